@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The state every window of the wizard shares for one run. Nothing of it is
+// ever stored: it starts empty and is gone when the program ends.
+namespace modGlob {
+
+// -1: no category (never chosen, or the job dialog was cancelled); 0..4 otherwise.
+inline qint16 SelectedJob = 0;
+inline QString BasicText;
+inline QString HobbyText;
+inline QString ComputerText;
+inline QString LanguageText;
+inline QString ClosingText;
+inline std::array<qint16, 3> HobbyTicks{0, 0, 0};
+
+// Puts every field back to its start value (a new run, or a new test).
+void resetState();
+
+// A whole number from lo to hi inclusive (callers pass lo <= hi), all values
+// equally likely. Reseeds from the clock on every call without repeating
+// itself within one clock tick.
+int PickRandom(int lo, int hi);
+
+// Lets tests decide the picks, so that every branch of a composer can be
+// reached. An empty function restores the clock-seeded generator.
+using Picker = std::function<int(int lo, int hi)>;
+void setPicker(Picker picker);
+
+// Opens a web address or a document with the desktop's default handler.
+// The result is deliberately ignored; callers never report it.
+void OpenDocument(const QString &target);
+
+// Line break of composed text.
+inline constexpr char16_t CrLf[] = u"\r\n";
+
+} // namespace modGlob
