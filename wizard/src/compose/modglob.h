@@ -35,6 +35,19 @@ void setPicker(Picker picker);
 // The result is deliberately ignored; callers never report it.
 void OpenDocument(const QString &target);
 
+// The optional personality paragraph of the basic step, for trait group 0..11:
+// one line, no line break.
+QString ComposePersonality(int trait);
+
+// Rebuilds ClosingText: the fixed opening, an empty line, one closing entry.
+void ComposeClosing();
+
+// What the hub's result button shows: runs ComposeClosing, then joins
+// BasicText, HobbyText, the professional paragraph (ComputerText, or
+// LanguageText while ComputerText is empty) and ClosingText, with an empty
+// line between each two, also around empty paragraphs.
+QString AssembleAutobiography();
+
 // Line break of composed text.
 inline constexpr char16_t CrLf[] = u"\r\n";
 

@@ -1,0 +1,307 @@
+#include "dispatch.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+#include <cmath>
+#include <limits>
+
+namespace Platform {
+
+namespace {
+
+// Converts a caller's value to what the member expects, the way automation
+// coerced arguments: numbers to numbers with a range check, text to numbers
+// when it reads as one.
+Result<QVariant> coerce(const QVariant &value, QMetaType target)
+{
+    if (value.metaType() == target)
+        return value;
+
+    const int id = target.id();
+    auto numericRange = [&](double min, double max) -> Result<QVariant> {
+        bool ok = false;
+        double d = value.toDouble(&ok);
+        if (!ok && value.metaType().id() == QMetaType::Bool) {
+            d = value.toBool() ? -1 : 0;
+            ok = true;
+        }
+        if (!ok)
+            return Result<QVariant>(HostError::TypeMismatch);
+        if (id != QMetaType::Float && id != QMetaType::Double)
+            d = std::nearbyint(d);
+        if (!std::isfinite(d) || d < min || d > max)
+            return Result<QVariant>(HostError::Overflow);
+        QVariant v(d);
+        v.convert(target);
+        return v;
+    };
+
+    switch (id) {
+    case QMetaType::Short: return numericRange(-32768, 32767);
+    case QMetaType::UShort: return numericRange(0, 65535);
+    case QMetaType::Int: return numericRange(-2147483648.0, 2147483647.0);
+    case QMetaType::UInt: return numericRange(-2147483648.0, 4294967295.0).ok()
+            ? QVariant::fromValue(quint32(qint64(value.toDouble()) & 0xFFFFFFFF))
+            : numericRange(-2147483648.0, 4294967295.0);
+    case QMetaType::LongLong: return numericRange(-9.2e18, 9.2e18);
+    case QMetaType::Float: return numericRange(-double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max()));
+    case QMetaType::Double: return numericRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    case QMetaType::Bool: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (ok)
+            return QVariant(d != 0);
+        if (value.canConvert<bool>())
+            return QVariant(value.toBool());
+        return Result<QVariant>(HostError::TypeMismatch);
+    }
+    default:
+        break;
+    }
+    if (target.flags() & QMetaType::IsEnumeration)
+        return numericRange(-2147483648.0, 2147483647.0).ok() ? [&] {
+            QVariant v(int(std::nearbyint(value.toDouble())));
+            v.convert(target);
+            return Result<QVariant>(v);
+        }() : Result<QVariant>(HostError::TypeMismatch);
+    QVariant v = value;
+    if (!v.convert(target))
+        return Result<QVariant>(HostError::TypeMismatch);
+    return v;
+}
+
+// Qt gives no meta-type for a reference parameter; the referred type does.
+QMetaType parameterType(const QMetaMethod &method, int index)
+{
+    const QMetaType type = method.parameterMetaType(index);
+    if (type.isValid())
+        return type;
+    QByteArray name = method.parameterTypes().value(index);
+    if (name.endsWith('&'))
+        name.chop(1);
+    return QMetaType::fromName(name);
+}
+
+int findProperty(const QMetaObject *meta, const QString &name)
+{
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        if (QString::fromLatin1(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The invokable or slot of that name taking that many arguments; -2 when the
+// name exists with another count, -1 when it does not exist at all.
+int findMethod(const QMetaObject *meta, const QString &name, qsizetype argumentCount)
+{
+    int found = -1;
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() != QMetaMethod::Method && m.methodType() != QMetaMethod::Slot)
+            continue;
+        if (QString::fromLatin1(m.name()).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (m.parameterCount() == argumentCount)
+            return i;
+        found = -2;
+    }
+    return found;
+}
+
+Result<QVariant> invoke(QObject *object, int index, QVariantList &arguments)
+{
+    const QMetaMethod method = object->metaObject()->method(index);
+    QVariantList converted;
+    converted.reserve(arguments.size());
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        auto c = coerce(arguments[i], parameterType(method, int(i)));
+        if (!c)
+            return Result<QVariant>(c.error(), QStringLiteral("argument %1 of %2").arg(i + 1).arg(QString::fromLatin1(method.name())));
+        converted.append(c.value());
+    }
+
+    QVariant returned;
+    const QMetaType returnType = method.returnMetaType();
+    if (returnType.isValid() && returnType.id() != QMetaType::Void)
+        returned = QVariant(returnType);
+
+    std::vector<void *> argv(size_t(converted.size()) + 1, nullptr);
+    argv[0] = returned.isValid() ? returned.data() : nullptr;
+    for (qsizetype i = 0; i < converted.size(); ++i)
+        argv[size_t(i) + 1] = converted[i].data();
+    QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, index, argv.data());
+
+    // By reference: what the member wrote into its arguments goes back to the caller.
+    const QList<QByteArray> types = method.parameterTypes();
+    for (qsizetype i = 0; i < converted.size(); ++i) {
+        if (types.value(i).endsWith('&'))
+            arguments[i] = converted[i];
+    }
+    if (returned.metaType() == QMetaType::fromType<HostError>()) {
+        const HostError error = returned.value<HostError>();
+        if (error != HostError::None)
+            return Result<QVariant>(error, QString::fromLatin1(method.name()));
+        return QVariant();
+    }
+    return returned;
+}
+
+// Receives one signal of a component through a slot that has no declaration:
+// the meta-call arrives here with the raw argument pointers, so a handler's
+// write-back lands in the raiser's variables.
+class EventSink : public QObject
+{
+public:
+    EventSink(const QMetaMethod &signal, Dispatch::EventHandler handler, QObject *parent)
+        : QObject(parent), m_signal(signal), m_handler(std::move(handler))
+    {
+    }
+
+    int qt_metacall(QMetaObject::Call call, int id, void **argv) override
+    {
+        id = QObject::qt_metacall(call, id, argv);
+        if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+            return id;
+        if (id == 0)
+            deliver(argv);
+        return id - 1;
+    }
+
+private:
+    void deliver(void **argv)
+    {
+        QVariantList arguments;
+        for (int i = 0; i < m_signal.parameterCount(); ++i)
+            arguments.append(QVariant(parameterType(m_signal, i), argv[i + 1]));
+        m_handler(arguments);
+        const QList<QByteArray> types = m_signal.parameterTypes();
+        for (int i = 0; i < m_signal.parameterCount() && i < arguments.size(); ++i) {
+            if (!types.value(i).endsWith('&'))
+                continue;
+            const QMetaType type = parameterType(m_signal, i);
+            auto value = coerce(arguments[i], type);
+            if (!value)
+                continue;
+            type.destruct(argv[i + 1]);
+            type.construct(argv[i + 1], value.value().constData());
+        }
+    }
+
+    QMetaMethod m_signal;
+    Dispatch::EventHandler m_handler;
+};
+
+} // namespace
+
+Result<QVariant> Dispatch::get(QObject *object, const QString &name, QVariantList indexes)
+{
+    if (!object)
+        return Result<QVariant>(HostError::ObjectRequired, name);
+    const QMetaObject *meta = object->metaObject();
+    if (indexes.isEmpty()) {
+        const int p = findProperty(meta, name);
+        if (p >= 0 && meta->property(p).isReadable())
+            return meta->property(p).read(object);
+    }
+    const int m = findMethod(meta, name, indexes.size());
+    if (m == -2)
+        return Result<QVariant>(HostError::WrongArgumentCount, name);
+    if (m < 0)
+        return Result<QVariant>(HostError::MemberNotFound, name);
+    return invoke(object, m, indexes);
+}
+
+Result<void> Dispatch::set(QObject *object, const QString &name, const QVariant &value, QVariantList indexes)
+{
+    if (!object)
+        return Result<void>(HostError::ObjectRequired, name);
+    const QMetaObject *meta = object->metaObject();
+    if (indexes.isEmpty()) {
+        const int p = findProperty(meta, name);
+        if (p >= 0 && meta->property(p).isWritable()) {
+            const QMetaProperty property = meta->property(p);
+            auto converted = coerce(value, property.metaType());
+            if (!converted)
+                return Result<void>(converted.error(), name);
+            if (!property.write(object, converted.value()))
+                return Result<void>(HostError::InvalidPropertyValue, name);
+            return {};
+        }
+    }
+    QVariantList arguments = indexes;
+    arguments.append(value);
+    const int m = findMethod(meta, QLatin1String("set") + name, arguments.size());
+    if (m == -2)
+        return Result<void>(HostError::WrongArgumentCount, name);
+    if (m < 0)
+        return Result<void>(HostError::MemberNotFound, name);
+    const auto r = invoke(object, m, arguments);
+    if (!r)
+        return r.failure();
+    return {};
+}
+
+Result<QVariant> Dispatch::call(QObject *object, const QString &name, QVariantList &arguments)
+{
+    if (!object)
+        return Result<QVariant>(HostError::ObjectRequired, name);
+    const int m = findMethod(object->metaObject(), name, arguments.size());
+    if (m == -2)
+        return Result<QVariant>(HostError::WrongArgumentCount, name);
+    if (m < 0)
+        return Result<QVariant>(HostError::MemberNotFound, name);
+    return invoke(object, m, arguments);
+}
+
+Result<QVariant> Dispatch::call(QObject *object, const QString &name, const QVariantList &arguments)
+{
+    QVariantList copy = arguments;
+    return call(object, name, copy);
+}
+
+Result<QMetaObject::Connection> Dispatch::connectEvent(QObject *source, const QString &event,
+                                                       QObject *context, EventHandler handler)
+{
+    if (!source)
+        return Result<QMetaObject::Connection>(HostError::ObjectRequired, event);
+    const QMetaObject *meta = source->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() != QMetaMethod::Signal
+            || QString::fromLatin1(m.name()).compare(event, Qt::CaseInsensitive) != 0)
+            continue;
+        auto *sink = new EventSink(m, std::move(handler), context ? context : source);
+        const QMetaObject::Connection c = QMetaObject::connect(
+            source, i, sink, QObject::staticMetaObject.methodCount(), Qt::DirectConnection);
+        return c;
+    }
+    return Result<QMetaObject::Connection>(HostError::MemberNotFound, event);
+}
+
+QStringList Dispatch::memberNames(const QObject *object)
+{
+    QStringList names;
+    if (!object)
+        return names;
+    const QMetaObject *meta = object->metaObject();
+    // Only what the component's own classes declare, not what Qt or the host layer add.
+    auto isFramework = [](const QMetaObject *m) {
+        const QByteArray name(m->className());
+        return name.startsWith('Q') || name.startsWith("Platform::");
+    };
+    const QMetaObject *own = meta;
+    while (own->superClass() && !isFramework(own->superClass()))
+        own = own->superClass();
+    for (int i = own->propertyOffset(); i < meta->propertyCount(); ++i)
+        names.append(QString::fromLatin1(meta->property(i).name()));
+    for (int i = own->methodOffset(); i < meta->methodCount(); ++i) {
+        const QString n = QString::fromLatin1(meta->method(i).name());
+        if (!names.contains(n))
+            names.append(n);
+    }
+    return names;
+}
+
+} // namespace Platform

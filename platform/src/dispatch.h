@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hostresult.h"
+#include "platform_export.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+
+namespace Platform {
+
+// Reaching a component's members by name through Qt's meta-object system, the
+// way a host reached them through a dispatch interface. Names match without
+// regard to case. Members with arguments (indexed properties such as
+// POINTSetup(k) = rate) are invokable methods: "Name"(indexes...) reads,
+// "setName"(indexes..., value) writes. Arguments are passed by reference: an
+// invokable that takes a non-const reference writes back into the caller's list.
+// A method may return HostError to report a failure to its caller.
+class PLATFORM_EXPORT Dispatch
+{
+public:
+    static Result<QVariant> get(QObject *object, const QString &name, QVariantList indexes = {});
+    static Result<void> set(QObject *object, const QString &name, const QVariant &value,
+                            QVariantList indexes = {});
+    static Result<QVariant> call(QObject *object, const QString &name, QVariantList &arguments);
+    static Result<QVariant> call(QObject *object, const QString &name, const QVariantList &arguments = {});
+
+    // An event handler gets the event's arguments; what it writes into the list
+    // reaches the raiser for every parameter the signal passes by reference.
+    using EventHandler = std::function<void(QVariantList &arguments)>;
+    static Result<QMetaObject::Connection> connectEvent(QObject *source, const QString &event,
+                                                        QObject *context, EventHandler handler);
+
+    // Properties, invokables and signals of the component's own classes, in declared order.
+    static QStringList memberNames(const QObject *object);
+};
+
+} // namespace Platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform_export.h"
+
+#include <QFont>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QString>
+
+namespace Platform {
+
+// The platform font object: name, size in points and the four attributes,
+// plus the character set the original kept with it.
+struct PLATFORM_EXPORT FontObject
+{
+    QString name = QStringLiteral("新細明體");
+    double size = 9.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int charset = 136; // Traditional Chinese
+
+    QFont toQFont() const;
+    static FontObject fromQFont(const QFont &font);
+
+    QJsonObject toJson() const;
+    static bool fromJson(const QJsonObject &json, FontObject *font);
+
+    friend bool operator==(const FontObject &, const FontObject &) = default;
+};
+
+// Maps the font names of the original design to installed families, so that
+// Traditional Chinese and English text render properly everywhere.
+PLATFORM_EXPORT void installFontSubstitutes();
+
+} // namespace Platform
+
+Q_DECLARE_METATYPE(Platform::FontObject)

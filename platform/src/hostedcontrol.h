@@ -1,0 +1,97 @@
+#pragma once
+
+#include "fontobject.h"
+#include "hostresult.h"
+#include "olecolor.h"
+#include "platform_export.h"
+#include "propertystore.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace Platform {
+
+class DrawingContext;
+
+// What the host tells a control about its surroundings.
+struct AmbientProperties
+{
+    QString displayName;
+    FontObject font;
+};
+
+// The base of every hosted control: the lifecycle the host drives (a new
+// instance, or one loaded from its property store; saving back), a
+// property-changed notification to the host, the control's scale unit, and a
+// persistent drawing image for controls that draw once and let the host
+// repaint from it.
+class PLATFORM_EXPORT HostedControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class ScaleMode { Twips, Pixels };
+
+    explicit HostedControl(QWidget *parent = nullptr);
+    ~HostedControl() override;
+
+    // Lifecycle, driven by the host.
+    void initNew(const AmbientProperties &ambient);
+    Result<void> load(const PropertyStore &store, const AmbientProperties &ambient);
+    void save(PropertyStore &store) const;
+    const AmbientProperties &ambient() const { return m_ambient; }
+
+    // Handles a class library can be given and can map back to this widget
+    // and its drawing context.
+    quint32 hwnd();
+    quint32 hdc();
+
+    ScaleMode scaleMode() const { return m_scaleMode; }
+    void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+    double scaleToPixelsX(double value) const;
+    double scaleToPixelsY(double value) const;
+    double pixelsToScaleX(double pixels) const;
+    double pixelsToScaleY(double pixels) const;
+
+    // Persistent drawing: everything drawn goes into the image, which paints
+    // the control and survives it being covered.
+    bool autoRedraw() const { return m_autoRedraw; }
+    void setAutoRedraw(bool on);
+    QColor backColor() const { return m_backColor; }
+    // Clears the persistent image, as a new background colour always did.
+    void setBackColor(const QColor &color);
+    // Both follow the control's current size, also while it is hidden and
+    // has not been sent its resize yet.
+    QImage &image();
+    DrawingContext *drawingContext();
+    // Erases what was drawn and returns the pen to the origin.
+    void cls();
+
+Q_SIGNALS:
+    // The named persistent property has a new value.
+    void propertyChanged(const QString &name);
+
+protected:
+    virtual void initProperties() {}
+    virtual Result<void> readProperties(const PropertyStore &) { return {}; }
+    virtual void writeProperties(PropertyStore &) const {}
+
+    void markPropertyChanged(const QString &name) { Q_EMIT propertyChanged(name); }
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitImage();
+
+    AmbientProperties m_ambient;
+    ScaleMode m_scaleMode = ScaleMode::Twips;
+    bool m_autoRedraw = false;
+    QColor m_backColor = Qt::white;
+    QImage m_image;
+    DrawingContext *m_dc;
+};
+
+} // namespace Platform

@@ -1,0 +1,115 @@
+#include "pictureobject.h"
+
+#include "handletable.h"
+#include "units.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Platform {
+
+// A QObject so that the handle table can hand out and release its handle.
+class PictureData : public QObject
+{
+public:
+    QImage image;
+    PictureObject::Type type = PictureObject::Type::None;
+    QString source;
+};
+
+PictureObject::PictureObject() = default;
+
+PictureObject PictureObject::fromImage(const QImage &image, Type type)
+{
+    PictureObject p;
+    if (image.isNull())
+        return p;
+    p.d = QSharedPointer<PictureData>::create();
+    p.d->image = image;
+    p.d->type = type;
+    return p;
+}
+
+PictureObject PictureObject::load(const QString &path, const QSize &pixelSize)
+{
+    QImage image;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            return {};
+        const QSize size = pixelSize.isValid() ? pixelSize : renderer.defaultSize();
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    } else {
+        QImageReader reader(path);
+        if (pixelSize.isValid())
+            reader.setScaledSize(pixelSize);
+        image = reader.read();
+    }
+    const Type type = path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? Type::Icon : Type::Bitmap;
+    PictureObject p = fromImage(image, type);
+    if (p.d)
+        p.d->source = path;
+    return p;
+}
+
+bool PictureObject::isNull() const { return !d || d->image.isNull(); }
+
+quint32 PictureObject::handle() const
+{
+    return isNull() ? 0 : HandleTable::handleOf(d.data(), HandleTable::Kind::Picture);
+}
+
+PictureObject::Type PictureObject::type() const { return d ? d->type : Type::None; }
+QImage PictureObject::image() const { return d ? d->image : QImage(); }
+QSize PictureObject::sizePixels() const { return d ? d->image.size() : QSize(); }
+
+QSizeF PictureObject::sizeHimetric() const
+{
+    const QSize px = sizePixels();
+    return QSizeF(Units::pixelsToHimetricX(px.width()), Units::pixelsToHimetricY(px.height()));
+}
+
+QString PictureObject::source() const { return d ? d->source : QString(); }
+
+QJsonObject PictureObject::toJson() const
+{
+    if (isNull())
+        return {};
+    if (!d->source.isEmpty())
+        return QJsonObject{{QStringLiteral("file"), d->source}};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    d->image.save(&buffer, "PNG");
+    return QJsonObject{{QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
+}
+
+bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
+{
+    if (json.isEmpty()) {
+        *picture = PictureObject();
+        return true;
+    }
+    PictureObject p;
+    if (json.value(QStringLiteral("file")).isString()) {
+        p = load(json.value(QStringLiteral("file")).toString());
+    } else if (json.value(QStringLiteral("png")).isString()) {
+        const QByteArray data = QByteArray::fromBase64(json.value(QStringLiteral("png")).toString().toLatin1());
+        p = fromImage(QImage::fromData(data, "PNG"));
+    } else {
+        return false;
+    }
+    if (p.isNull())
+        return false;
+    *picture = p;
+    return true;
+}
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform_export.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QSizeF>
+
+namespace Platform {
+
+class PictureData;
+
+// The platform picture object: an image with a handle, a type and a size in
+// HiMetric. Copies share one picture, as the original shared it by reference
+// between the giver and the control it was given to.
+class PLATFORM_EXPORT PictureObject
+{
+public:
+    enum class Type { None, Bitmap, Icon };
+
+    PictureObject();
+    static PictureObject fromImage(const QImage &image, Type type = Type::Bitmap);
+    // An SVG, PNG, BMP, ICO... file or Qt resource. SVGs are rendered at their
+    // natural size unless a size in pixels is given. Null when unreadable.
+    static PictureObject load(const QString &path, const QSize &pixelSize = {});
+
+    bool isNull() const;
+    // Non-zero for a usable picture.
+    quint32 handle() const;
+    Type type() const;
+    QImage image() const;
+    QSize sizePixels() const;
+    QSizeF sizeHimetric() const;
+    // Where the picture was loaded from, so a saved store refers to it instead of copying it.
+    QString source() const;
+
+    // {"file": path} for a loaded picture, {"png": base64} for one made in memory.
+    QJsonObject toJson() const;
+    static bool fromJson(const QJsonObject &json, PictureObject *picture);
+
+    friend bool operator==(const PictureObject &a, const PictureObject &b) { return a.d == b.d; }
+
+private:
+    QSharedPointer<PictureData> d;
+};
+
+} // namespace Platform
+
+Q_DECLARE_METATYPE(Platform::PictureObject)

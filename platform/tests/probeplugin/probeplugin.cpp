@@ -1,0 +1,15 @@
+#include "probeplugin.h"
+
+#include "probecontrol.h"
+
+QStringList ProbePlugin::classIds() const
+{
+    return {QStringLiteral("QuilloraTest.Probe")};
+}
+
+QObject *ProbePlugin::create(const QString &classId, QWidget *parent)
+{
+    if (classId.compare(QLatin1String("QuilloraTest.Probe"), Qt::CaseInsensitive) == 0)
+        return new ProbeControl(parent);
+    return nullptr;
+}

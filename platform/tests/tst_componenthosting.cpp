@@ -1,0 +1,190 @@
+#include "componentregistry.h"
+#include "dispatch.h"
+#include "handletable.h"
+#include "hostedcontrol.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using namespace Platform;
+
+// Creating components by class identifier and reaching them by name, the way
+// the wizard's windows reach the chart, panel and button libraries.
+class TestComponentHosting : public QObject
+{
+    Q_OBJECT
+
+private:
+    QObject *createProbe(QWidget *parent)
+    {
+        auto created = ComponentRegistry::create(QStringLiteral("quilloratest.probe"), parent);
+        if (!created.ok())
+            qWarning() << created.message() << ComponentRegistry::searchPaths();
+        return created.ok() ? created.value() : nullptr;
+    }
+
+private Q_SLOTS:
+    void createsByClassIdentifier()
+    {
+        QWidget host;
+        QVERIFY(ComponentRegistry::isRegistered(QStringLiteral("QuilloraTest.Probe")));
+        QObject *probe = createProbe(&host);
+        QVERIFY(probe);
+        QCOMPARE(probe->parent(), &host);
+        QVERIFY(qobject_cast<HostedControl *>(probe));
+
+        const auto missing = ComponentRegistry::create(QStringLiteral("Nobody.Nothing"), &host);
+        QCOMPARE(missing.error(), HostError::CannotCreateObject);
+    }
+
+    void reachesMembersByName()
+    {
+        QWidget host;
+        QObject *probe = createProbe(&host);
+        QVERIFY(probe);
+
+        QVERIFY(Dispatch::set(probe, QStringLiteral("caption"), QStringLiteral("選定")).ok());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("CAPTION")).value().toString(), QStringLiteral("選定"));
+
+        // An indexed property: ValueAt(2) = 0.75, read back through its getter.
+        QVERIFY(Dispatch::set(probe, QStringLiteral("ValueAt"), 0.75, {2}).ok());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("ValueAt"), {2}).value().toFloat(), 0.75f);
+
+        // By reference: the member doubles the caller's own variable.
+        QVariantList args{21};
+        const auto twice = Dispatch::call(probe, QStringLiteral("Twice"), args);
+        QVERIFY(twice.ok());
+        QCOMPARE(args.at(0).toInt(), 42);
+    }
+
+    void returnsErrorsAsResults_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("index below the array") << "set ValueAt -1" << int(HostError::SubscriptOutOfRange);
+        QTest::newRow("index above the array") << "set ValueAt 3" << int(HostError::SubscriptOutOfRange);
+        QTest::newRow("no such property") << "get Colour" << int(HostError::MemberNotFound);
+        QTest::newRow("no such method") << "call Explode" << int(HostError::MemberNotFound);
+        QTest::newRow("wrong argument count") << "call Twice 2 args" << int(HostError::WrongArgumentCount);
+        QTest::newRow("text for a number") << "call Twice text" << int(HostError::TypeMismatch);
+        QTest::newRow("16-bit overflow") << "set Level 40000" << int(HostError::Overflow);
+    }
+    void returnsErrorsAsResults()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, expected);
+        QWidget host;
+        QObject *probe = createProbe(&host);
+        QVERIFY(probe);
+        HostError error = HostError::None;
+        if (operation == QLatin1String("set ValueAt -1"))
+            error = Dispatch::set(probe, QStringLiteral("ValueAt"), 1.0, {-1}).error();
+        else if (operation == QLatin1String("set ValueAt 3"))
+            error = Dispatch::set(probe, QStringLiteral("ValueAt"), 1.0, {3}).error();
+        else if (operation == QLatin1String("get Colour"))
+            error = Dispatch::get(probe, QStringLiteral("Colour")).error();
+        else if (operation == QLatin1String("call Explode"))
+            error = Dispatch::call(probe, QStringLiteral("Explode")).error();
+        else if (operation == QLatin1String("call Twice 2 args"))
+            error = Dispatch::call(probe, QStringLiteral("Twice"), QVariantList{1, 2}).error();
+        else if (operation == QLatin1String("call Twice text"))
+            error = Dispatch::call(probe, QStringLiteral("Twice"), QVariantList{QStringLiteral("abc")}).error();
+        else if (operation == QLatin1String("set Level 40000"))
+            error = Dispatch::set(probe, QStringLiteral("Level"), 40000).error();
+        QCOMPARE(int(error), expected);
+        // A refused index changed nothing.
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("ValueAt"), {0}).value().toFloat(), 0.0f);
+    }
+
+    void eventHandlersWriteBackToTheRaiser()
+    {
+        QWidget host;
+        QObject *probe = createProbe(&host);
+        QVERIFY(probe);
+        QList<int> seen;
+        const auto connected = Dispatch::connectEvent(probe, QStringLiteral("keypress"), &host,
+                                                      [&](QVariantList &args) {
+                                                          seen.append(args.at(0).toInt());
+                                                          if (args.at(0).toInt() == 13)
+                                                              args[0] = 0; // swallow Enter
+                                                      });
+        QVERIFY(connected.ok());
+        QCOMPARE(Dispatch::call(probe, QStringLiteral("RaiseKey"), QVariantList{65}).value().toInt(), 65);
+        QCOMPARE(Dispatch::call(probe, QStringLiteral("RaiseKey"), QVariantList{13}).value().toInt(), 0);
+        QCOMPARE(seen, (QList<int>{65, 13}));
+
+        QCOMPARE(Dispatch::connectEvent(probe, QStringLiteral("NoSuchEvent"), &host, [](QVariantList &) {}).error(),
+                 HostError::MemberNotFound);
+    }
+
+    void listsMembersInDeclaredOrder()
+    {
+        QWidget host;
+        QObject *probe = createProbe(&host);
+        QVERIFY(probe);
+        const QStringList members = Dispatch::memberNames(probe);
+        QCOMPARE(members.mid(0, 2), (QStringList{QStringLiteral("Caption"), QStringLiteral("Level")}));
+        QVERIFY(members.contains(QStringLiteral("KeyPress")));
+        QVERIFY(members.contains(QStringLiteral("setValueAt")));
+        QVERIFY(!members.contains(QStringLiteral("objectName")));
+    }
+
+    void lifecycleUsesAmbientAndStore()
+    {
+        QWidget host;
+        auto *probe = qobject_cast<HostedControl *>(createProbe(&host));
+        QVERIFY(probe);
+        probe->initNew(AmbientProperties{QStringLiteral("Probe1"), FontObject()});
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("Caption")).value().toString(), QStringLiteral("Probe1"));
+
+        QSignalSpy changed(probe, &HostedControl::propertyChanged);
+        Dispatch::set(probe, QStringLiteral("Caption"), QStringLiteral("Probe"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Caption"));
+
+        PropertyStore store;
+        probe->save(store);
+        QVERIFY(store.isEmpty()); // "Probe" and 0 are the defaults
+        Dispatch::set(probe, QStringLiteral("Level"), 3);
+        probe->save(store);
+        QCOMPARE(store.keys(), QStringList{QStringLiteral("Level")});
+
+        PropertyStore broken;
+        broken.writeLong(QStringLiteral("Level"), 70000, 0);
+        QCOMPARE(probe->load(broken, AmbientProperties{}).error(), HostError::Overflow);
+    }
+
+    void handlesMapBackToWidgets()
+    {
+        QWidget host;
+        auto *probe = qobject_cast<HostedControl *>(createProbe(&host));
+        QVERIFY(probe);
+        const quint32 hwnd = probe->hwnd();
+        QVERIFY(hwnd != 0);
+        QCOMPARE(probe->hwnd(), hwnd); // stable
+        QCOMPARE(HandleTable::lookup(hwnd, HandleTable::Kind::Window), probe);
+        QVERIFY(!HandleTable::lookup(hwnd, HandleTable::Kind::DrawingContext));
+        QVERIFY(probe->hdc() != hwnd);
+        delete probe;
+        QVERIFY(!HandleTable::lookup(hwnd, HandleTable::Kind::Window));
+    }
+
+    void persistentImageSurvivesResize()
+    {
+        HostedControl control;
+        control.resize(20, 20);
+        control.setAutoRedraw(true);
+        control.setBackColor(Qt::white);
+        control.image().setPixelColor(3, 3, Qt::red);
+        control.resize(40, 30);
+        QCOMPARE(control.image().size(), QSize(40, 30));
+        QCOMPARE(control.image().pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(control.image().pixelColor(35, 25), QColor(Qt::white));
+        control.cls();
+        QCOMPARE(control.image().pixelColor(3, 3), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestComponentHosting)
+#include "tst_componenthosting.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What the hobby step offers and what it writes: three hobbies per job
+// category, one fixed English paragraph per hobby.
+namespace HobbyComposer {
+
+// The eight hobby names, as the step shows them and looks them up. Each has
+// two ideographic spaces (U+3000) between its two characters.
+QStringList hobbyNames();
+
+// The three hobby titles offered for job category 0..4; empty for no
+// category (-1) or any other number.
+QStringList hobbyTitlesFor(int jobCategory);
+
+// The constant segments a hobby's paragraph is made of, in order; empty for
+// a title that is not one of hobbyNames() exactly.
+QStringList hobbySegments(const QString &title);
+
+// The segments joined as they are: each carries its own spaces.
+QString hobbyParagraph(const QString &title);
+
+// Confirmation of the hobby step. Stores each tick in modGlob::HobbyTicks;
+// when at least one box is ticked, HobbyText becomes the paragraphs of the
+// ticked hobbies run together in box order. With no tick HobbyText keeps
+// whatever an earlier confirmation wrote.
+void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
+
+} // namespace HobbyComposer

@@ -1,0 +1,266 @@
+#include "modglob.h"
+#include "sentencebanks.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Range = std::pair<int, int>;
+
+// Answers the picks from a script, in order, and remembers what was asked.
+struct ScriptedPicks {
+    std::deque<int> answers;
+    QList<Range> asked;
+
+    void install()
+    {
+        modGlob::setPicker([this](int lo, int hi) {
+            asked.append({lo, hi});
+            if (answers.empty())
+                return lo;
+            const int value = answers.front();
+            answers.pop_front();
+            return value;
+        });
+    }
+};
+
+const QString timeEnding =
+    u" My favorite old saying is \"Time is money.\" As a result, it's my principle to be on time."_s;
+
+const QString opening =
+    u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home."_s;
+
+QString entryOf(const SentenceBank &bank, QChar letter)
+{
+    return bank.entries().at(letter.unicode() - u'A').text;
+}
+
+} // namespace
+
+class TestClosingComposer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        modGlob::setPicker({});
+        modGlob::resetState();
+    }
+
+    // The letter at position p-1 is the entry pick p must select.
+    void personalityPickSelectsEntry_data()
+    {
+        QTest::addColumn<int>("trait");
+        QTest::addColumn<QString>("entryByPick");
+        QTest::newRow("trait 0: 1-3 A, 4-8 B, 9-10 C") << 0 << u"AAABBBBBCC"_s;
+        QTest::newRow("trait 1: 1-3 A, 4-5 B, 6-10 C") << 1 << u"AAABBCCCCC"_s;
+        QTest::newRow("trait 2: 1-4 A, 5-10 B") << 2 << u"AAAABBBBBB"_s;
+        QTest::newRow("trait 3: 1-2 A, 3-6 B, 7-10 C") << 3 << u"AABBBBCCCC"_s;
+        QTest::newRow("trait 4: 1-3 A, 4-6 B, 7-10 C") << 4 << u"AAABBBCCCC"_s;
+        QTest::newRow("trait 5: 1-2 A, 3-7 B, 8-10 C") << 5 << u"AABBBBBCCC"_s;
+        QTest::newRow("trait 6: 1-2 A, 3-5 B, 6-8 C, 9-10 D") << 6 << u"AABBBCCCDD"_s;
+        QTest::newRow("trait 7: 1-4 A, 5-6 B, 7-10 C") << 7 << u"AAAABBCCCC"_s;
+        QTest::newRow("trait 8: 1-4 A, 5-7 B, 8-10 C") << 8 << u"AAAABBBCCC"_s;
+        QTest::newRow("trait 9: 1-5 A, 6-10 B") << 9 << u"AAAAABBBBB"_s;
+        QTest::newRow("trait 10: 1-6 A, 7-10 B") << 10 << u"AAAAAABBBB"_s;
+        QTest::newRow("trait 11: 1-2 A, 3-5 B, 6-10 C") << 11 << u"AABBBCCCCC"_s;
+    }
+    void personalityPickSelectsEntry()
+    {
+        QFETCH(int, trait);
+        QFETCH(QString, entryByPick);
+        const SentenceBank &bank = SentenceBanks::personality(trait);
+        const qsizetype entryCount = std::max_element(entryByPick.cbegin(), entryByPick.cend())->unicode() - u'A' + 1;
+        QCOMPARE(bank.entries().size(), entryCount);
+
+        for (int p = 1; p <= 10; ++p) {
+            ScriptedPicks picks;
+            picks.answers = {p, 1};
+            picks.install();
+            const QString paragraph = modGlob::ComposePersonality(trait);
+            QCOMPARE(picks.asked, (QList<Range>{{1, 10}, {1, 10}}));
+            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + SentenceBanks::pressureGroup());
+        }
+    }
+
+    void mottoEntryOfTrait4()
+    {
+        ScriptedPicks picks;
+        picks.answers = {2, 9};
+        picks.install();
+        QCOMPARE(modGlob::ComposePersonality(4),
+                 u"\"Never give up\" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties."_s
+                     + timeEnding);
+    }
+
+    // q below 8 adds the pressure group, 8 to 10 the time-keeping saying.
+    void personalityEnding_data()
+    {
+        QTest::addColumn<int>("q");
+        QTest::addColumn<bool>("timeSaying");
+        for (int q = 1; q <= 10; ++q)
+            QTest::addRow("q = %d", q) << q << (q >= 8);
+    }
+    void personalityEnding()
+    {
+        QFETCH(int, q);
+        QFETCH(bool, timeSaying);
+        const QString entry = SentenceBanks::personality(6).entryFor(9);
+
+        ScriptedPicks picks;
+        picks.answers = {9, q};
+        picks.install();
+        const QString paragraph = modGlob::ComposePersonality(6);
+
+        QVERIFY(paragraph.startsWith(entry));
+        const QString ending = paragraph.mid(entry.size());
+        if (timeSaying) {
+            QCOMPARE(ending, timeEnding);
+            QVERIFY(paragraph.endsWith(u"it's my principle to be on time."_s));
+            QCOMPARE(paragraph.count(u'"'), 2);
+            QVERIFY(paragraph.contains(u"\"Time is money.\""_s));
+        } else {
+            QCOMPARE(ending, SentenceBanks::pressureGroup());
+            QVERIFY(ending.startsWith(u" I always give top priority to the quality of my tasks."_s));
+            QVERIFY(paragraph.endsWith(u". "_s));
+            QVERIFY(!paragraph.contains(u'"'));
+        }
+    }
+
+    void personalityIsOneLine()
+    {
+        // Real picks: whatever comes up, the paragraph stays on one line and
+        // is a known entry followed by one of the two endings.
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            for (int round = 0; round < 20; ++round) {
+                const QString paragraph = modGlob::ComposePersonality(trait);
+                QVERIFY(!paragraph.contains(u'\r') && !paragraph.contains(u'\n'));
+                const bool pressure = paragraph.endsWith(SentenceBanks::pressureGroup());
+                const QString entry = paragraph.chopped(pressure ? SentenceBanks::pressureGroup().size() : timeEnding.size());
+                QVERIFY(pressure || paragraph.endsWith(timeEnding));
+                const auto &entries = SentenceBanks::personality(trait).entries();
+                QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; }));
+            }
+        }
+    }
+
+    void unknownTraitGivesNothing()
+    {
+        ScriptedPicks picks;
+        picks.install();
+        QCOMPARE(modGlob::ComposePersonality(12), QString());
+        QCOMPARE(modGlob::ComposePersonality(-1), QString());
+        QVERIFY(picks.asked.isEmpty());
+    }
+
+    void closingPickSelectsEntry()
+    {
+        const QString entryByPick = u"AAABBBBBCCCCCDD"_s;
+        const SentenceBank &bank = SentenceBanks::closing();
+        QCOMPARE(bank.entries().size(), 4);
+        for (int p = 1; p <= 15; ++p) {
+            ScriptedPicks picks;
+            picks.answers = {p};
+            picks.install();
+            modGlob::ComposeClosing();
+            QCOMPARE(picks.asked, (QList<Range>{{1, 15}}));
+            QCOMPARE(modGlob::ClosingText,
+                     SentenceBanks::closingOpening() + u"\r\n\r\n"_s + entryOf(bank, entryByPick.at(p - 1)));
+        }
+    }
+
+    void closingHasOpeningAndOneEntry()
+    {
+        const auto &entries = SentenceBanks::closing().entries();
+        for (int round = 0; round < 50; ++round) {
+            modGlob::ComposeClosing();
+            const QString &text = modGlob::ClosingText;
+            QVERIFY(text.startsWith(opening));
+            const QStringList parts = text.split(u"\r\n\r\n"_s);
+            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts.at(0), SentenceBanks::closingOpening());
+            QVERIFY(!parts.at(0).contains(u'\n') && !parts.at(1).contains(u'\n') && !parts.at(1).contains(u'\r'));
+            QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == parts.at(1); }));
+        }
+    }
+
+    void assembly_data()
+    {
+        QTest::addColumn<QString>("basic");
+        QTest::addColumn<QString>("hobby");
+        QTest::addColumn<QString>("computer");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expectedBeforeClosing");
+
+        QTest::newRow("all paragraphs, computer wins over language")
+            << u"Basic."_s << u"Hobby."_s << u"Computer."_s << u"Language."_s
+            << u"Basic.\r\n\r\nHobby.\r\n\r\nComputer.\r\n\r\n"_s;
+        QTest::newRow("language when computer is empty")
+            << u"Basic."_s << u"Hobby."_s << QString() << u"Language."_s
+            << u"Basic.\r\n\r\nHobby.\r\n\r\nLanguage.\r\n\r\n"_s;
+        QTest::newRow("computer alone")
+            << u"Basic."_s << u"Hobby."_s << u"Computer."_s << QString()
+            << u"Basic.\r\n\r\nHobby.\r\n\r\nComputer.\r\n\r\n"_s;
+        QTest::newRow("empty hobby keeps its separators")
+            << u"Basic."_s << QString() << u"Computer."_s << QString()
+            << u"Basic.\r\n\r\n\r\n\r\nComputer.\r\n\r\n"_s;
+        QTest::newRow("only basic: six line breaks before closing")
+            << u"Basic."_s << QString() << QString() << QString()
+            << u"Basic.\r\n\r\n\r\n\r\n\r\n\r\n"_s;
+        QTest::newRow("multi-line paragraphs kept as they are")
+            << u"Line one.\r\nLine two."_s << u"Hobby. "_s << QString() << u"A\r\nB"_s
+            << u"Line one.\r\nLine two.\r\n\r\nHobby. \r\n\r\nA\r\nB\r\n\r\n"_s;
+    }
+    void assembly()
+    {
+        QFETCH(QString, basic);
+        QFETCH(QString, hobby);
+        QFETCH(QString, computer);
+        QFETCH(QString, language);
+        QFETCH(QString, expectedBeforeClosing);
+
+        modGlob::BasicText = basic;
+        modGlob::HobbyText = hobby;
+        modGlob::ComputerText = computer;
+        modGlob::LanguageText = language;
+        modGlob::ClosingText = u"stale closing"_s;
+
+        ScriptedPicks picks;
+        picks.answers = {14};
+        picks.install();
+        const QString text = modGlob::AssembleAutobiography();
+
+        const QString closing = SentenceBanks::closingOpening() + u"\r\n\r\n"_s + SentenceBanks::closing().entryFor(14);
+        QCOMPARE(modGlob::ClosingText, closing);
+        QCOMPARE(text, expectedBeforeClosing + closing);
+        // The inputs are read, never changed.
+        QCOMPARE(modGlob::BasicText, basic);
+        QCOMPARE(modGlob::HobbyText, hobby);
+        QCOMPARE(modGlob::ComputerText, computer);
+        QCOMPARE(modGlob::LanguageText, language);
+    }
+
+    void assemblyRebuildsClosingEachTime()
+    {
+        modGlob::BasicText = u"Basic."_s;
+        ScriptedPicks picks;
+        picks.answers = {1, 15};
+        picks.install();
+        const QString first = modGlob::AssembleAutobiography();
+        const QString second = modGlob::AssembleAutobiography();
+        QCOMPARE(picks.asked, (QList<Range>{{1, 15}, {1, 15}}));
+        QVERIFY(first.endsWith(SentenceBanks::closing().entryFor(1)));
+        QVERIFY(second.endsWith(SentenceBanks::closing().entryFor(15)));
+        QVERIFY(modGlob::ClosingText.endsWith(SentenceBanks::closing().entryFor(15)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClosingComposer)
+#include "tst_closingcomposer.moc"

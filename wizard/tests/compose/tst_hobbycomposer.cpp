@@ -1,0 +1,206 @@
+#include "hobbycomposer.h"
+#include "modglob.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Ticks = std::array<qint16, 3>;
+using Boxes = std::array<bool, 3>;
+
+const QString language = u"語　　言"_s;
+const QString travel = u"旅　　遊"_s;
+const QString friends = u"交　　友"_s;
+const QString computer = u"電　　腦"_s;
+const QString performance = u"表　　演"_s;
+const QString games = u"遊　　戲"_s;
+const QString collecting = u"收　　集"_s;
+const QString learning = u"學　　習"_s;
+
+const QString computerParagraph =
+    u"I like working with the computer considered a very useful tool. I can find the information I need on the Internet."_s;
+
+std::array<QString, 3> captionsOf(int category)
+{
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(category);
+    return {titles.at(0), titles.at(1), titles.at(2)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ticks)
+Q_DECLARE_METATYPE(Boxes)
+
+class TestHobbyComposer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { modGlob::resetState(); }
+
+    void titlesPerCategory_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("0") << 0 << QStringList{language, travel, friends};
+        QTest::newRow("1") << 1 << QStringList{computer, performance, games};
+        QTest::newRow("2") << 2 << QStringList{collecting, learning, travel};
+        QTest::newRow("3") << 3 << QStringList{language, collecting, computer};
+        QTest::newRow("4") << 4 << QStringList{collecting, performance, learning};
+        QTest::newRow("no category") << -1 << QStringList{};
+        QTest::newRow("beyond the last") << 5 << QStringList{};
+    }
+    void titlesPerCategory()
+    {
+        QFETCH(int, category);
+        QFETCH(QStringList, titles);
+        QCOMPARE(HobbyComposer::hobbyTitlesFor(category), titles);
+    }
+
+    void titlesUseIdeographicSpaces()
+    {
+        const QStringList names = HobbyComposer::hobbyNames();
+        QCOMPARE(names.size(), 8);
+        for (const QString &name : names) {
+            QCOMPARE(name.size(), 4);
+            QCOMPARE(name.at(1), QChar(0x3000));
+            QCOMPARE(name.at(2), QChar(0x3000));
+        }
+        // Every offered title has a paragraph.
+        for (int category = 0; category <= 4; ++category) {
+            for (const QString &title : HobbyComposer::hobbyTitlesFor(category))
+                QVERIFY(names.contains(title));
+        }
+    }
+
+    void computerParagraphIsExact()
+    {
+        QCOMPARE(HobbyComposer::hobbyParagraph(computer), computerParagraph);
+        QCOMPARE(HobbyComposer::hobbySegments(computer),
+                 (QStringList{u"I like working with the computer considered a very useful tool. "_s,
+                              u"I can find the information I need on the Internet."_s}));
+    }
+
+    void titlesMatchOnlyExactly()
+    {
+        QCOMPARE(HobbyComposer::hobbyParagraph(u"電腦"_s), QString());
+        QCOMPARE(HobbyComposer::hobbyParagraph(u"電  腦"_s), QString());
+        QCOMPARE(HobbyComposer::hobbyParagraph(QString()), QString());
+        QVERIFY(HobbyComposer::hobbySegments(u"電腦"_s).isEmpty());
+    }
+
+    void segmentsAndEndings_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("segmentCount");
+        QTest::addColumn<QString>("lastEnding");
+        QTest::newRow("language") << language << 3 << u"."_s;
+        QTest::newRow("travel") << travel << 3 << u"."_s;
+        QTest::newRow("friends") << friends << 3 << u"."_s;
+        QTest::newRow("computer") << computer << 2 << u"."_s;
+        QTest::newRow("games") << games << 3 << u"."_s;
+        QTest::newRow("learning") << learning << 3 << u". "_s;
+        QTest::newRow("performance") << performance << 3 << u". "_s;
+        QTest::newRow("collecting") << collecting << 3 << u". "_s;
+    }
+    void segmentsAndEndings()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, segmentCount);
+        QFETCH(QString, lastEnding);
+
+        const QStringList segments = HobbyComposer::hobbySegments(title);
+        QCOMPARE(segments.size(), segmentCount);
+        for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+            QVERIFY2(segments.at(i).endsWith(u' '), qPrintable(segments.at(i)));
+            QVERIFY(!segments.at(i).endsWith(u"  "_s));
+        }
+        const QString &last = segments.constLast();
+        QVERIFY(last.endsWith(lastEnding));
+        // "." alone means no trailing space at all.
+        QCOMPARE(last.endsWith(u' '), lastEnding.endsWith(u' '));
+        QVERIFY(!last.endsWith(u"  "_s));
+        QCOMPARE(HobbyComposer::hobbyParagraph(title), segments.join(QString()));
+        const QString paragraph = HobbyComposer::hobbyParagraph(title);
+        QVERIFY(!paragraph.startsWith(u' '));
+        QVERIFY(!paragraph.contains(u'\r') && !paragraph.contains(u'\n'));
+    }
+
+    void particularSegments()
+    {
+        QVERIFY(HobbyComposer::hobbySegments(learning).constFirst().endsWith(u"because learning can "_s));
+        QVERIFY(HobbyComposer::hobbyParagraph(friends).count(u'\'') >= 2);
+        QVERIFY(HobbyComposer::hobbyParagraph(collecting).contains(u"fifteen"_s));
+    }
+
+    void paragraphsAllDiffer()
+    {
+        QSet<QString> seen;
+        for (const QString &name : HobbyComposer::hobbyNames())
+            seen.insert(HobbyComposer::hobbyParagraph(name));
+        QCOMPARE(seen.size(), 8);
+    }
+
+    void confirm_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<Boxes>("ticked");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<Ticks>("expectedTicks");
+
+        const auto p = [](const QString &title) { return HobbyComposer::hobbyParagraph(title); };
+        QTest::newRow("category 3, third box: computer")
+            << 3 << Boxes{false, false, true} << computerParagraph << Ticks{0, 0, 1};
+        QTest::newRow("category 0, first two run together")
+            << 0 << Boxes{true, true, false} << p(language) + p(travel) << Ticks{1, 1, 0};
+        QTest::newRow("category 4, all three")
+            << 4 << Boxes{true, true, true} << p(collecting) + p(performance) + p(learning) << Ticks{1, 1, 1};
+        QTest::newRow("category 2, first and last")
+            << 2 << Boxes{true, false, true} << p(collecting) + p(travel) << Ticks{1, 0, 1};
+        QTest::newRow("category 1, middle only")
+            << 1 << Boxes{false, true, false} << p(performance) << Ticks{0, 1, 0};
+    }
+    void confirm()
+    {
+        QFETCH(int, category);
+        QFETCH(Boxes, ticked);
+        QFETCH(QString, expectedText);
+        QFETCH(Ticks, expectedTicks);
+
+        modGlob::HobbyText = u"an earlier paragraph"_s;
+        modGlob::HobbyTicks = {1, 1, 1};
+        HobbyComposer::confirmHobbies(captionsOf(category), ticked);
+        QCOMPARE(modGlob::HobbyText, expectedText);
+        QCOMPARE(modGlob::HobbyTicks, expectedTicks);
+    }
+
+    void paragraphEndingInFullStopRunsIntoTheNext()
+    {
+        HobbyComposer::confirmHobbies(captionsOf(0), {true, true, false});
+        QVERIFY(modGlob::HobbyText.contains(u"culture differences.Traveling is"_s));
+        QVERIFY(!modGlob::HobbyText.contains(u"\r\n"_s));
+    }
+
+    void noTickKeepsTextAndClearsTicks()
+    {
+        modGlob::HobbyText = u"Paragraph of an earlier category."_s;
+        modGlob::HobbyTicks = {1, 0, 1};
+        HobbyComposer::confirmHobbies(captionsOf(1), {false, false, false});
+        QCOMPARE(modGlob::HobbyText, u"Paragraph of an earlier category."_s);
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+    }
+
+    void confirmReplacesRatherThanAppends()
+    {
+        HobbyComposer::confirmHobbies(captionsOf(3), {false, false, true});
+        HobbyComposer::confirmHobbies(captionsOf(3), {true, false, false});
+        QCOMPARE(modGlob::HobbyText, HobbyComposer::hobbyParagraph(language));
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{1, 0, 0}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHobbyComposer)
+#include "tst_hobbycomposer.moc"

@@ -1,0 +1,193 @@
+#include "sentencebanks.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sentences of an entry: text up to ".", "!" or "?" followed by a space or
+// the end. A closing quotation mark after the stop belongs to the sentence.
+QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression stop(u"(?<=[.!?])['\"]?(?= |$)"_s);
+    QStringList sentences;
+    qsizetype start = 0;
+    auto it = stop.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const qsizetype end = m.capturedEnd();
+        sentences.append(text.mid(start, end - start).trimmed());
+        start = end;
+    }
+    const QString rest = text.mid(start).trimmed();
+    if (!rest.isEmpty())
+        sentences.append(rest);
+    return sentences;
+}
+
+QChar entryLetter(qsizetype index)
+{
+    return QChar(char16_t(u'A' + index));
+}
+
+struct NamedEntry {
+    QString name;
+    QString text;
+};
+
+QList<NamedEntry> allEntries()
+{
+    QList<NamedEntry> entries;
+    for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+        const auto &bank = SentenceBanks::personality(trait).entries();
+        for (qsizetype i = 0; i < bank.size(); ++i)
+            entries.append({u"trait %1 entry %2"_s.arg(trait).arg(entryLetter(i)), bank.at(i).text});
+    }
+    const auto &closing = SentenceBanks::closing().entries();
+    for (qsizetype i = 0; i < closing.size(); ++i)
+        entries.append({u"closing entry %1"_s.arg(entryLetter(i)), closing.at(i).text});
+    entries.append({u"closing opening"_s, SentenceBanks::closingOpening()});
+    entries.append({u"pressure group"_s, SentenceBanks::pressureGroup()});
+    return entries;
+}
+
+const QString mottoEntry = u"\"Never give up\" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties."_s;
+
+} // namespace
+
+class TestSentenceBanks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bankRangesAreContiguous()
+    {
+        // A gap or an overlap would make some pick select nothing or the wrong entry.
+        QList<const SentenceBank *> banks;
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait)
+            banks.append(&SentenceBanks::personality(trait));
+        banks.append(&SentenceBanks::closing());
+        for (const SentenceBank *bank : banks) {
+            QVERIFY(!bank->isEmpty());
+            int next = bank->lowestPick();
+            for (const auto &entry : bank->entries()) {
+                QCOMPARE(entry.firstPick, next);
+                QVERIFY(entry.lastPick >= entry.firstPick);
+                next = entry.lastPick + 1;
+            }
+            QCOMPARE(next - 1, bank->highestPick());
+        }
+    }
+
+    void unknownTraitHasNoBank()
+    {
+        QVERIFY(SentenceBanks::personality(-1).isEmpty());
+        QVERIFY(SentenceBanks::personality(12).isEmpty());
+        QCOMPARE(SentenceBanks::personality(12).entryFor(1), QString());
+    }
+
+    void entryForOutsideRangeIsEmpty()
+    {
+        const SentenceBank &bank = SentenceBanks::closing();
+        QCOMPARE(bank.entryFor(0), QString());
+        QCOMPARE(bank.entryFor(16), QString());
+        QVERIFY(!bank.entryFor(15).isEmpty());
+    }
+
+    void quotedEntriesAreExact()
+    {
+        QCOMPARE(SentenceBanks::personality(0).entries().at(0).text,
+                 u"I am a self-starter and finisher, always putting high emphasis on quality of the job. "
+                 u"If I need help while working alone, I will actively ask my supervisor or people who are more experienced."_s);
+        QCOMPARE(SentenceBanks::closing().entries().at(0).text,
+                 u"I will appreciate if I can be given an opportunity of an interview. Thanks for your consideration."_s);
+    }
+
+    void mottoIsBuiltFromItsSegments()
+    {
+        const QString built = QChar(34) + QString::fromUtf16(SentenceBanks::MottoWords) + QChar(34)
+            + QString::fromUtf16(SentenceBanks::MottoRest);
+        QCOMPARE(built, mottoEntry);
+        QCOMPARE(SentenceBanks::personality(4).entries().at(0).text, mottoEntry);
+    }
+
+    void fixedTextsBeginAndEndAsRequired()
+    {
+        const QString opening = SentenceBanks::closingOpening();
+        QVERIFY(opening.startsWith(
+            u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home. "_s));
+        QVERIFY(opening.endsWith(u'.'));
+        QCOMPARE(sentencesOf(opening).size(), 4);
+
+        const QString pressure = SentenceBanks::pressureGroup();
+        QVERIFY(pressure.startsWith(u" I always give top priority to the quality of my tasks. "_s));
+        QVERIFY(pressure.endsWith(u". "_s));
+        QVERIFY(!pressure.endsWith(u".  "_s));
+        QCOMPARE(sentencesOf(pressure).size(), 3);
+
+        QCOMPARE(QString::fromUtf16(SentenceBanks::TimeSayingIntro), u" My favorite old saying is "_s);
+        QCOMPARE(QString::fromUtf16(SentenceBanks::TimeSaying), u"Time is money."_s);
+        QCOMPARE(QString::fromUtf16(SentenceBanks::TimePrinciple), u" As a result, it's my principle to be on time."_s);
+    }
+
+    void entriesKeepLengthAndEnding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minLength");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<int>("minSentences");
+        QTest::addColumn<int>("maxSentences");
+
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            const auto &bank = SentenceBanks::personality(trait).entries();
+            for (qsizetype i = 0; i < bank.size(); ++i) {
+                // The motto's wording is fixed and shorter than the other entries.
+                const bool motto = trait == 4 && i == 0;
+                const QByteArray row = u"trait %1 entry %2"_s.arg(trait).arg(entryLetter(i)).toUtf8();
+                QTest::newRow(row.constData()) << bank.at(i).text << (motto ? 100 : 150) << 240 << 2 << 3;
+            }
+        }
+        const auto &closing = SentenceBanks::closing().entries();
+        for (qsizetype i = 0; i < closing.size(); ++i) {
+            const QByteArray row = u"closing entry %1"_s.arg(entryLetter(i)).toUtf8();
+            QTest::newRow(row.constData()) << closing.at(i).text << 80 << 120 << 1 << 2;
+        }
+    }
+    void entriesKeepLengthAndEnding()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minLength);
+        QFETCH(int, maxLength);
+        QFETCH(int, minSentences);
+        QFETCH(int, maxSentences);
+
+        QVERIFY2(text.size() >= minLength && text.size() <= maxLength, qPrintable(QString::number(text.size())));
+        QVERIFY(text.endsWith(u'.'));
+        QVERIFY(!text.startsWith(u' '));
+        QVERIFY(!text.contains(u'\r') && !text.contains(u'\n'));
+        QVERIFY(!text.contains(u"  "_s));
+        const qsizetype sentences = sentencesOf(text).size();
+        QVERIFY2(sentences >= minSentences && sentences <= maxSentences, qPrintable(QString::number(sentences)));
+    }
+
+    void noTwoEntriesAlike()
+    {
+        // Not only different texts: no sentence may be shared either, so a
+        // copied sentence with a changed tail is caught as well.
+        QHash<QString, QString> owner;
+        for (const NamedEntry &entry : allEntries()) {
+            for (const QString &sentence : sentencesOf(entry.text)) {
+                const QString key = sentence.toLower();
+                QVERIFY2(!owner.contains(key),
+                         qPrintable(u"%1 repeats a sentence of %2: %3"_s.arg(entry.name, owner.value(key), sentence)));
+                owner.insert(key, entry.name);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSentenceBanks)
+#include "tst_sentencebanks.moc"
