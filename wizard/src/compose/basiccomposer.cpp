@@ -1,0 +1,394 @@
+#include "basiccomposer.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace BasicComposer {
+
+namespace {
+
+BasicOutcome failure(BasicCheck check)
+{
+    BasicOutcome outcome;
+    outcome.failedCheck = check;
+    outcome.message = checkMessage(check);
+    return outcome;
+}
+
+// A whole number in plain digits however large, and zero without a minus.
+QString wholeNumberText(double value)
+{
+    if (value == 0)
+        return u"0"_s;
+    return QString::number(value, 'f', 0);
+}
+
+} // namespace
+
+BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality)
+{
+    const QString name = trimmed(answers.name);
+    if (name.isEmpty())
+        return failure(BasicCheck::Name);
+
+    // The double spaces where one fragment ends and the next begins with a
+    // space are part of the paragraph as it has always been written.
+    QString text = modGlob::PickRandom(1, 10) < 6 ? u"I am "_s : u"My name is "_s;
+    text += name + u", "_s;
+    text += u" born in "_s + QString::number(answers.birthYear) + u"."_s;
+
+    if (answers.sex == u"男"_s)
+        text += u" I am male. "_s;
+    else if (answers.sex == u"女"_s)
+        text += u" I am female. "_s;
+
+    // Without a height the weight is left out as well.
+    if (!trimmed(answers.height).isEmpty()) {
+        const FeetAndInches height = feetAndInches(leadingNumber(answers.height));
+        text += u" I am "_s + wholeNumberText(height.feet) + u" feet and "_s
+            + QString::number(height.inches) + u" inches tall. "_s;
+        text += u" I weight "_s + poundsText(leadingNumber(trimmed(answers.weight))) + u" pounds. "_s;
+    }
+
+    const QString school = trimmed(answers.school);
+    if (school.isEmpty())
+        return failure(BasicCheck::School);
+    const QString major = trimmed(answers.major);
+    if (major.isEmpty())
+        return failure(BasicCheck::Major);
+
+    const QString studies = englishPart(school) + u", majoring in "_s + englishPart(major) + u"."_s;
+    switch (answers.graduation) {
+    case 0:
+        text += u" I am going to graduate from "_s + studies;
+        break;
+    case 1:
+        text += u" I have graduated from "_s + studies;
+        break;
+    case 2:
+        text += u" I will graduate from "_s + studies;
+        break;
+    default:
+        // The list has no other entries; a dialog without a selection says nothing.
+        break;
+    }
+
+    const QString minor = trimmed(answers.minor);
+    if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s)
+        text += u" My minor subject is "_s + englishPart(minor) + u"."_s;
+
+    if (answers.personality) {
+        const int trait = modGlob::PickRandom(0, 11);
+        text += QString::fromUtf16(modGlob::CrLf) + QString::fromUtf16(modGlob::CrLf)
+            + (personality ? personality(trait) : modGlob::ComposePersonality(trait));
+    }
+
+    BasicOutcome outcome;
+    outcome.text = text;
+    return outcome;
+}
+
+BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality)
+{
+    BasicOutcome outcome = compose(answers, personality);
+    if (outcome.succeeded())
+        modGlob::BasicText = outcome.text;
+    return outcome;
+}
+
+QString checkMessage(BasicCheck check)
+{
+    switch (check) {
+    case BasicCheck::Name:
+        return u"請填寫英文姓名"_s;
+    case BasicCheck::School:
+        return u"請填寫畢業學校"_s;
+    case BasicCheck::Major:
+        return u"請填寫主修科系"_s;
+    case BasicCheck::None:
+        break;
+    }
+    return {};
+}
+
+QString trimmed(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+double leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    while (i < size && text.at(i) == u' ')
+        ++i;
+
+    bool negative = false;
+    if (i < size && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+
+    // Only ASCII digits count: a number is what the conversion would read,
+    // not whatever the character tables call a digit.
+    const auto isDigit = [&](qsizetype at) { return at < size && text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    std::string number;
+    bool anyDigit = false;
+    while (isDigit(i)) {
+        number += char(text.at(i++).unicode());
+        anyDigit = true;
+    }
+    if (i < size && text.at(i) == u'.') {
+        number += '.';
+        ++i;
+        while (isDigit(i)) {
+            number += char(text.at(i++).unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // More whole digits than a double holds, or a fraction too small for one.
+        const std::string whole = number.substr(0, number.find('.'));
+        value = whole.find_first_not_of('0') == std::string::npos ? 0.0 : std::numeric_limits<double>::max();
+    }
+    return negative ? -value : value;
+}
+
+QString englishPart(const QString &entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? entry : entry.mid(comma + 1);
+}
+
+FeetAndInches feetAndInches(double centimetres)
+{
+    const double totalInches = centimetres / 2.54;
+    // fmod is exact, so the remainder stays below 12 however large the height.
+    const double remainder = std::fmod(totalInches, 12.0);
+    double feet = std::trunc((totalInches - remainder) / 12.0);
+    double inches = std::round(remainder);
+    if (std::fabs(inches) >= 12.0) {
+        feet += inches > 0 ? 1.0 : -1.0;
+        inches = 0;
+    }
+    FeetAndInches result;
+    result.feet = feet == 0 ? 0.0 : feet;
+    result.inches = inches == 0 ? 0 : int(inches);
+    return result;
+}
+
+QString poundsText(double kilograms)
+{
+    // Whatever was typed is written as a number: the weight is held to the
+    // range of single precision before it is converted, and so is the product.
+    constexpr double largest = std::numeric_limits<float>::max();
+    const double kept = kilograms > largest ? largest : kilograms < -largest ? -largest : kilograms;
+    float pounds = float(kept) * 2.2f;
+    if (std::isinf(pounds))
+        pounds = std::copysign(std::numeric_limits<float>::max(), pounds);
+    if (pounds == 0.0f)
+        return u"0"_s;
+
+    // Seven significant digits as "d.dddddde±x", then written out without the exponent.
+    const QString scientific = QString::number(double(pounds), 'e', 6);
+    const qsizetype exponentAt = scientific.indexOf(u'e');
+    const bool negative = scientific.startsWith(u'-');
+    QString digits = scientific.left(exponentAt);
+    digits.remove(u'-');
+    digits.remove(u'.');
+    const int exponent = scientific.mid(exponentAt + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    QString result;
+    if (exponent < 0) {
+        result = u"0."_s + QString(-exponent - 1, u'0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        result = digits + QString(exponent + 1 - digits.size(), u'0');
+    } else {
+        result = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+    }
+    return negative ? u'-' + result : result;
+}
+
+const QStringList &itemTexts()
+{
+    static const QStringList texts{
+        u"姓\u3000\u3000名"_s,
+        u"性\u3000\u3000別"_s,
+        u"出生日期"_s,
+        u"身\u3000\u3000高"_s,
+        u"體\u3000\u3000重"_s,
+        u"畢業學校"_s,
+        u"主\u3000\u3000修"_s,
+        u"副\u3000\u3000修"_s,
+        u"應屆畢業"_s,
+    };
+    return texts;
+}
+
+const QStringList &sexes()
+{
+    static const QStringList list{u"女"_s, u"男"_s};
+    return list;
+}
+
+const QStringList &graduationStates()
+{
+    static const QStringList list{u"是"_s, u"已畢業"_s, u"尚未畢業"_s};
+    return list;
+}
+
+const QStringList &schools()
+{
+    static const QStringList list{
+        u"國立政治大學,National Chengchi University"_s,
+        u"國立清華大學,National Tsing Hua University"_s,
+        u"國立台灣大學,National Taiwan University"_s,
+        u"國立台灣師範大學,National Taiwan Normal University"_s,
+        u"國立成功大學,National Cheng Kung University"_s,
+        u"國立中興大學,National Chung Hsing University"_s,
+        u"國立交通大學,National Chiao Tung University"_s,
+        u"國立中央大學,National Central University"_s,
+        u"國立中山大學,National Sun Yat-sen University"_s,
+        u"國立臺灣海洋大學,National Taiwan Ocean University"_s,
+        u"國立中正大學,National Chung Cheng University"_s,
+        u"國立陽明大學,National Yang-Ming University"_s,
+        u"國立台北大學,National Taipei University"_s,
+        u"國立嘉義大學,National Chiayi University"_s,
+        u"國立高雄大學,National University of Kaohsiung"_s,
+        u"國立東華大學,National Dong Hwa University"_s,
+        u"國立暨南國際大學,National Chi Nan University"_s,
+        u"國立台灣科技大學,National Taiwan University of Science and Technology"_s,
+        u"國立雲林科技大學,National Yunlin University of Science and Technology"_s,
+        u"國立屏東科技大學,National Pingtung University of Science and Technology"_s,
+        u"國立台北科技大學,National Taipei University of Technology"_s,
+        u"國立台北藝術大學,Taipei National University of the Arts"_s,
+        u"國立宜蘭大學,National Ilan University"_s,
+        u"國立聯合大學,National United University"_s,
+        u"國立虎尾科技大學,National Formosa University"_s,
+        u"國立台北教育大學,National Taipei University of Education"_s,
+        u"國立新竹教育大學,National Hsinchu University of Education"_s,
+        u"國立空中大學,National Open University"_s,
+        u"台北市立教育大學,Taipei Municipal University of Education"_s,
+        u"東海大學,TunghaiUniversity"_s,
+        u"輔仁大學,FuJenCatholicUniversity"_s,
+        u"東吳大學,SoochowUniversity"_s,
+        u"中原大學,ChungYuanChristianUniversity"_s,
+        u"淡江大學,TamkangUniversity"_s,
+        u"中國文化大學,ChineseCultureUniversity"_s,
+        u"逢甲大學,FengChiaUniversity"_s,
+        u"靜宜大學,ProvidenceUniversity"_s,
+        u"長庚大學,Chang-GungUniversity"_s,
+        u"元智大學,YuanZeUniversity"_s,
+        u"中華大學,Chung-HuaUniversity"_s,
+        u"大葉大學,Da-YehUniversity"_s,
+        u"華梵大學,HuafanUniversity"_s,
+        u"義守大學,I-ShouUniversity"_s,
+        u"世新大學,ShihHsinUniversity"_s,
+        u"銘傳大學,MingChuanUniversity"_s,
+        u"實踐大學,ShihChienUniversity"_s,
+        u"朝陽科技大學,ChaoyangUniversityofTechnology"_s,
+        u"南華大學,NanhuaUniversity"_s,
+        u"真理大學,AletheiaUniversity"_s,
+        u"大同大學,TatungUniversity"_s,
+        u"南台科技大學,SouthernTaiwanUniversityofTechnology"_s,
+        u"樹德科技大學,Shu-TeUniversity"_s,
+        u"慈濟大學,TzuChiUniversity"_s,
+        u"龍華科技大學,LunghwaUniversityofScienceandTechnology"_s,
+        u"明新科技大學,MingHsinUniversityofScience&Technology"_s,
+        u"長榮大學,ChangJungChristianUniversity"_s,
+        u"清雲科技大學,ChingYunUniversity"_s,
+        u"萬能科技大學,VanungUniversity"_s,
+        u"玄奘大學,HsuanChuangUniversity"_s,
+        u"明志科技大學,MingchiUniversityofTechnology"_s,
+        u"開南大學,KainanUniversity"_s,
+        u"遠東科技大學,FarEastUniversity"_s,
+        u"元培科技大學,YuanpeiUniversity"_s,
+    };
+    return list;
+}
+
+const QStringList &departments()
+{
+    static const QStringList list{
+        u"中文系,Department of Chinese Literature"_s,
+        u"外文系,Department of Foreign Language"_s,
+        u"歷史系,Department of History"_s,
+        u"教育系,Department of Education"_s,
+        u"教育心理系,Department of Education and Psychology"_s,
+        u"新聞學系,Department of Journalism"_s,
+        u"圖書管理系,Department of Library Science"_s,
+        u"哲學系,Department of Philosophy"_s,
+        u"大眾傳播系,Department of Mass Communication"_s,
+        u"音樂系,Department of Music"_s,
+        u"藝術學系,Department of Arts"_s,
+        u"戲劇系,Department of Drama"_s,
+        u"工業管理系,Department of Industrial Management"_s,
+        u"公共管理系,Department of Public Administration and Service"_s,
+        u"工業工程系,Department of Industrial Engineering"_s,
+        u"運輸管理系,Department of Transportation Management"_s,
+        u"材料科學系,Department of Material Science"_s,
+        u"食品科學系,Department of Food Science"_s,
+        u"化學系,Department of Chemistry"_s,
+        u"數學系,Department of Mathematics"_s,
+        u"物理系,Department of Physics"_s,
+        u"天文學系,Department of Astronomy"_s,
+        u"環境工程系,Department of Environmental Engineering"_s,
+        u"建築工程系,Department of Architectural Engineering"_s,
+        u"機械工程系,Department of Mechanical Engineering"_s,
+        u"土木工程系,Department of Civil Engineering"_s,
+        u"工業設計系,Department of Engineering Science"_s,
+        u"國際貿易系,Department of International Trade"_s,
+        u"銀行系,Department of Banking"_s,
+        u"經濟系,Department of Economics"_s,
+        u"觀光事業系,Department of Tourist Industrial"_s,
+        u"勞工關係系,Department of Labor Relations"_s,
+        u"合作經濟系,Department of Cooperative Economics"_s,
+        u"畜牧系,Department of Animal Husbandry"_s,
+        u"醫學系,Department of Medical Science"_s,
+        u"護理系,Department of Nursing"_s,
+        u"藥物系,Department of Pharmacy"_s,
+        u"獸醫學系,Department of Veterinary Medicine"_s,
+        u"藥學系,Department of Pharmacology"_s,
+        u"公共衛生系,Department of Public Health"_s,
+        u"法律系,Department of Law"_s,
+        u"政治系,Department of Political Science"_s,
+        u"外交系,Department of Diplomacy"_s,
+        u"社會學系,Department of Sociology"_s,
+    };
+    return list;
+}
+
+QDate defaultBirthday()
+{
+    return QDate(2007, 2, 27);
+}
+
+QDate earliestBirthday()
+{
+    return QDate(1900, 1, 1);
+}
+
+QDate latestBirthday()
+{
+    return QDate(9999, 12, 31);
+}
+
+} // namespace BasicComposer

@@ -1,0 +1,470 @@
+#include "basiccomposer.h"
+#include "modglob.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(BasicAnswers)
+Q_DECLARE_METATYPE(BasicCheck)
+
+namespace {
+
+// Answers the picks in order and remembers the ranges asked for.
+struct ScriptedPicks
+{
+    QList<int> answers;
+    QList<std::pair<int, int>> asked;
+
+    void install()
+    {
+        modGlob::setPicker([this](int lo, int hi) {
+            asked.append({lo, hi});
+            return answers.isEmpty() ? lo : answers.takeFirst();
+        });
+    }
+};
+
+// Stands in for the personality paragraph, so the basic paragraph can be
+// checked on its own.
+QString namedTrait(int trait)
+{
+    return u"[trait %1]"_s.arg(trait);
+}
+
+BasicAnswers amyLin()
+{
+    BasicAnswers answers;
+    answers.name = u"Amy Lin"_s;
+    answers.birthYear = 1985;
+    answers.sex = u"女"_s;
+    answers.height.clear();
+    answers.graduation = 1;
+    answers.minor = u"無,none"_s;
+    return answers;
+}
+
+const QString amyLinText = u"I am Amy Lin,  born in 1985. I am female.  I have graduated from National "
+                           u"Central University, majoring in Department of Foreign Language."_s;
+
+} // namespace
+
+class TestBasicComposer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        modGlob::setPicker({});
+        modGlob::resetState();
+    }
+
+    void composesParagraph_data()
+    {
+        QTest::addColumn<BasicAnswers>("answers");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("Amy Lin example") << amyLin() << 3 << amyLinText;
+
+        BasicAnswers a = amyLin();
+        QTest::newRow("pick 5 still says I am") << a << 5 << amyLinText;
+        QTest::newRow("pick 6 says My name is") << a << 6
+            << u"My name is Amy Lin,  born in 1985. I am female.  I have graduated from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+        QTest::newRow("pick 10 says My name is") << a << 10
+            << u"My name is Amy Lin,  born in 1985. I am female.  I have graduated from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+
+        a = amyLin();
+        a.name = u"   Amy Lin  "_s;
+        QTest::newRow("name is trimmed") << a << 1 << amyLinText;
+
+        a = amyLin();
+        a.sex = u"男"_s;
+        a.birthYear = 2001;
+        QTest::newRow("male") << a << 2
+            << u"I am Amy Lin,  born in 2001. I am male.  I have graduated from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+
+        a = amyLin();
+        a.sex.clear();
+        QTest::newRow("no sex selected") << a << 2
+            << u"I am Amy Lin,  born in 1985. I have graduated from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+
+        a = amyLin();
+        a.graduation = 0;
+        QTest::newRow("graduation 0 is going to graduate") << a << 2
+            << u"I am Amy Lin,  born in 1985. I am female.  I am going to graduate from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+        a.graduation = 2;
+        QTest::newRow("graduation 2 will graduate") << a << 2
+            << u"I am Amy Lin,  born in 1985. I am female.  I will graduate from National "
+               u"Central University, majoring in Department of Foreign Language."_s;
+
+        const QString withoutMinor = amyLinText;
+        for (const QString &minor : {u"無"_s, u"無,none"_s, QString(), u"   "_s, u"  無,none "_s}) {
+            a = amyLin();
+            a.minor = minor;
+            QTest::addRow("minor '%s' adds nothing", qPrintable(minor)) << a << 3 << withoutMinor;
+        }
+        a = amyLin();
+        a.minor = u"數學系,Department of Mathematics"_s;
+        QTest::newRow("listed minor") << a << 3
+            << amyLinText + u" My minor subject is Department of Mathematics."_s;
+        a.minor = u" Music "_s;
+        QTest::newRow("typed minor without comma is used whole") << a << 3
+            << amyLinText + u" My minor subject is Music."_s;
+        a.minor = u"無,"_s;
+        QTest::newRow("minor with an empty English part") << a << 3
+            << amyLinText + u" My minor subject is ."_s;
+
+        a = amyLin();
+        a.school = u"Harvard"_s;
+        a.major = u"  經濟系,Department of Economics  "_s;
+        QTest::newRow("school without comma, trimmed major") << a << 3
+            << u"I am Amy Lin,  born in 1985. I am female.  I have graduated from Harvard, "
+               u"majoring in Department of Economics."_s;
+        a.school = u"A,B,C"_s;
+        a.major = u"Physics"_s;
+        QTest::newRow("only the first comma splits") << a << 3
+            << u"I am Amy Lin,  born in 1985. I am female.  I have graduated from B,C, "
+               u"majoring in Physics."_s;
+
+        // The dialog's own first-opening values, with a name.
+        BasicAnswers d;
+        d.name = u"Bo"_s;
+        QTest::newRow("defaults: 160 cm and 60 kg") << d << 7
+            << u"My name is Bo,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weight "
+               u"132 pounds.  I am going to graduate from National Central University, majoring in "
+               u"Department of Foreign Language."_s;
+
+        const QString tail = u" I am going to graduate from National Central University, majoring in "
+                             u"Department of Foreign Language."_s;
+        const QString head = u"I am Bo,  born in 2007. I am female. "_s;
+        d.height = u"152"_s;
+        QTest::newRow("152 cm rounds to 12 inches, carried") << d << 1
+            << head + u" I am 5 feet and 0 inches tall.  I weight 132 pounds. "_s + tail;
+        d.height = u"0"_s;
+        QTest::newRow("height 0") << d << 1
+            << head + u" I am 0 feet and 0 inches tall.  I weight 132 pounds. "_s + tail;
+        d.height = u" 170cm"_s;
+        d.weight = u"63kg"_s;
+        QTest::newRow("170cm and 63kg") << d << 1
+            << head + u" I am 5 feet and 7 inches tall.  I weight 138.6 pounds. "_s + tail;
+        d.height = u"tall"_s;
+        d.weight = u"heavy"_s;
+        QTest::newRow("texts that are not numbers count as 0") << d << 1
+            << head + u" I am 0 feet and 0 inches tall.  I weight 0 pounds. "_s + tail;
+        d.height = u"160"_s;
+        d.weight.clear();
+        QTest::newRow("height without weight: 0 pounds") << d << 1
+            << head + u" I am 5 feet and 3 inches tall.  I weight 0 pounds. "_s + tail;
+        d.height.clear();
+        d.weight = u"80"_s;
+        QTest::newRow("weight without height: neither") << d << 1 << head + tail;
+        d.height = u"    "_s;
+        QTest::newRow("height of spaces counts as empty") << d << 1 << head + tail;
+    }
+    void composesParagraph()
+    {
+        QFETCH(BasicAnswers, answers);
+        QFETCH(int, opening);
+        QFETCH(QString, expected);
+
+        ScriptedPicks picks{{opening}, {}};
+        picks.install();
+        const BasicOutcome outcome = BasicComposer::compose(answers, namedTrait);
+        QVERIFY(outcome.succeeded());
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(outcome.text, expected);
+        QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
+        QVERIFY(modGlob::BasicText.isEmpty()); // composing alone stores nothing
+    }
+
+    void confirmStoresParagraph()
+    {
+        modGlob::BasicText = u"previous"_s;
+        ScriptedPicks picks{{3}, {}};
+        picks.install();
+        const BasicOutcome outcome = BasicComposer::confirm(amyLin(), namedTrait);
+        QVERIFY(outcome.succeeded());
+        QCOMPARE(modGlob::BasicText, amyLinText);
+    }
+
+    void failedCheckStoresNothing_data()
+    {
+        QTest::addColumn<BasicAnswers>("answers");
+        QTest::addColumn<BasicCheck>("check");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("picksMade");
+
+        BasicAnswers a = amyLin();
+        a.personality = true;
+        a.name.clear();
+        QTest::newRow("empty name, before any pick") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
+        a.name = u"     "_s;
+        QTest::newRow("name of spaces") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
+        a.school.clear();
+        a.major.clear();
+        QTest::newRow("name is checked first") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
+
+        a = amyLin();
+        a.personality = true;
+        a.height = u"170"_s;
+        a.school = u"  "_s;
+        QTest::newRow("empty school, after the opening pick")
+            << a << BasicCheck::School << u"請填寫畢業學校"_s << 1;
+        a.major.clear();
+        QTest::newRow("school before major") << a << BasicCheck::School << u"請填寫畢業學校"_s << 1;
+        a.school = u"Harvard"_s;
+        QTest::newRow("empty major") << a << BasicCheck::Major << u"請填寫主修科系"_s << 1;
+        a.major = u"   "_s;
+        QTest::newRow("major of spaces") << a << BasicCheck::Major << u"請填寫主修科系"_s << 1;
+    }
+    void failedCheckStoresNothing()
+    {
+        QFETCH(BasicAnswers, answers);
+        QFETCH(BasicCheck, check);
+        QFETCH(QString, message);
+        QFETCH(int, picksMade);
+
+        modGlob::BasicText = u"previous paragraph"_s;
+        ScriptedPicks picks{{8, 4}, {}};
+        picks.install();
+        int personalityCalls = 0;
+        const BasicOutcome outcome = BasicComposer::confirm(answers, [&](int trait) {
+            ++personalityCalls;
+            return namedTrait(trait);
+        });
+
+        QVERIFY(!outcome.succeeded());
+        QCOMPARE(outcome.failedCheck, check);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(BasicComposer::checkMessage(check), message);
+        QVERIFY(outcome.text.isEmpty());
+        QCOMPARE(modGlob::BasicText, u"previous paragraph"_s);
+        QCOMPARE(picks.asked.size(), picksMade);
+        QCOMPARE(personalityCalls, 0);
+    }
+
+    void personalityFollowsAfterEmptyLine()
+    {
+        BasicAnswers answers = amyLin();
+        answers.personality = true;
+        // Opening words, trait group, then the personality paragraph's own two draws.
+        ScriptedPicks picks{{3, 7, 5, 9}, {}};
+        picks.install();
+        QVERIFY(BasicComposer::confirm(answers).succeeded());
+        QCOMPARE(picks.asked.mid(0, 2), (QList<std::pair<int, int>>{{1, 10}, {0, 11}}));
+
+        ScriptedPicks same{{5, 9}, {}};
+        same.install();
+        const QString personality = modGlob::ComposePersonality(7);
+        QVERIFY(!personality.isEmpty());
+        QVERIFY(!personality.contains(u'\n') && !personality.contains(u'\r'));
+        QCOMPARE(modGlob::BasicText, amyLinText + u"\r\n\r\n"_s + personality);
+    }
+
+    void personalityDrawnForTheTraitPicked()
+    {
+        BasicAnswers answers = amyLin();
+        answers.personality = true;
+        for (int trait : {0, 11}) {
+            ScriptedPicks picks{{3, trait}, {}};
+            picks.install();
+            QList<int> traits;
+            const BasicOutcome outcome = BasicComposer::compose(answers, [&](int t) {
+                traits.append(t);
+                return namedTrait(t);
+            });
+            QCOMPARE(outcome.text, amyLinText + u"\r\n\r\n[trait %1]"_s.arg(trait));
+            QCOMPARE(traits, QList<int>{trait});
+        }
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("plain") << u"170"_s << 170.0;
+        QTest::newRow("unit after the number") << u"170cm"_s << 170.0;
+        QTest::newRow("leading spaces skipped") << u"   165 cm"_s << 165.0;
+        QTest::newRow("decimal") << u"170.5"_s << 170.5;
+        QTest::newRow("second point ends the number") << u"170.5.3"_s << 170.5;
+        QTest::newRow("point first") << u".5"_s << 0.5;
+        QTest::newRow("trailing point") << u"5."_s << 5.0;
+        QTest::newRow("comma ends the number") << u"1,70"_s << 1.0;
+        QTest::newRow("space ends the number") << u"17 0"_s << 17.0;
+        QTest::newRow("minus") << u"-20"_s << -20.0;
+        QTest::newRow("plus") << u"+20"_s << 20.0;
+        QTest::newRow("sign apart from digits") << u"- 20"_s << 0.0;
+        QTest::newRow("lone sign") << u"-"_s << 0.0;
+        QTest::newRow("lone point") << u"."_s << 0.0;
+        QTest::newRow("text first") << u"cm170"_s << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("spaces only") << u"    "_s << 0.0;
+        QTest::newRow("full-width digits are not a number") << u"１７０"_s << 0.0;
+        QTest::newRow("leading zeros") << (QString(400, u'0') + u"7"_s) << 7.0;
+        QTest::newRow("largest double still read") << (u"1"_s + QString(308, u'0')) << 1e308;
+        QTest::newRow("too many digits saturate")
+            << QString(400, u'9') << std::numeric_limits<double>::max();
+        QTest::newRow("too many digits, negative")
+            << (u"-"_s + QString(5000, u'9') + u".5"_s) << -std::numeric_limits<double>::max();
+        QTest::newRow("vanishing fraction") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(BasicComposer::leadingNumber(text), expected);
+    }
+
+    void trimsSpacesOnly()
+    {
+        QCOMPARE(BasicComposer::trimmed(u"  Amy Lin   "_s), u"Amy Lin"_s);
+        QCOMPARE(BasicComposer::trimmed(u"    "_s), QString());
+        // Only spaces are trimmed; other white space is part of what was typed.
+        QCOMPARE(BasicComposer::trimmed(u"\tAmy\u3000 "_s), u"\tAmy\u3000"_s);
+    }
+
+    void feetAndInches_data()
+    {
+        QTest::addColumn<double>("centimetres");
+        QTest::addColumn<double>("feet");
+        QTest::addColumn<int>("inches");
+
+        QTest::newRow("0") << 0.0 << 0.0 << 0;
+        QTest::newRow("152: 4 ft 11.84 in carried") << 152.0 << 5.0 << 0;
+        QTest::newRow("160: 5 ft 2.99 in") << 160.0 << 5.0 << 3;
+        QTest::newRow("170: 5 ft 6.93 in") << 170.0 << 5.0 << 7;
+        QTest::newRow("175: 5 ft 8.90 in") << 175.0 << 5.0 << 9;
+        QTest::newRow("exactly 6 ft") << 182.88 << 6.0 << 0;
+        QTest::newRow("below half an inch") << 1.2 << 0.0 << 0;
+        QTest::newRow("above half an inch") << 1.3 << 0.0 << 1;
+        QTest::newRow("negative mirrors positive") << -170.0 << -5.0 << -7;
+        QTest::newRow("negative carried") << -152.0 << -5.0 << 0;
+    }
+    void feetAndInches()
+    {
+        QFETCH(double, centimetres);
+        QFETCH(double, feet);
+        QFETCH(int, inches);
+        const BasicComposer::FeetAndInches height = BasicComposer::feetAndInches(centimetres);
+        QCOMPARE(height.feet, feet);
+        QCOMPARE(height.inches, inches);
+    }
+
+    void hugeHeightStaysAWholeNumber()
+    {
+        // Any typed height is written as whole feet and inches, never as an
+        // exponent, an infinity or a failure.
+        for (double cm : {1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+            const BasicComposer::FeetAndInches height = BasicComposer::feetAndInches(cm);
+            QVERIFY(std::isfinite(height.feet));
+            QCOMPARE(height.feet, std::trunc(height.feet));
+            QVERIFY(height.inches > -12 && height.inches < 12);
+        }
+
+        BasicAnswers answers;
+        answers.name = u"Bo"_s;
+        answers.height = QString(1000, u'9');
+        answers.weight = QString(1000, u'9');
+        ScriptedPicks picks{{1}, {}};
+        picks.install();
+        const QString text = BasicComposer::compose(answers, namedTrait).text;
+        static const QRegularExpression sentence(
+            u"^I am Bo,  born in 2007\\. I am female\\.  I am (\\d+) feet and (\\d+) inches tall\\.  "
+            u"I weight 340282300000000000000000000000000000000 pounds\\.  I am going"_s);
+        const QRegularExpressionMatch match = sentence.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE(match.captured(1).size(), 307); // the largest double, in feet
+    }
+
+    void poundsText_data()
+    {
+        QTest::addColumn<double>("kilograms");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("60") << 60.0 << u"132"_s;
+        QTest::newRow("63, not 138.600006") << 63.0 << u"138.6"_s;
+        QTest::newRow("45.5, not 100.099998") << 45.5 << u"100.1"_s;
+        QTest::newRow("70.5") << 70.5 << u"155.1"_s;
+        QTest::newRow("0") << 0.0 << u"0"_s;
+        QTest::newRow("negative zero") << -0.0 << u"0"_s;
+        QTest::newRow("negative") << -10.0 << u"-22"_s;
+        QTest::newRow("seven digits of the single-precision product") << 1234.567 << u"2716.048"_s; // 2716.0476 in single precision
+        QTest::newRow("large, without exponent") << 1e7 << u"22000000"_s;
+        QTest::newRow("small, without exponent") << 1e-7 << u"0.00000022"_s;
+        QTest::newRow("beyond single precision") << 1e300 << u"340282300000000000000000000000000000000"_s;
+    }
+    void poundsText()
+    {
+        QFETCH(double, kilograms);
+        QFETCH(QString, expected);
+        QCOMPARE(BasicComposer::poundsText(kilograms), expected);
+    }
+
+    void englishPart_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("listed school") << u"國立中央大學,National Central University"_s
+                                       << u"National Central University"_s;
+        QTest::newRow("no comma") << u"Harvard"_s << u"Harvard"_s;
+        QTest::newRow("first comma only") << u"甲,Science & Arts, Taipei"_s << u"Science & Arts, Taipei"_s;
+        QTest::newRow("space after the comma is kept") << u"甲, Arts"_s << u" Arts"_s;
+        QTest::newRow("full-width comma does not split") << u"甲，Arts"_s << u"甲，Arts"_s;
+    }
+    void englishPart()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(BasicComposer::englishPart(entry), expected);
+    }
+
+    void dialogListsAgreeWithDefaults()
+    {
+        const QStringList &schools = BasicComposer::schools();
+        const QStringList &departments = BasicComposer::departments();
+        QCOMPARE(schools.size(), 63);
+        QCOMPARE(departments.size(), 44);
+        QCOMPARE(schools.first(), u"國立政治大學,National Chengchi University"_s);
+        QCOMPARE(schools.last(), u"元培科技大學,YuanpeiUniversity"_s);
+        QCOMPARE(departments.first(), u"中文系,Department of Chinese Literature"_s);
+        QCOMPARE(departments.last(), u"社會學系,Department of Sociology"_s);
+        for (const QString &entry : schools + departments) {
+            QVERIFY2(entry.count(u',') == 1, qPrintable(entry));
+            QVERIFY2(!BasicComposer::englishPart(entry).isEmpty(), qPrintable(entry));
+        }
+
+        // The first opening shows list entries and selects the first of each drop-down list.
+        const BasicAnswers defaults;
+        QVERIFY(schools.contains(defaults.school));
+        QVERIFY(departments.contains(defaults.major));
+        QCOMPARE(defaults.sex, BasicComposer::sexes().first());
+        QCOMPARE(BasicComposer::sexes(), (QStringList{u"女"_s, u"男"_s}));
+        QCOMPARE(BasicComposer::graduationStates(), (QStringList{u"是"_s, u"已畢業"_s, u"尚未畢業"_s}));
+        QCOMPARE(defaults.graduation, 0);
+        QCOMPARE(defaults.birthYear, BasicComposer::defaultBirthday().year());
+        QCOMPARE(BasicComposer::defaultBirthday(), QDate(2007, 2, 27));
+        QVERIFY(BasicComposer::earliestBirthday() < BasicComposer::latestBirthday());
+
+        const QStringList &items = BasicComposer::itemTexts();
+        QCOMPARE(items.size(), 9);
+        QCOMPARE(items.at(0), u"姓\u3000\u3000名"_s);
+        QCOMPARE(items.at(8), u"應屆畢業"_s);
+        for (const QString &item : items)
+            QCOMPARE(item.size(), 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBasicComposer)
+#include "tst_basiccomposer.moc"

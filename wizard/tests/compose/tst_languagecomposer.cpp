@@ -1,0 +1,314 @@
+#include "languagecomposer.h"
+#include "modglob.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace LanguageComposer;
+
+Q_DECLARE_METATYPE(LanguageAnswers)
+
+namespace {
+
+LanguageAnswers skills(int listening, int reading, int speaking, int writing)
+{
+    LanguageAnswers answers;
+    answers.english = {listening, reading, speaking, writing};
+    return answers;
+}
+
+LanguageAnswers languages(int japanese, int german, int russian, int spanish)
+{
+    LanguageAnswers answers;
+    answers.otherLanguages = {japanese, german, russian, spanish};
+    return answers;
+}
+
+} // namespace
+
+class TestLanguageComposer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { modGlob::resetState(); }
+
+    void composesParagraph_data()
+    {
+        QTest::addColumn<LanguageAnswers>("answers");
+        QTest::addColumn<QString>("expected");
+
+        LanguageAnswers a;
+        QTest::newRow("everything at default") << a << QString();
+
+        // The four worked examples.
+        a = {};
+        a.certificates[Toeic] = true;
+        a.toeicScore = u"800"_s;
+        QTest::newRow("example: TOEIC 800") << a << u"I obtained a TOEIC certificate with 800 scores."_s;
+        a = {};
+        a.certificates[Ielts] = true;
+        QTest::newRow("example: only IELTS") << a << u"I took IELTS and received a score of 7.5."_s;
+        QTest::newRow("example: Japanese and Spanish") << languages(Proficient, Skip, Skip, Proficient)
+            << u"I specialize in the following languages: Japanese, Spanish."_s;
+        a = skills(Proficient, Average, Average, Proficient);
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"100"_s;
+        QTest::newRow("example: skills and TOEFL 100") << a
+            << u"I am confident of my English ability. and I took TOEFL exam and received a score of 100."_s;
+
+        // English level.
+        QTest::newRow("level: all proficient") << skills(0, 0, 0, 0) << u"I have a good command of English."_s;
+        QTest::newRow("level: one average") << skills(0, 0, 1, 0) << u"I have a good command of English."_s;
+        QTest::newRow("level: two average") << skills(1, 0, 1, 0) << u"I am confident of my English ability."_s;
+        QTest::newRow("level: three average") << skills(1, 1, 1, 0) << u"I am confident of my English ability."_s;
+        QTest::newRow("level: four average") << skills(1, 1, 1, 1) << u"My English is above average."_s;
+        QTest::newRow("level: listening skipped") << skills(Skip, 0, 0, 0) << QString();
+        QTest::newRow("level: speaking skipped") << skills(1, 1, Skip, 1) << QString();
+        QTest::newRow("level: writing skipped") << skills(0, 1, 0, Skip) << QString();
+
+        // Each certificate alone.
+        a = {};
+        a.certificates[Toeic] = true;
+        QTest::newRow("TOEIC without score") << a << u"I obtained a TOEIC certificate."_s;
+        a.toeicScore = u"   "_s;
+        QTest::newRow("TOEIC score of spaces") << a << u"I obtained a TOEIC certificate."_s;
+        a.toeicScore = u" 8.5.0 "_s;
+        QTest::newRow("TOEIC score trimmed, copied as typed") << a
+            << u"I obtained a TOEIC certificate with 8.5.0 scores."_s;
+        a.toeicScore = u"800"_s;
+        a.certificates[Toeic] = false;
+        QTest::newRow("TOEIC score without certificate") << a << QString();
+
+        const QStringList geptSentences{u"I obtained a GEPT Basic certificate."_s,
+                                        u"I obtained a GEPT Intermediate certificate."_s,
+                                        u"I obtained a GEPT High intermediate certificate."_s,
+                                        u"I obtained a GEPT Advanced certificate."_s,
+                                        u"I obtained a GEPT Superior certificate."_s};
+        for (int level = 0; level < 5; ++level) {
+            a = {};
+            a.certificates[Gept] = true;
+            a.geptLevel = level;
+            QTest::addRow("GEPT level %d alone", level) << a << geptSentences.at(level);
+        }
+        a = {};
+        a.certificates[Gept] = true;
+        QTest::newRow("GEPT at the default level") << a << geptSentences.at(2);
+
+        a = {};
+        a.certificates[Toefl] = true;
+        QTest::newRow("TOEFL without score") << a << u"I took TOEFL iBT."_s;
+        a.toeflScore = u"100"_s;
+        QTest::newRow("TOEFL with score") << a << u"I took TOEFL iBT and received a score of 100."_s;
+
+        a = {};
+        a.certificates[Ielts] = true;
+        a.ieltsBand = u"6.0"_s;
+        QTest::newRow("IELTS band 6.0") << a << u"I took IELTS and received a score of 6.0."_s;
+
+        // Certificates together.
+        a = skills(1, 1, 1, 1);
+        a.certificates[Gept] = true;
+        QTest::newRow("GEPT replaces the level sentence") << a << geptSentences.at(2);
+        a = skills(0, 0, 0, 0);
+        a.certificates[Toeic] = true;
+        a.toeicScore = u"800"_s;
+        QTest::newRow("level and TOEIC") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with 800 scores."_s;
+        a.certificates[Gept] = true;
+        a.geptLevel = 3;
+        QTest::newRow("level, TOEIC and GEPT join") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with 800 scores "
+               u"and GEPT Advanced."_s;
+        a = {};
+        a.certificates[Toeic] = true;
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"95"_s;
+        QTest::newRow("TOEIC and TOEFL") << a
+            << u"I obtained a TOEIC certificate and I took TOEFL exam and received a score of 95."_s;
+        a = {};
+        a.certificates[Gept] = true;
+        a.geptLevel = 1;
+        a.certificates[Toefl] = true;
+        QTest::newRow("GEPT and TOEFL without score") << a
+            << u"I obtained a GEPT Intermediate certificate and I took TOEFL exam."_s;
+        a = {};
+        a.certificates[Gept] = true;
+        a.certificates[Ielts] = true;
+        QTest::newRow("GEPT and IELTS") << a
+            << u"I obtained a GEPT High intermediate certificate. Besides, I took IELTS and received "
+               u"a score of 7.5."_s;
+        a = {};
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"100"_s;
+        a.certificates[Ielts] = true;
+        a.ieltsBand = u"8.0"_s;
+        QTest::newRow("TOEFL with score and IELTS") << a
+            << u"I took TOEFL iBT and received a score of 100. Besides, I took IELTS and received a "
+               u"score of 8.0."_s;
+        a = skills(0, 0, 1, 0);
+        a.certificates = {true, true, true, true};
+        a.toeicScore = u"900"_s;
+        a.geptLevel = 4;
+        a.toeflScore = u"110"_s;
+        a.ieltsBand = u"8.5"_s;
+        QTest::newRow("level and all four certificates") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with 900 scores and "
+               u"GEPT Superior and I took TOEFL exam and received a score of 110. Besides, I took IELTS "
+               u"and received a score of 8.5."_s;
+
+        // The lone point before IELTS goes only at the very start.
+        a = skills(0, 0, 0, 0);
+        a.certificates[Ielts] = true;
+        QTest::newRow("level then IELTS keeps point and space") << a
+            << u"I have a good command of English. I took IELTS and received a score of 7.5."_s;
+        a = {};
+        a.certificates[Ielts] = true;
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("IELTS alone then more") << a
+            << u"I took IELTS and received a score of 7.5. I excel in Korean."_s;
+
+        // Other certificate.
+        a = {};
+        a.otherCertificate = u"MOS Expert"_s;
+        QTest::newRow("other certificate alone") << a << u"I have a certificate named MOS Expert."_s;
+        a.certificates[Toeic] = true;
+        QTest::newRow("other certificate after TOEIC") << a
+            << u"I obtained a TOEIC certificate. I have a certificate named MOS Expert."_s;
+        a = {};
+        a.otherCertificate = u"  CCNA  "_s;
+        QTest::newRow("other certificate untrimmed") << a << u"I have a certificate named   CCNA  ."_s;
+        a.otherCertificate = u"   "_s;
+        QTest::newRow("other certificate of spaces") << a << u"I have a certificate named    ."_s;
+
+        // Other languages.
+        QTest::newRow("one language") << languages(Skip, Average, Skip, Skip) << u"I am good at German."_s;
+        a = languages(Proficient, Skip, Skip, Skip);
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("one language and a free one") << a
+            << u"I am good at Japanese and Korean. I excel in Korean."_s;
+        QTest::newRow("all four languages") << languages(Average, Proficient, Average, Proficient)
+            << u"I specialize in the following languages: Japanese, German, Russian, Spanish."_s;
+        a = languages(Skip, Average, Proficient, Skip);
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("several languages and a free one") << a
+            << u"I specialize in the following languages: German, Russian. I excel in Korean."_s;
+        a = {};
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("free language alone") << a << u"I excel in Korean."_s;
+        a.otherLanguage = u"  "_s;
+        QTest::newRow("free language of spaces") << a << u"I excel in   ."_s;
+        a = languages(Skip, Skip, Skip, Average);
+        a.otherLanguage = u" "_s;
+        QTest::newRow("one language and a free one of spaces") << a
+            << u"I am good at Spanish and  . I excel in  ."_s;
+
+        // Everything at once.
+        a = skills(1, 1, 0, 1);
+        a.certificates[Toeic] = true;
+        a.toeicScore = u"750"_s;
+        a.otherCertificate = u"JLPT N2"_s;
+        a.otherLanguages = {Proficient, Skip, Skip, Average};
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("level, certificate, other certificate and languages") << a
+            << u"I am confident of my English ability. I obtained a TOEIC certificate with 750 scores. "
+               u"I have a certificate named JLPT N2. I specialize in the following languages: Japanese, "
+               u"Spanish. I excel in Korean."_s;
+    }
+    void composesParagraph()
+    {
+        QFETCH(LanguageAnswers, answers);
+        QFETCH(QString, expected);
+        QCOMPARE(LanguageComposer::compose(answers), expected);
+    }
+
+    void confirmAndCancelWriteLanguageText()
+    {
+        modGlob::LanguageText = u"earlier paragraph"_s;
+        QCOMPARE(LanguageComposer::confirm(LanguageAnswers{}), QString());
+        QVERIFY(modGlob::LanguageText.isEmpty());
+
+        LanguageAnswers answers;
+        answers.certificates[Ielts] = true;
+        QCOMPARE(LanguageComposer::confirm(answers), u"I took IELTS and received a score of 7.5."_s);
+        QCOMPARE(modGlob::LanguageText, u"I took IELTS and received a score of 7.5."_s);
+
+        LanguageComposer::cancel();
+        QVERIFY(modGlob::LanguageText.isEmpty());
+    }
+
+    void scoreBoxKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+
+        for (char digit = '0'; digit <= '9'; ++digit)
+            QTest::addRow("digit %c", digit) << int(Qt::Key_0 + (digit - '0')) << QString(QChar(digit)) << true;
+        QTest::newRow("point") << int(Qt::Key_Period) << u"."_s << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_s << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << u"\r"_s << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << u"\r"_s << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << u"\t"_s << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << u"\x1b"_s << true;
+        QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << u"\x7f"_s << true;
+        QTest::newRow("arrow types nothing") << int(Qt::Key_Left) << QString() << true;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << QString() << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << u"a"_s << false;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << u"-"_s << false;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << u","_s << false;
+        QTest::newRow("space") << int(Qt::Key_Space) << u" "_s << false;
+        QTest::newRow("Ctrl+V types a control character") << int(Qt::Key_V) << u"\x16"_s << false;
+        QTest::newRow("full-width digit") << int(Qt::Key_unknown) << u"５"_s << false;
+        QTest::newRow("several characters, all accepted") << int(Qt::Key_unknown) << u"12.5"_s << true;
+        QTest::newRow("several characters, one refused") << int(Qt::Key_unknown) << u"12a"_s << false;
+    }
+    void scoreBoxKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(LanguageComposer::acceptsScoreKey(key, text), accepted);
+    }
+
+    void scoreBoxCharacters()
+    {
+        for (char16_t code : {u'\b', u'\r', u'\t', u'\x1b', u'.', u'0', u'5', u'9'})
+            QVERIFY2(LanguageComposer::acceptsScoreCharacter(QChar(code)), qPrintable(QString::number(code)));
+        for (char16_t code : {u'\n', u'\x16', u' ', u'-', u'+', u'e', u'/', u':', u'\x7f', u'\uff10'})
+            QVERIFY2(!LanguageComposer::acceptsScoreCharacter(QChar(code)), qPrintable(QString::number(code)));
+
+        // Text that arrives whole (input method, paste) keeps only what the keys would let in.
+        QCOMPARE(LanguageComposer::scoreCharacters(u"score: 8.5 / ９0\t1"_s), u"8.501"_s);
+        QCOMPARE(LanguageComposer::scoreCharacters(u"abc"_s), QString());
+    }
+
+    void dialogListsAndDefaults()
+    {
+        QCOMPARE(ratings(), (QStringList{u"精通"_s, u"平均"_s, u"略過"_s}));
+        QCOMPARE(certificateChoices(), (QStringList{u"無"_s, u"有"_s}));
+        QCOMPARE(geptLevels(), (QStringList{u"初級"_s, u"中級"_s, u"中高級"_s, u"高級"_s, u"優級"_s}));
+        QCOMPARE(ieltsBands().size(), 15);
+        QCOMPARE(ieltsBands().first(), u"9.0"_s);
+        QCOMPARE(ieltsBands().last(), u"2.0"_s);
+        QCOMPARE(otherLanguageNames(), (QStringList{u"日文"_s, u"德文"_s, u"俄文"_s, u"西班牙文"_s}));
+        QCOMPARE(otherLanguageTags(), (QStringList{u"Japanese"_s, u"German"_s, u"Russian"_s, u"Spanish"_s}));
+
+        // The defaults name the entries the dialog selects at load, and the
+        // answers of an untouched dialog are those defaults.
+        QCOMPARE(ratings().at(defaultRating), u"略過"_s);
+        QCOMPARE(certificateChoices().at(defaultCertificate), u"無"_s);
+        QCOMPARE(geptLevels().at(defaultGeptLevel), u"中高級"_s);
+        QCOMPARE(ieltsBands().at(defaultIeltsBand), u"7.5"_s);
+        const LanguageAnswers answers;
+        for (int rating : answers.english)
+            QCOMPARE(rating, defaultRating);
+        for (int rating : answers.otherLanguages)
+            QCOMPARE(rating, defaultRating);
+        QCOMPARE(answers.geptLevel, defaultGeptLevel);
+        QCOMPARE(answers.ieltsBand, ieltsBands().at(defaultIeltsBand));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguageComposer)
+#include "tst_languagecomposer.moc"
