@@ -83,9 +83,11 @@ QMetaType parameterType(const QMetaMethod &method, int index)
     return QMetaType::fromName(name);
 }
 
+// The component's own members shadow Qt's: a control's "Enabled" or "Font" is
+// its own, not QWidget's enabled or font. So search from the most derived class.
 int findProperty(const QMetaObject *meta, const QString &name)
 {
-    for (int i = 0; i < meta->propertyCount(); ++i) {
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         if (QString::fromLatin1(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }

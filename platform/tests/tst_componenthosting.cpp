@@ -47,6 +47,13 @@ private Q_SLOTS:
         QVERIFY(Dispatch::set(probe, QStringLiteral("caption"), QStringLiteral("選定")).ok());
         QCOMPARE(Dispatch::get(probe, QStringLiteral("CAPTION")).value().toString(), QStringLiteral("選定"));
 
+        // The component's own member wins over the widget's property of the same name.
+        QVERIFY(Dispatch::set(probe, QStringLiteral("enabled"), false).ok());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("Enabled")).value().toBool(), false);
+        QVERIFY(qobject_cast<QWidget *>(probe)->isEnabled());
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Enabled"), true).ok());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("ENABLED")).value().toBool(), true);
+
         // An indexed property: ValueAt(2) = 0.75, read back through its getter.
         QVERIFY(Dispatch::set(probe, QStringLiteral("ValueAt"), 0.75, {2}).ok());
         QCOMPARE(Dispatch::get(probe, QStringLiteral("ValueAt"), {2}).value().toFloat(), 0.75f);
@@ -124,7 +131,7 @@ private Q_SLOTS:
         QObject *probe = createProbe(&host);
         QVERIFY(probe);
         const QStringList members = Dispatch::memberNames(probe);
-        QCOMPARE(members.mid(0, 2), (QStringList{QStringLiteral("Caption"), QStringLiteral("Level")}));
+        QCOMPARE(members.mid(0, 3), (QStringList{QStringLiteral("Caption"), QStringLiteral("Level"), QStringLiteral("Enabled")}));
         QVERIFY(members.contains(QStringLiteral("KeyPress")));
         QVERIFY(members.contains(QStringLiteral("setValueAt")));
         QVERIFY(!members.contains(QStringLiteral("objectName")));

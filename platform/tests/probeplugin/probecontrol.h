@@ -8,6 +8,7 @@ class ProbeControl : public Platform::HostedControl
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(qint16 Level READ level WRITE setLevel)
+    Q_PROPERTY(bool Enabled READ isOn WRITE setOn)
 
 public:
     explicit ProbeControl(QWidget *parent = nullptr);
@@ -16,6 +17,8 @@ public:
     void setCaption(const QString &caption);
     qint16 level() const { return m_level; }
     void setLevel(qint16 level) { m_level = level; }
+    bool isOn() const { return m_on; }
+    void setOn(bool on) { m_on = on; }
 
     // An indexed write-only property: ValueAt(Index) = value.
     Q_INVOKABLE Platform::HostError setValueAt(qint16 &Index, float &value);
@@ -36,5 +39,6 @@ protected:
 private:
     QString m_caption;
     qint16 m_level = 0;
+    bool m_on = false;
     float m_values[3] = {0, 0, 0};
 };

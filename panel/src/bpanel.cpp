@@ -1,0 +1,283 @@
+#include "bpanel.h"
+
+#include "drawingcontext.h"
+#include "mgradient.h"
+#include "mouseargs.h"
+#include "panelgeometry.h"
+#include "units.h"
+#include "virtualkeys.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace Platform;
+
+QString bPanel::defaultCaption()
+{
+    return QStringLiteral("Kesh's Frame");
+}
+
+FontObject bPanel::designFont()
+{
+    FontObject font;
+    font.name = QStringLiteral("Tahoma");
+    font.size = 8.25;
+    return font;
+}
+
+bPanel::bPanel(QWidget *parent)
+    : HostedControl(parent), m_font(designFont()), m_caption(defaultCaption())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // Keys reach the panel once it is clicked; it is no stop on the way through a window by Tab.
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoRedraw(true);
+    resize(Units::twipsToPixelsX(4170), Units::twipsToPixelsY(4125));
+}
+
+bPanel::~bPanel() = default;
+
+void bPanel::setForeColor(OleColor color)
+{
+    m_foreColor = color;
+    Redraw();
+    markPropertyChanged(QStringLiteral("ForeColor"));
+}
+
+void bPanel::setPanelEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    markPropertyChanged(QStringLiteral("Enabled"));
+}
+
+void bPanel::setFontObject(const FontObject &font)
+{
+    // The printed caption keeps its old font until the next redraw.
+    m_font = font;
+    markPropertyChanged(QStringLiteral("Font"));
+}
+
+void bPanel::setBorderColor(OleColor color)
+{
+    // The line right of the picture keeps its colour until the next picture.
+    m_elements.borderColor = color;
+    m_elements.line1.color = color;
+    markPropertyChanged(QStringLiteral("BorderColor"));
+    update();
+}
+
+void bPanel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    markPropertyChanged(QStringLiteral("Caption"));
+    Redraw();
+}
+
+void bPanel::setColorTop(OleColor color)
+{
+    m_colorTop = color;
+    Redraw();
+    markPropertyChanged(QStringLiteral("ColorTop"));
+}
+
+void bPanel::setColorBottom(OleColor color)
+{
+    m_colorBottom = color;
+    Redraw();
+    markPropertyChanged(QStringLiteral("ColorBottom"));
+}
+
+void bPanel::setPicture(const PictureObject &picture)
+{
+    m_elements.picture = picture;
+    const QSize natural = picture.sizePixels();
+    if (!picture.isNull())
+        m_elements.pictureBox.setSize(QSizeF(Units::pixelsToTwipsX(natural.width()), Units::pixelsToTwipsY(natural.height())));
+
+    // No picture, or one without a usable handle, is not an error: the picture's place stays empty.
+    m_pictureShown = qint32(picture.handle()) > 0 && !natural.isEmpty();
+    if (m_pictureShown)
+        LayoutPicture();
+    m_elements.imageVisible = m_pictureShown;
+    m_elements.line2.visible = m_pictureShown;
+    markPropertyChanged(QStringLiteral("Picture"));
+    Redraw();
+}
+
+void bPanel::LayoutPicture()
+{
+    m_elements.image.setSize(PanelGeometry::pictureDisplaySize(m_elements.pictureBox.size()));
+    m_elements.imageContents = m_elements.picture.image();
+    const double x = PanelGeometry::separatorX(m_elements.image);
+    m_elements.line2.twips = QLineF(x, 0, x, PanelGeometry::TitleBandHeight);
+    m_elements.line2.color = m_elements.borderColor;
+}
+
+void bPanel::Refresh()
+{
+    // Everything is drawn already; showing it again is all a refresh can add.
+    update();
+}
+
+void bPanel::Redraw()
+{
+    DrawingContext &dc = *drawingContext();
+    const double width = scaleWidth();
+    const double height = scaleHeight();
+
+    const mGradient::RECT band = PanelGeometry::titleBand(width);
+    mGradient::DrawGradient(dc, band, m_colorTop, m_colorBottom);
+
+    const double lineY = PanelGeometry::ToTwipsY(band.Bottom);
+    m_elements.line1.twips = QLineF(0, lineY, width, lineY);
+
+    mGradient::DrawGradient(dc, PanelGeometry::body(width, height), m_colorTop, m_colorBottom);
+
+    m_elements.border = QRectF(0, 0, width, height);
+
+    // The caption is always bold; the font keeps that, so it is saved bold as well.
+    m_font.bold = true;
+    const QFont font = m_font.toQFont();
+    const double textHeight = pixelsToScaleY(QFontMetrics(font, &image()).height());
+    m_captionPosition = PanelGeometry::captionPosition(m_elements.line1.twips.y1(), textHeight, m_pictureShown,
+                                                       m_elements.image);
+    const QPointF at(double(Units::roundHalfEven(scaleToPixelsX(m_captionPosition.x()))),
+                     double(Units::roundHalfEven(scaleToPixelsY(m_captionPosition.y()))));
+    dc.drawText(at, m_caption, font, OleColors::toQColor(m_foreColor));
+    update();
+}
+
+void bPanel::initProperties()
+{
+    m_enabled = DefaultEnabled;
+    m_caption = defaultCaption();
+    m_colorTop = DefaultColorTop;
+    m_colorBottom = DefaultColorBottom;
+    // The host may have sized the panel before giving it its first values.
+    Redraw();
+}
+
+Result<void> bPanel::readProperties(const PropertyStore &store)
+{
+    const auto foreColor = store.readColor(QStringLiteral("ForeColor"), DefaultForeColor);
+    if (!foreColor)
+        return foreColor.failure();
+    m_foreColor = foreColor.value();
+
+    const auto enabled = store.readBoolean(QStringLiteral("Enabled"), DefaultEnabled);
+    if (!enabled)
+        return enabled.failure();
+    m_enabled = enabled.value();
+
+    const auto font = store.readFont(QStringLiteral("Font"), ambient().font);
+    if (!font)
+        return font.failure();
+    m_font = font.value();
+
+    const auto border = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
+    if (!border)
+        return border.failure();
+    m_elements.borderColor = border.value();
+    const auto line = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
+    if (!line)
+        return line.failure();
+    m_elements.line1.color = line.value();
+
+    const auto caption = store.readString(QStringLiteral("Caption"), defaultCaption());
+    if (!caption)
+        return caption.failure();
+    m_caption = caption.value();
+
+    const auto colorTop = store.readColor(QStringLiteral("ColorTop"), DefaultColorTop);
+    if (!colorTop)
+        return colorTop.failure();
+    m_colorTop = colorTop.value();
+
+    const auto colorBottom = store.readColor(QStringLiteral("ColorBottom"), DefaultColorBottom);
+    if (!colorBottom)
+        return colorBottom.failure();
+    m_colorBottom = colorBottom.value();
+
+    // Last, and through the setter: it lays the picture out and draws the whole panel.
+    const auto picture = store.readPicture(QStringLiteral("Picture"));
+    if (!picture)
+        return picture.failure();
+    setPicture(picture.value());
+    return {};
+}
+
+void bPanel::writeProperties(PropertyStore &store) const
+{
+    store.writeColor(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
+    store.writeBoolean(QStringLiteral("Enabled"), m_enabled, DefaultEnabled);
+    store.writeFont(QStringLiteral("Font"), m_font, ambient().font);
+    store.writeColor(QStringLiteral("BorderColor"), m_elements.borderColor, DefaultBorderColor);
+    store.writeString(QStringLiteral("Caption"), m_caption, defaultCaption());
+    store.writeColor(QStringLiteral("ColorTop"), m_colorTop, DefaultColorTop);
+    store.writeColor(QStringLiteral("ColorBottom"), m_colorBottom, DefaultColorBottom);
+    store.writePicture(QStringLiteral("Picture"), m_elements.picture);
+}
+
+void bPanel::paintEvent(QPaintEvent *event)
+{
+    HostedControl::paintEvent(event);
+    QPainter painter(this);
+    m_elements.paint(painter);
+}
+
+void bPanel::resizeEvent(QResizeEvent *event)
+{
+    HostedControl::resizeEvent(event);
+    Redraw();
+}
+
+void bPanel::keyPressEvent(QKeyEvent *event)
+{
+    qint16 keyAscii = 0;
+    if (VirtualKeys::keyAscii(event, &keyAscii)) {
+        Q_EMIT KeyPress(keyAscii);
+        // A handler that cleared the character has consumed it.
+        if (keyAscii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    HostedControl::keyPressEvent(event);
+}
+
+void bPanel::keyReleaseEvent(QKeyEvent *event)
+{
+    qint16 keyCode = event->isAutoRepeat() ? 0 : VirtualKeys::keyCode(event);
+    if (keyCode != 0) {
+        qint16 shift = VirtualKeys::shiftState(event);
+        Q_EMIT KeyUp(keyCode, shift);
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    HostedControl::keyReleaseEvent(event);
+}
+
+void bPanel::mousePressEvent(QMouseEvent *event)
+{
+    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
+}
+
+void bPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
+}
+
+void bPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
+}
+
+#include "moc_bpanel.cpp"
