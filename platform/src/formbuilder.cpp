@@ -185,9 +185,7 @@ void applyBackground(QWidget *window, const QString &picture, const QSize &clien
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(picture);
-        // The picture is designed for the outer size; the client shows its top-left part.
-        const QSizeF natural = renderer.defaultSize();
-        renderer.render(&painter, QRectF(QPointF(0, 0), natural.isEmpty() ? QSizeF(client) : natural));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(client)));
     } else {
         painter.drawImage(0, 0, QImage(picture));
     }
@@ -203,12 +201,6 @@ void applyBackground(QWidget *window, const QString &picture, const QSize &clien
 void FormBuilder::registerKind(const QString &kind, KindFactory factory)
 {
     kinds().insert(kind.toLower(), std::move(factory));
-}
-
-QSize FormBuilder::frameSize()
-{
-    // A fixed dialog frame: three pixels each side, a 22-pixel caption.
-    return QSize(6, 28);
 }
 
 Result<FormControls> FormBuilder::build(QWidget *window, const QString &formPath)
@@ -227,8 +219,8 @@ Result<FormControls> FormBuilder::build(QWidget *window, const FormData &form)
     const QVariantMap &s = form.settings;
     window->setFont(fontWithSettings(window->font(), s));
 
-    const QSize outer(Units::twipsToPixelsX(form.width), Units::twipsToPixelsY(form.height));
-    const QSize client = outer - frameSize();
+    // The designs give the room inside the frame: their controls fill it exactly.
+    const QSize client(Units::twipsToPixelsX(form.width), Units::twipsToPixelsY(form.height));
     window->setFixedSize(client);
 
     Qt::WindowFlags flags = qobject_cast<QDialog *>(window) ? Qt::Dialog : Qt::Window;
@@ -253,7 +245,7 @@ Result<FormControls> FormBuilder::build(QWidget *window, const FormData &form)
 
     if (const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        window->move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        window->move(available.center() - QPoint(client.width() / 2, client.height() / 2));
     }
 
     FormControls controls;

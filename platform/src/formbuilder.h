@@ -25,9 +25,6 @@ public:
 
     static Result<FormControls> build(QWidget *window, const FormData &form);
     static Result<FormControls> build(QWidget *window, const QString &formPath);
-
-    // Pixels the window frame takes from a form's outer size in twips.
-    static QSize frameSize();
 };
 
 } // namespace Platform

@@ -35,7 +35,7 @@ struct PLATFORM_EXPORT FormData
 {
     QString name;
     QString caption;
-    double width = 0, height = 0; // outer size in twips, frame included
+    double width = 0, height = 0; // the room inside the window frame, in twips
     QVariantMap settings;
     QList<ControlData> controls;
 

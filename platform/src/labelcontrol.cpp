@@ -60,6 +60,8 @@ void LabelControl::mouseMoveEvent(QMouseEvent *event)
     MouseArgs a = MouseArgs::from(event);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
     QLabel::mouseMoveEvent(event);
+    // The move belongs to this control alone, not to the container under it.
+    event->accept();
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent *event)

@@ -85,6 +85,8 @@ void PictureBoxControl::mouseMoveEvent(QMouseEvent *event)
     MouseArgs a = MouseArgs::from(event);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
     QWidget::mouseMoveEvent(event);
+    // The move belongs to this control alone, not to the container under it.
+    event->accept();
 }
 
 void PictureBoxControl::mouseReleaseEvent(QMouseEvent *event)

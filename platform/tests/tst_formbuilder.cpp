@@ -55,7 +55,7 @@ private Q_SLOTS:
 
         QCOMPARE(window.objectName(), QStringLiteral("frmSample"));
         QCOMPARE(window.windowTitle(), QStringLiteral("填寫基本資料"));
-        QCOMPARE(window.size(), QSize(306, 228) - FormBuilder::frameSize());
+        QCOMPARE(window.size(), QSize(306, 228));
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
 
         auto *timer = c.get<QTimer>(QStringLiteral("Timer1"));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "basiccomposer.h"
+#include "formcontrols.h"
+
+#include <QDialog>
+#include <QList>
+
+// The basic information step: name, sex, birth date, height, weight, school,
+// major, minor and graduation state become the first paragraph.
+//
+// The hub keeps one instance for the whole run and opens it again and again:
+// every way of closing it only hides it, so what the user typed is still
+// there at the next opening.
+class FrmBasicInfo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmBasicInfo(QWidget *parent = nullptr);
+
+    const Platform::FormControls &controls() const { return m_controls; }
+
+    // The entries as they stand in the controls.
+    BasicAnswers answers() const;
+
+    // The input control beside item i of the list (0..8); null outside.
+    QWidget *inputControl(int item) const;
+
+private:
+    void loadItems();
+    void itemClick(int index);
+    void confirm();
+    QWidget *controlFor(BasicCheck check) const;
+
+    Platform::FormControls m_controls;
+    QList<QWidget *> m_inputs; // in the order of the list's items
+};

@@ -1,0 +1,140 @@
+#include "frmglobalstep.h"
+
+#include "applicationservice.h"
+#include "formbuilder.h"
+#include "frmbasicinfo.h"
+#include "frmhobby.h"
+#include "frmlanguage.h"
+#include "frmselectjob.h"
+#include "labelcontrol.h"
+#include "messageservice.h"
+#include "modglob.h"
+#include "pictureboxcontrol.h"
+#include "themedbutton.h"
+#include "themedframe.h"
+#include "wizardcontrols.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+using Controls::ThemedButton;
+using Platform::LabelControl;
+
+FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    registerWizardControls();
+    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmGlobalStep.json"));
+    if (!built)
+        qFatal("%s", qPrintable(built.message()));
+    m_controls = built.value();
+
+    // Load: no category yet, the introductions, the splash window's icon.
+    modGlob::SelectedJob = -1;
+    m_abilityIntro = {
+        QStringLiteral("在台灣求職者被要求最多的外語能力是英文和日文。求職者可藉由各種證照來展示外語實力。"),
+        QStringLiteral("和外語能力一樣，電腦能力也是頂尖重要的求職武器。求職者可透過各種證照和熟悉軟體操作或作品來展示電腦實力。"),
+        QStringLiteral("溝通協調技巧是職場魔法，對於如客戶服務人員等職位更是重要的能力。八面玲瓏的求職者在應徵此類職務時會非常佔優勢。"),
+        QStringLiteral("與眾不同的點子能讓求職者成為推陳出新的領航者。有創造力的求職者在應徵如行銷企劃等職務時，會非常佔優勢。"),
+        QStringLiteral("許多工作需要反覆粹練的高成熟度技術及陳年經驗累積。具備熟練技巧的專業化求職者在應徵此類職務時，會非常佔優勢。"),
+    };
+    QIcon icon(QStringLiteral(":/icons/quillora.svg"));
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmMain") && !top->windowIcon().isNull())
+            icon = top->windowIcon();
+    }
+    setWindowIcon(icon);
+
+    connect(m_controls.get<Platform::PictureBoxControl>(QStringLiteral("Picture2")),
+            &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::hideIntro);
+    const auto labels = m_controls.arrayOf<LabelControl>(QStringLiteral("labAbility"));
+    for (int i = 0; i < labels.size(); ++i)
+        connect(labels[i], &LabelControl::MouseMove, this, [this, i] { showIntro(i); });
+
+    auto button = [this](const char *name) { return m_controls.get<ThemedButton>(QLatin1String(name)); };
+    connect(button("cmdSelectJob"), &ThemedButton::Click, this, &FrmGlobalStep::selectJob);
+    connect(button("cmdBasicInfo"), &ThemedButton::Click, this, &FrmGlobalStep::basicInfo);
+    connect(button("cmdInterest"), &ThemedButton::Click, this, &FrmGlobalStep::interest);
+    connect(button("cmdProfessional"), &ThemedButton::Click, this, &FrmGlobalStep::professional);
+    connect(button("cmdResult"), &ThemedButton::Click, this, &FrmGlobalStep::result);
+}
+
+FrmGlobalStep::~FrmGlobalStep() = default;
+
+void FrmGlobalStep::closeEvent(QCloseEvent *event)
+{
+    // Closing the hub, however it happens, ends the run at once; nothing is kept.
+    event->accept();
+    Platform::ApplicationService::end();
+}
+
+void FrmGlobalStep::showIntro(int index)
+{
+    auto *frame = m_controls.get<Controls::ThemedFrame>(QStringLiteral("fraIntro"));
+    const auto *label = m_controls.get<LabelControl>(QStringLiteral("labAbility"), index);
+    frame->setCaption(label->tag());
+    m_controls.get<LabelControl>(QStringLiteral("labInfo"))->setCaption(m_abilityIntro.value(index));
+    frame->show();
+}
+
+void FrmGlobalStep::hideIntro()
+{
+    m_controls.get<Controls::ThemedFrame>(QStringLiteral("fraIntro"))->hide();
+}
+
+bool FrmGlobalStep::jobChosen() const
+{
+    if (modGlob::SelectedJob != -1)
+        return true;
+    Platform::MessageService::show(QStringLiteral("請先選擇欲應徵職業"), Platform::MessageIcon::Warning);
+    return false;
+}
+
+void FrmGlobalStep::selectJob()
+{
+    FrmSelectJob dialog(m_jobSelected, this);
+    dialog.exec();
+    m_jobSelected = dialog.JobSelected();
+    modGlob::SelectedJob = m_jobSelected;
+}
+
+void FrmGlobalStep::basicInfo()
+{
+    // Loaded once and only hidden between openings, so the entries stay.
+    if (!m_basicInfo)
+        m_basicInfo = new FrmBasicInfo(this);
+    m_basicInfo->exec();
+}
+
+void FrmGlobalStep::interest()
+{
+    if (!jobChosen())
+        return;
+    FrmHobby dialog(this);
+    dialog.exec();
+}
+
+void FrmGlobalStep::professional()
+{
+    if (!jobChosen())
+        return;
+    switch (modGlob::SelectedJob) {
+    case 0:
+    case 2:
+    case 4: {
+        FrmLanguage dialog(this);
+        dialog.exec();
+        break;
+    }
+    default:
+        // The computer skill step has no dialog in this version.
+        return;
+    }
+    if (!modGlob::BasicText.isEmpty())
+        m_controls.get<ThemedButton>(QStringLiteral("cmdResult"))->setEnabled(true);
+}
+
+void FrmGlobalStep::result()
+{
+    // The result window that shows the assembled text is not part of this version.
+}

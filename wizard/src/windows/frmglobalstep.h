@@ -1,0 +1,41 @@
+#pragma once
+
+#include "formcontrols.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class FrmBasicInfo;
+
+// The step hub: five step buttons, the gates on the chosen job category, and
+// the ability picture that explains each ability under the mouse.
+class FrmGlobalStep : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FrmGlobalStep(QWidget *parent = nullptr);
+    ~FrmGlobalStep() override;
+
+    const Platform::FormControls &controls() const { return m_controls; }
+    const QStringList &AbilityIntro() const { return m_abilityIntro; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showIntro(int index);
+    void hideIntro();
+    void selectJob();
+    void basicInfo();
+    void interest();
+    void professional();
+    void result();
+    // Refuses a step while no job category is chosen; true when it may go on.
+    bool jobChosen() const;
+
+    Platform::FormControls m_controls;
+    QStringList m_abilityIntro;
+    qint16 m_jobSelected = 0;
+    FrmBasicInfo *m_basicInfo = nullptr;
+};

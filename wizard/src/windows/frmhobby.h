@@ -1,0 +1,27 @@
+#pragma once
+
+#include "formcontrols.h"
+
+#include <QDialog>
+
+// The hobby step: three hobbies that suit the chosen job category, each with
+// a tick box. The ticks live on in modGlob::HobbyTicks between openings.
+class FrmHobby : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmHobby(QWidget *parent = nullptr);
+
+    const Platform::FormControls &controls() const { return m_controls; }
+
+public Q_SLOTS:
+    // There is no control box: Escape and the window manager's close leave
+    // the choice to the two buttons.
+    void reject() override;
+
+private:
+    void confirm();
+
+    Platform::FormControls m_controls;
+};

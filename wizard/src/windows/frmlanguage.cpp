@@ -1,0 +1,134 @@
+#include "frmlanguage.h"
+
+#include "comboboxcontrol.h"
+#include "formbuilder.h"
+#include "textinput.h"
+#include "themedbutton.h"
+#include "wizardcontrols.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+using Platform::ComboBoxControl;
+
+namespace {
+
+// Typed keys are filtered one by one in the dialog's event filter; text that
+// arrives in one piece (a paste, a drop, an input method's commit) is cut
+// down to the characters a score may hold, keeping the cursor where the kept
+// characters put it.
+class ScoreValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString kept = LanguageComposer::scoreCharacters(input);
+        if (kept.size() != input.size()) {
+            pos = int(LanguageComposer::scoreCharacters(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+// Editing shortcuts type no character of their own: they must keep working
+// in the score boxes even though the platform attaches a control code to them.
+bool isEditingShortcut(QKeyEvent *event)
+{
+    static const QKeySequence::StandardKey shortcuts[] = {
+        QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
+    };
+    for (QKeySequence::StandardKey key : shortcuts) {
+        if (event->matches(key))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
+{
+    registerWizardControls();
+    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmLanguage.json"));
+    if (!built)
+        qFatal("%s", qPrintable(built.message()));
+    m_controls = built.value();
+
+    for (auto *score : m_controls.arrayOf<Controls::TextInput>(QStringLiteral("txtGrade"))) {
+        score->setValidator(new ScoreValidator(score));
+        score->installEventFilter(this);
+    }
+
+    const auto buttons = m_controls.arrayOf<Controls::ThemedButton>(QStringLiteral("cmdOK"));
+    connect(buttons.at(0), &Controls::ThemedButton::Click, this, &FrmLanguage::confirm);
+    connect(buttons.at(1), &Controls::ThemedButton::Click, this, &FrmLanguage::cancel);
+
+    load();
+}
+
+void FrmLanguage::load()
+{
+    using namespace LanguageComposer;
+    for (auto *rating : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboEnglish")))
+        rating->setCurrentIndex(defaultRating);
+    for (auto *rating : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboOtherLan")))
+        rating->setCurrentIndex(defaultRating);
+    for (auto *certificate : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboCerti")))
+        certificate->setCurrentIndex(defaultCertificate);
+    m_controls.get<ComboBoxControl>(QStringLiteral("cboGEPT"))->setCurrentIndex(defaultGeptLevel);
+    m_controls.get<ComboBoxControl>(QStringLiteral("cboIELTS"))->setCurrentIndex(defaultIeltsBand);
+}
+
+LanguageAnswers FrmLanguage::answers() const
+{
+    const auto text = [this](const QString &name, int index = -1) {
+        return m_controls.get<Controls::TextInput>(name, index)->text();
+    };
+    const auto position = [this](const QString &name, int index = -1) {
+        return m_controls.get<ComboBoxControl>(name, index)->currentIndex();
+    };
+
+    LanguageAnswers a;
+    for (int i = 0; i < 4; ++i) {
+        a.english[i] = position(QStringLiteral("cboEnglish"), i);
+        a.certificates[i] = position(QStringLiteral("cboCerti"), i) == 1;
+        a.otherLanguages[i] = position(QStringLiteral("cboOtherLan"), i);
+    }
+    a.toeicScore = text(QStringLiteral("txtGrade"), 0);
+    a.geptLevel = position(QStringLiteral("cboGEPT"));
+    a.toeflScore = text(QStringLiteral("txtGrade"), 1);
+    a.ieltsBand = m_controls.get<ComboBoxControl>(QStringLiteral("cboIELTS"))->currentText();
+    a.otherCertificate = text(QStringLiteral("txtOtherCer"));
+    a.otherLanguage = text(QStringLiteral("txtOtherLan"));
+    return a;
+}
+
+void FrmLanguage::confirm()
+{
+    LanguageComposer::confirm(answers());
+    done(Accepted);
+}
+
+void FrmLanguage::cancel()
+{
+    LanguageComposer::cancel();
+    done(Rejected);
+}
+
+void FrmLanguage::reject()
+{
+}
+
+bool FrmLanguage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!isEditingShortcut(key) && !LanguageComposer::acceptsScoreKey(key->key(), key->text()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

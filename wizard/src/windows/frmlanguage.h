@@ -1,0 +1,37 @@
+#pragma once
+
+#include "formcontrols.h"
+#include "languagecomposer.h"
+
+#include <QDialog>
+
+// The professional step of the language job categories: English skills,
+// certificates and other languages become the language paragraph. Built anew
+// at every opening, so it always starts from its defaults.
+class FrmLanguage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmLanguage(QWidget *parent = nullptr);
+
+    const Platform::FormControls &controls() const { return m_controls; }
+
+    // The answers as the controls show them now.
+    LanguageAnswers answers() const;
+
+public Q_SLOTS:
+    // The dialog has no control box: Escape and the window manager's close
+    // leave it open; only its two buttons close it.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void confirm();
+    void cancel();
+
+    Platform::FormControls m_controls;
+};

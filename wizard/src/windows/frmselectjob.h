@@ -1,0 +1,36 @@
+#pragma once
+
+#include "formcontrols.h"
+
+#include <QDialog>
+
+// The job step: five job categories beside a small radar chart of the
+// abilities the selected one asks for. The dialog is built anew at every
+// opening; only its result, JobSelected, is carried over by the hub.
+class FrmSelectJob : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // jobSelected: the result of the previous opening (0 the first time).
+    explicit FrmSelectJob(qint16 jobSelected, QWidget *parent = nullptr);
+
+    // The confirmed category 0..4, -1 after a cancel; only the two buttons change it.
+    qint16 JobSelected() const { return m_jobSelected; }
+
+    const Platform::FormControls &controls() const { return m_controls; }
+
+public Q_SLOTS:
+    // There is no control box: Escape and the window manager's close leave
+    // the choice to the two buttons.
+    void reject() override;
+
+private:
+    void drawProfile(int category);
+    void confirm();
+    void cancel();
+
+    Platform::FormControls m_controls;
+    QObject *m_radar = nullptr;
+    qint16 m_jobSelected = 0;
+};

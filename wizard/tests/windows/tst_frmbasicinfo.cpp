@@ -1,0 +1,544 @@
+#include "frmbasicinfo.h"
+
+#include "basiccomposer.h"
+#include "checkbox.h"
+#include "comboboxcontrol.h"
+#include "datepicker.h"
+#include "explorerbar.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "nicelabel.h"
+#include "spinbutton.h"
+#include "textinput.h"
+#include "themedbutton.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using Platform::ComboBoxControl;
+using Platform::MessageIcon;
+
+namespace {
+
+// Opening words "I am " (any pick below 6) and trait group 0 unless a test
+// says otherwise; everything else takes its lowest value.
+int fixedPicks(int lo, int hi, int opening, int trait)
+{
+    if (lo == 1 && hi == 10)
+        return opening;
+    if (lo == 0 && hi == 11)
+        return trait;
+    return lo;
+}
+
+void usePicks(int opening, int trait = 0)
+{
+    modGlob::setPicker([opening, trait](int lo, int hi) { return fixedPicks(lo, hi, opening, trait); });
+}
+
+template<typename T = QWidget>
+T *control(const QWidget &dialog, const QString &name)
+{
+    T *found = dialog.findChild<T *>(name);
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
+// Where the keys go: the line of an editable combo box, the field itself otherwise.
+QWidget *typingTarget(QWidget *field)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return field;
+}
+
+// Clears a field as a user does (select all, delete) and types the new text.
+void retype(QWidget *field, const QString &text)
+{
+    QWidget *target = typingTarget(field);
+    target->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    if (text.isEmpty())
+        return;
+    bool latin1 = true;
+    for (QChar c : text)
+        latin1 = latin1 && c.unicode() < 0x80;
+    if (latin1) {
+        QTest::keyClicks(target, text);
+    } else {
+        // Chinese arrives from the input method as committed text.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
+    }
+}
+
+void click(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// True while the keyboard focus is in the control (or in the editor inside it).
+bool holdsFocus(const QWidget *control)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+// The year of the date picker, typed over its year section as a user who
+// tabbed into the field does.
+void typeYear(const QWidget &dialog, int year)
+{
+    auto *date = control<Controls::DatePicker>(dialog, u"dateBirthday"_s);
+    // Keys reach the field only once its window is the active one.
+    if (!QTest::qWaitForWindowActive(date->window()))
+        qWarning("the dialog never became active");
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, QString::number(year));
+}
+
+const QString AmyLin =
+    u"I am Amy Lin,  born in 1985. I am female.  I have graduated from National Central University, "
+    u"majoring in Department of Foreign Language."_s;
+
+} // namespace
+
+class TstFrmBasicInfo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstOpeningShowsTheDesign();
+    void everyControlLiesInsideTheWindow();
+    void firstOpeningStartsAtTheName();
+    void confirmingStoresTheParagraph();
+    void everyEntryReachesTheParagraph();
+    void failedCheckKeepsTheDialogOpen_data();
+    void failedCheckKeepsTheDialogOpen();
+    void closingOnlyHides_data();
+    void closingOnlyHides();
+    void reopeningShowsTheEntriesTypedBefore();
+    void itemClickFocusesItsField_data();
+    void itemClickFocusesItsField();
+    void personalityAddsASecondParagraph();
+    void spinButtonsStepTheirFields();
+};
+
+void TstFrmBasicInfo::init()
+{
+    modGlob::resetState();
+    modGlob::setPicker({});
+}
+
+void TstFrmBasicInfo::cleanup()
+{
+    modGlob::resetState();
+    modGlob::setPicker({});
+}
+
+void TstFrmBasicInfo::firstOpeningShowsTheDesign()
+{
+    FrmBasicInfo dialog;
+
+    QCOMPARE(dialog.windowTitle(), u"填寫基本資料"_s);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    // What the controls show is exactly what the composer takes as untouched answers.
+    const BasicAnswers shown = dialog.answers();
+    const BasicAnswers design;
+    QCOMPARE(shown.name, design.name);
+    QCOMPARE(shown.birthYear, design.birthYear);
+    QCOMPARE(shown.sex, design.sex);
+    QCOMPARE(shown.height, design.height);
+    QCOMPARE(shown.weight, design.weight);
+    QCOMPARE(shown.school, design.school);
+    QCOMPARE(shown.major, design.major);
+    QCOMPARE(shown.minor, design.minor);
+    QCOMPARE(shown.graduation, design.graduation);
+    QCOMPARE(shown.personality, design.personality);
+
+    auto *date = control<Controls::DatePicker>(dialog, u"dateBirthday"_s);
+    QCOMPARE(date->date(), BasicComposer::defaultBirthday());
+    QCOMPARE(date->minimumDate(), BasicComposer::earliestBirthday());
+    QCOMPARE(date->maximumDate(), BasicComposer::latestBirthday());
+
+    auto *sex = control<ComboBoxControl>(dialog, u"cboSex"_s);
+    QCOMPARE(sex->list(), BasicComposer::sexes());
+    QCOMPARE(sex->style(), 2);
+    QCOMPARE(sex->currentIndex(), 0);
+    auto *grad = control<ComboBoxControl>(dialog, u"cboGrad"_s);
+    QCOMPARE(grad->list(), BasicComposer::graduationStates());
+    QCOMPARE(grad->style(), 2);
+    QCOMPARE(grad->currentIndex(), 0);
+
+    auto *school = control<ComboBoxControl>(dialog, u"cboSchool"_s);
+    QCOMPARE(school->style(), 0);
+    QCOMPARE(school->list(), BasicComposer::schools());
+    // The design text is one of the entries, so the list opens on it.
+    QCOMPARE(school->currentText(), school->itemText(school->currentIndex()));
+    for (const QString &name : {u"cboMajor"_s, u"cboMinor"_s}) {
+        auto *combo = control<ComboBoxControl>(dialog, name);
+        QCOMPARE(combo->style(), 0);
+        QCOMPARE(combo->list(), BasicComposer::departments());
+    }
+
+    auto *check = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
+    QCOMPARE(check->caption(), u"要加入「個性」段落"_s);
+    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdOK"_s)->caption(), u"確定"_s);
+    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdNo"_s)->caption(), u"取消"_s);
+
+    auto *bar = control<Controls::ExplorerBar>(dialog, u"ExplorerBar1"_s);
+    QCOMPARE(bar->groupCount(), 1);
+    QCOMPARE(bar->groupTitle(0), u"設定項目清單"_s);
+    QVERIFY(bar->hasPicture(u"headeritem"_s));
+    const QStringList items = BasicComposer::itemTexts();
+    QCOMPARE(bar->itemCount(), items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(bar->itemText(i), items.at(i));
+        QCOMPARE(bar->itemGroup(i), 0);
+        QCOMPARE(control<Controls::NiceLabel>(dialog, u"labTitle(%1)"_s.arg(i))->caption(), items.at(i));
+    }
+    QCOMPARE(items.at(0), u"姓\u3000\u3000名"_s);
+}
+
+void TstFrmBasicInfo::everyControlLiesInsideTheWindow()
+{
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The list keeps to the left edge over the whole height; the frame beside it.
+    auto *bar = control(dialog, u"ExplorerBar1"_s);
+    QCOMPARE(bar->geometry(), QRect(0, 0, Platform::Units::twipsToPixelsX(2955), dialog.height()));
+    auto *frame = control(dialog, u"XPFrame1"_s);
+    QCOMPARE(frame->x(), Platform::Units::twipsToPixelsX(2940));
+
+    const QRect client = dialog.rect();
+    const QStringList names{u"labTitle(0)"_s, u"labTitle(8)"_s, u"txtName"_s, u"cboSex"_s, u"dateBirthday"_s,
+                            u"txtHeight"_s, u"UpDown1"_s, u"labHeightUnit"_s, u"txtWeight"_s, u"UpDown2"_s,
+                            u"labWeightUnit"_s, u"cboSchool"_s, u"cboMajor"_s, u"cboMinor"_s, u"cboGrad"_s,
+                            u"chkPersonality"_s, u"cmdOK"_s, u"cmdNo"_s};
+    for (const QString &name : names) {
+        QWidget *w = control(dialog, name);
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        const QRect inWindow(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        QVERIFY2(client.contains(inWindow), qPrintable(name));
+    }
+
+    // Each spin button sits between its field and the unit after it.
+    for (const auto &[field, spin, unit] : {std::tuple{u"txtHeight"_s, u"UpDown1"_s, u"labHeightUnit"_s},
+                                            std::tuple{u"txtWeight"_s, u"UpDown2"_s, u"labWeightUnit"_s}}) {
+        const QRect f = control(dialog, field)->geometry();
+        const QRect s = control(dialog, spin)->geometry();
+        const QRect u = control(dialog, unit)->geometry();
+        QVERIFY(f.right() < s.left());
+        QVERIFY(s.right() < u.left());
+        QVERIFY(s.top() < f.center().y() && s.bottom() > f.center().y());
+    }
+    QCOMPARE(control<QLabel>(dialog, u"labHeightUnit"_s)->text(), u"公分"_s);
+    QCOMPARE(control<QLabel>(dialog, u"labWeightUnit"_s)->text(), u"公斤"_s);
+}
+
+void TstFrmBasicInfo::firstOpeningStartsAtTheName()
+{
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(holdsFocus(control(dialog, u"txtName"_s)));
+}
+
+void TstFrmBasicInfo::confirmingStoresTheParagraph()
+{
+    usePicks(3);
+    FrmBasicInfo dialog;
+    MessageRecorder messages;
+    bool wasModal = false;
+
+    QTimer::singleShot(0, &dialog, [&] {
+        wasModal = QApplication::activeModalWidget() == &dialog;
+        retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
+        typeYear(dialog, 1985);
+        retype(control(dialog, u"txtHeight"_s), QString());
+        QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
+        click(control(dialog, u"cmdOK"_s));
+    });
+    const int result = dialog.exec();
+
+    QVERIFY(wasModal);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(dialog.answers().birthYear, 1985);
+    QCOMPARE(modGlob::BasicText, AmyLin);
+}
+
+void TstFrmBasicInfo::everyEntryReachesTheParagraph()
+{
+    usePicks(7);
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    retype(control(dialog, u"txtName"_s), u"  Bo Chen "_s);
+    QTest::keyClick(control(dialog, u"cboSex"_s), Qt::Key_Down);
+    auto *height = control<Controls::SpinButton>(dialog, u"UpDown1"_s);
+    QTest::mouseClick(height, Qt::LeftButton, {}, Controls::SpinButton::partRect(height->rect(), Controls::SpinButton::Part::Up).center());
+    auto *weight = control<Controls::SpinButton>(dialog, u"UpDown2"_s);
+    QTest::mouseClick(weight, Qt::LeftButton, {}, Controls::SpinButton::partRect(weight->rect(), Controls::SpinButton::Part::Down).center());
+    retype(control(dialog, u"cboSchool"_s), u"Harvard"_s);
+    QTest::keyClick(control(dialog, u"cboMajor"_s), Qt::Key_Down);
+    // The minor shows a text that is not in its list, so the first step lands on the first entry.
+    QTest::keyClick(control(dialog, u"cboMinor"_s), Qt::Key_Down);
+    QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
+    QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
+    click(control(dialog, u"cmdOK"_s));
+
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(modGlob::BasicText,
+             u"My name is Bo Chen,  born in 2007. I am male.  I am 5 feet and 3 inches tall.  I weight 129.8 pounds. "
+             u" I will graduate from Harvard, majoring in Department of History. "
+             u"My minor subject is Department of Chinese Literature."_s);
+}
+
+void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("school");
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+
+    const QString school = u"國立中央大學,National Central University"_s;
+    const QString major = u"外文系,Department of Foreign Language"_s;
+    QTest::newRow("no name") << QString() << school << major << u"請填寫英文姓名"_s << u"txtName"_s;
+    QTest::newRow("name of spaces only") << u"   "_s << school << major << u"請填寫英文姓名"_s << u"txtName"_s;
+    QTest::newRow("name checked before school") << QString() << QString() << QString() << u"請填寫英文姓名"_s << u"txtName"_s;
+    QTest::newRow("no school") << u"Amy"_s << QString() << major << u"請填寫畢業學校"_s << u"cboSchool"_s;
+    QTest::newRow("school checked before major") << u"Amy"_s << u"  "_s << QString() << u"請填寫畢業學校"_s << u"cboSchool"_s;
+    QTest::newRow("no major") << u"Amy"_s << school << u"   "_s << u"請填寫主修科系"_s << u"cboMajor"_s;
+}
+
+void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, school);
+    QFETCH(QString, major);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+
+    modGlob::BasicText = u"the paragraph confirmed before"_s;
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    MessageRecorder messages;
+
+    retype(control(dialog, u"txtName"_s), name);
+    retype(control(dialog, u"cboSchool"_s), school);
+    retype(control(dialog, u"cboMajor"_s), major);
+    auto *ok = control(dialog, u"cmdOK"_s);
+    click(ok);
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, message);
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QCOMPARE(messages.last().title, Platform::MessageService::applicationTitle());
+    QTRY_VERIFY(holdsFocus(control(dialog, field)));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(modGlob::BasicText, u"the paragraph confirmed before"_s);
+
+    // Mending the entry and confirming again goes through.
+    retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    retype(control(dialog, u"cboSchool"_s), u"Harvard"_s);
+    retype(control(dialog, u"cboMajor"_s), u"Law"_s);
+    click(ok);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(dialog.isHidden());
+    QVERIFY(modGlob::BasicText.contains(u"from Harvard, majoring in Law."_s));
+}
+
+void TstFrmBasicInfo::closingOnlyHides_data()
+{
+    QTest::addColumn<std::function<void(FrmBasicInfo &)>>("closeIt");
+
+    QTest::newRow("cancel button") << std::function<void(FrmBasicInfo &)>(
+        [](FrmBasicInfo &d) { click(control(d, u"cmdNo"_s)); });
+    QTest::newRow("escape in a field") << std::function<void(FrmBasicInfo &)>(
+        [](FrmBasicInfo &d) { QTest::keyClick(control(d, u"txtName"_s), Qt::Key_Escape); });
+    QTest::newRow("close request") << std::function<void(FrmBasicInfo &)>([](FrmBasicInfo &d) { d.close(); });
+}
+
+void TstFrmBasicInfo::closingOnlyHides()
+{
+    QFETCH(std::function<void(FrmBasicInfo &)>, closeIt);
+
+    modGlob::BasicText = u"kept"_s;
+    QPointer<FrmBasicInfo> dialog = new FrmBasicInfo;
+    MessageRecorder messages;
+    QTimer::singleShot(0, dialog, [&] {
+        retype(control(*dialog, u"txtName"_s), u"Amy Lin"_s);
+        closeIt(*dialog);
+    });
+    const int result = dialog->exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(control<Controls::TextInput>(*dialog, u"txtName"_s)->text(), u"Amy Lin"_s);
+    QCOMPARE(modGlob::BasicText, u"kept"_s);
+    QCOMPARE(messages.count(), 0);
+    delete dialog;
+}
+
+void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
+{
+    usePicks(3);
+    QWidget hub;
+    auto *dialog = new FrmBasicInfo(&hub);
+
+    // First opening: the user fills in the form and cancels.
+    QTimer::singleShot(0, dialog, [&] {
+        retype(control(*dialog, u"txtName"_s), u"Amy Lin"_s);
+        typeYear(*dialog, 1985);
+        retype(control(*dialog, u"txtHeight"_s), QString());
+        retype(control(*dialog, u"cboMinor"_s), u"無"_s);
+        QTest::keyClick(control(*dialog, u"cboGrad"_s), Qt::Key_Down);
+        QTest::mouseClick(control(*dialog, u"chkPersonality"_s), Qt::LeftButton);
+        click(control(*dialog, u"cmdNo"_s));
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QVERIFY(modGlob::BasicText.isEmpty());
+
+    // Second opening of the same dialog: everything is still there.
+    BasicAnswers seen;
+    bool labelsKept = false;
+    QTimer::singleShot(0, dialog, [&] {
+        seen = dialog->answers();
+        labelsKept = control<Controls::NiceLabel>(*dialog, u"labTitle(8)"_s)->caption() == u"應屆畢業"_s
+            && control<Controls::ExplorerBar>(*dialog, u"ExplorerBar1"_s)->itemCount() == 9;
+        // Untick the personality box and confirm what was typed the first time.
+        QTest::mouseClick(control(*dialog, u"chkPersonality"_s), Qt::LeftButton);
+        click(control(*dialog, u"cmdOK"_s));
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+
+    QCOMPARE(seen.name, u"Amy Lin"_s);
+    QCOMPARE(seen.birthYear, 1985);
+    QCOMPARE(seen.height, QString());
+    QCOMPARE(seen.minor, u"無"_s);
+    QCOMPARE(seen.graduation, 1);
+    QCOMPARE(seen.personality, true);
+    QVERIFY(labelsKept);
+    QCOMPARE(modGlob::BasicText, AmyLin);
+}
+
+void TstFrmBasicInfo::itemClickFocusesItsField_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("field");
+
+    const QStringList fields{u"txtName"_s, u"cboSex"_s, u"dateBirthday"_s, u"txtHeight"_s, u"txtWeight"_s,
+                             u"cboSchool"_s, u"cboMajor"_s, u"cboMinor"_s, u"cboGrad"_s};
+    const char *rows[] = {"name", "sex", "birthday", "height", "weight", "school", "major", "minor", "graduation"};
+    for (int i = 0; i < fields.size(); ++i)
+        QTest::newRow(rows[i]) << i << fields.at(i);
+}
+
+void TstFrmBasicInfo::itemClickFocusesItsField()
+{
+    QFETCH(int, item);
+    QFETCH(QString, field);
+
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *elsewhere = control(dialog, u"chkPersonality"_s);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(elsewhere->hasFocus());
+
+    auto *bar = control<Controls::ExplorerBar>(dialog, u"ExplorerBar1"_s);
+    const QRect place = bar->itemRect(item);
+    QVERIFY(!place.isEmpty());
+    QVERIFY(bar->viewport()->rect().contains(place));
+    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, place.center());
+
+    QWidget *input = control(dialog, field);
+    QCOMPARE(dialog.inputControl(item), input);
+    QTRY_VERIFY(holdsFocus(input));
+}
+
+void TstFrmBasicInfo::personalityAddsASecondParagraph()
+{
+    usePicks(3, 5);
+    const QString first =
+        u"I am Amy Lin,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weight 132 pounds. "
+        u" I am going to graduate from National Central University, majoring in Department of Foreign Language."_s;
+
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
+    auto *tick = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
+    QTest::mouseClick(tick, Qt::LeftButton);
+    QVERIFY(tick->isChecked());
+    click(control(dialog, u"cmdOK"_s));
+
+    QVERIFY(dialog.isHidden());
+    const QString personality = modGlob::ComposePersonality(5);
+    QVERIFY(!personality.isEmpty());
+    QCOMPARE(modGlob::BasicText, first + u"\r\n\r\n"_s + personality);
+
+    // Each confirmation draws the personality anew and overwrites the text.
+    usePicks(3, 9);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    click(control(dialog, u"cmdOK"_s));
+    QCOMPARE(modGlob::BasicText, first + u"\r\n\r\n"_s + modGlob::ComposePersonality(9));
+    QVERIFY(modGlob::ComposePersonality(9) != personality);
+}
+
+void TstFrmBasicInfo::spinButtonsStepTheirFields()
+{
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    using Part = Controls::SpinButton::Part;
+    auto press = [&dialog](const QString &name, Part part, int times) {
+        auto *spin = control<Controls::SpinButton>(dialog, name);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(spin, Qt::LeftButton, {}, Controls::SpinButton::partRect(spin->rect(), part).center());
+    };
+    auto text = [&dialog](const QString &name) { return control<Controls::TextInput>(dialog, name)->text(); };
+
+    press(u"UpDown1"_s, Part::Up, 2);
+    QCOMPARE(text(u"txtHeight"_s), u"162"_s);
+    press(u"UpDown2"_s, Part::Down, 3);
+    QCOMPARE(text(u"txtWeight"_s), u"57"_s);
+    QCOMPARE(text(u"txtHeight"_s), u"162"_s);
+
+    // A sensible range: a typed height beyond it is brought back at the first step.
+    retype(control(dialog, u"txtHeight"_s), u"400"_s);
+    press(u"UpDown1"_s, Part::Up, 1);
+    QCOMPARE(text(u"txtHeight"_s), u"250"_s);
+    retype(control(dialog, u"txtWeight"_s), u"abc"_s);
+    press(u"UpDown2"_s, Part::Down, 1);
+    QCOMPARE(text(u"txtWeight"_s), u"20"_s);
+}
+
+QTEST_MAIN(TstFrmBasicInfo)
+#include "tst_frmbasicinfo.moc"

@@ -1,0 +1,235 @@
+#include "applicationservice.h"
+#include "controlgeometry.h"
+#include "frmglobalstep.h"
+#include "labelcontrol.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "pictureboxcontrol.h"
+#include "themedbutton.h"
+#include "themedframe.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+using Controls::ThemedButton;
+
+namespace {
+
+// Answers whatever modal dialog a click opens, from inside its own loop, and
+// tells which one it was.
+class ModalDriver
+{
+public:
+    using Action = std::function<void(QDialog *)>;
+    explicit ModalDriver(Action action = {}) : m_action(std::move(action))
+    {
+        QTimer::singleShot(0, &m_guard, [this] { poll(); });
+    }
+    QString opened() const { return m_opened; }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++m_tries < 50)
+                QTimer::singleShot(0, &m_guard, [this] { poll(); });
+            return;
+        }
+        m_opened = dialog->objectName();
+        if (m_action)
+            m_action(dialog);
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+
+    QObject m_guard; // pending polls die with the driver
+    Action m_action;
+    QString m_opened;
+    int m_tries = 0;
+};
+
+void moveMouse(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestFrmGlobalStep : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FrmGlobalStep> hub;
+    int endRequests = 0;
+
+    ThemedButton *button(const char *name) { return hub->findChild<ThemedButton *>(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Platform::Units::overrideDpi(96);
+        Platform::ApplicationService::setHandler([this] { ++endRequests; });
+    }
+
+    void init()
+    {
+        modGlob::resetState();
+        endRequests = 0;
+        hub = std::make_unique<FrmGlobalStep>();
+        hub->setAttribute(Qt::WA_DeleteOnClose, false);
+        hub->show();
+    }
+
+    void cleanup() { hub.reset(); }
+
+    void loadsItsDesign()
+    {
+        QCOMPARE(hub->windowTitle(), QStringLiteral("Quillora V2.0 -- Lumora"));
+        QCOMPARE(modGlob::SelectedJob, qint16(-1));
+        const QStringList captions{QStringLiteral("按此選擇欲應徵職位"), QStringLiteral("按此填寫基本資料"),
+                                   QStringLiteral("按此設定興趣嗜好"), QStringLiteral("按此調整專業能力"),
+                                   QStringLiteral("按此檢視英文自傳")};
+        const char *names[] = {"cmdSelectJob", "cmdBasicInfo", "cmdInterest", "cmdProfessional", "cmdResult"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(button(names[i])->caption(), captions[i]);
+        QVERIFY(!button("cmdResult")->isEnabled());
+        QVERIFY(!hub->findChild<QWidget *>(QStringLiteral("fraIntro"))->isVisible());
+        QVERIFY(!hub->windowIcon().isNull());
+    }
+
+    void gatesNeedAJobCategory_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("cancelJobFirst");
+        QTest::newRow("hobby, never chosen") << "cmdInterest" << false;
+        QTest::newRow("professional, never chosen") << "cmdProfessional" << false;
+        QTest::newRow("hobby, job dialog cancelled") << "cmdInterest" << true;
+        QTest::newRow("professional, job dialog cancelled") << "cmdProfessional" << true;
+    }
+    void gatesNeedAJobCategory()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, cancelJobFirst);
+        MessageRecorder messages;
+        if (cancelJobFirst) {
+            ModalDriver driver([](QDialog *d) {
+                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+            });
+            QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
+            QCOMPARE(driver.opened(), QStringLiteral("frmSelectJob"));
+            QCOMPARE(modGlob::SelectedJob, qint16(-1));
+            messages.clear();
+        }
+        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        ModalDriver driver;
+        QTest::mouseClick(hub->findChild<ThemedButton *>(step), Qt::LeftButton);
+        QCOMPARE(driver.opened(), QString()); // nothing opened
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, QStringLiteral("請先選擇欲應徵職業"));
+        QCOMPARE(messages.last().icon, Platform::MessageIcon::Warning);
+        QCOMPARE(messages.last().title, QStringLiteral("Quillora"));
+        QVERIFY(!button("cmdResult")->isEnabled()); // the refused step enables nothing
+    }
+
+    void jobDialogResultReachesTheState()
+    {
+        ModalDriver confirm([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(0)")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
+        QCOMPARE(confirm.opened(), QStringLiteral("frmSelectJob"));
+        QCOMPARE(modGlob::SelectedJob, qint16(0));
+
+        MessageRecorder messages;
+        ModalDriver cancel([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
+        QCOMPARE(modGlob::SelectedJob, qint16(-1));
+    }
+
+    void professionalStepEnablesTheResult_data()
+    {
+        QTest::addColumn<bool>("basicFilled");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("with basic text") << true << true;
+        QTest::newRow("without basic text") << false << false;
+    }
+    void professionalStepEnablesTheResult()
+    {
+        QFETCH(bool, basicFilled);
+        QFETCH(bool, enabled);
+        modGlob::SelectedJob = 2;
+        if (basicFilled)
+            modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        // Cancelled or confirmed, the language dialog's close enables the result.
+        ModalDriver driver([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        QCOMPARE(driver.opened(), QStringLiteral("frmLanguage"));
+        QCOMPARE(button("cmdResult")->isEnabled(), enabled);
+    }
+
+    void basicDataAfterTheProfessionalStepWaits()
+    {
+        modGlob::SelectedJob = 0;
+        {
+            ModalDriver driver;
+            QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        }
+        QVERIFY(!button("cmdResult")->isEnabled());
+        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        QVERIFY(!button("cmdResult")->isEnabled());
+        ModalDriver again;
+        QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        QVERIFY(button("cmdResult")->isEnabled());
+    }
+
+    void abilitiesExplainThemselvesOnHover_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QRectF>("place");
+        QTest::newRow("foreign language") << 0 << "外語" << QRectF(6900, 2280, 795, 495);
+        QTest::newRow("computer") << 1 << "電腦" << QRectF(8940, 2700, 795, 495);
+        QTest::newRow("communication") << 2 << "溝通" << QRectF(6480, 3060, 795, 495);
+        QTest::newRow("creativity") << 3 << "創意" << QRectF(9120, 3420, 795, 435);
+        QTest::newRow("proficiency") << 4 << "熟練" << QRectF(6480, 3840, 795, 435);
+    }
+    void abilitiesExplainThemselvesOnHover()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, tag);
+        QFETCH(QRectF, place);
+        auto *label = hub->findChild<Platform::LabelControl *>(QStringLiteral("labAbility(%1)").arg(index));
+        QVERIFY(label);
+        QCOMPARE(Platform::ControlGeometry::twips(label), place);
+        auto *frame = hub->findChild<Controls::ThemedFrame *>(QStringLiteral("fraIntro"));
+        moveMouse(label, QPoint(5, 5));
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->caption(), tag);
+        QCOMPARE(hub->findChild<Platform::LabelControl *>(QStringLiteral("labInfo"))->caption(),
+                 hub->AbilityIntro().at(index));
+        // Onto the open picture: the introduction goes.
+        moveMouse(hub->findChild<Platform::PictureBoxControl *>(QStringLiteral("Picture2")), QPoint(20, 250));
+        QVERIFY(!frame->isVisible());
+    }
+
+    void closingTheHubEndsTheRun()
+    {
+        QCOMPARE(endRequests, 0);
+        hub->close();
+        QCOMPARE(endRequests, 1);
+    }
+};
+
+QTEST_MAIN(TestFrmGlobalStep)
+#include "tst_frmglobalstep.moc"

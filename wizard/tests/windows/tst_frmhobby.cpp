@@ -1,0 +1,369 @@
+#include "checkbox.h"
+#include "controlgeometry.h"
+#include "frmhobby.h"
+#include "frmselectjob.h"
+#include "hobbycomposer.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "nicelabel.h"
+#include "themedbutton.h"
+#include "themedframe.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+
+using Platform::ControlGeometry;
+using Ticks = std::array<qint16, 3>;
+
+namespace {
+
+QString tr16(const char16_t *text) { return QString::fromUtf16(text); }
+
+const QString Language = tr16(u"語　　言");
+const QString Travel = tr16(u"旅　　遊");
+const QString Friends = tr16(u"交　　友");
+const QString Computer = tr16(u"電　　腦");
+const QString Performing = tr16(u"表　　演");
+const QString Games = tr16(u"遊　　戲");
+const QString Collecting = tr16(u"收　　集");
+const QString Learning = tr16(u"學　　習");
+
+const QString ComputerParagraph = QStringLiteral(
+    "I like working with the computer considered a very useful tool. I can find the information I need on the Internet.");
+
+} // namespace
+
+class TestFrmHobby : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename T = QWidget>
+    static T *find(const QWidget *dialog, const QString &name)
+    {
+        return dialog->findChild<T *>(name);
+    }
+    static void click(const QWidget *dialog, const QString &name)
+    {
+        auto *widget = find(dialog, name);
+        QVERIFY2(widget, qPrintable(name));
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    static QString box(int i) { return QStringLiteral("chkItem(%1)").arg(i); }
+    static QString title(int i) { return QStringLiteral("labTitle(%1)").arg(i); }
+
+    static QStringList titlesShown(const QWidget *dialog)
+    {
+        QStringList titles;
+        for (int i = 0; i < 3; ++i) {
+            auto *label = find<Controls::NiceLabel>(dialog, title(i));
+            titles.append(label ? label->caption() : QStringLiteral("<missing>"));
+        }
+        return titles;
+    }
+    static Ticks ticksShown(const QWidget *dialog)
+    {
+        Ticks ticks{-1, -1, -1};
+        for (int i = 0; i < 3; ++i) {
+            if (auto *check = find<Controls::CheckBox>(dialog, box(i)))
+                ticks[std::size_t(i)] = check->isChecked() ? 1 : 0;
+        }
+        return ticks;
+    }
+    static void openShown(QDialog &dialog)
+    {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Platform::Units::overrideDpi(96);
+    }
+
+    void init()
+    {
+        modGlob::resetState();
+    }
+
+    void window()
+    {
+        modGlob::SelectedJob = 0;
+        FrmHobby dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmHobby"));
+        QCOMPARE(dialog.windowTitle(), tr16(u"設定興趣嗜好"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(dialog.isModal());
+        // 5535 x 2775 twips of room, which the frame fills.
+        QCOMPARE(dialog.size(), QSize(369, 185));
+
+        auto *frame = find<Controls::ThemedFrame>(&dialog, QStringLiteral("XPFrame1"));
+        QVERIFY(frame);
+        QCOMPARE(frame->caption(), tr16(u"興趣嗜好會和應徵職業相呼應"));
+        QCOMPARE(frame->geometry(), dialog.rect());
+
+        const std::array<int, 3> tops{660, 1260, 1860};
+        for (int i = 0; i < 3; ++i) {
+            auto *label = find<Controls::NiceLabel>(&dialog, title(i));
+            auto *check = find<Controls::CheckBox>(&dialog, box(i));
+            QVERIFY(label && check);
+            QCOMPARE(label->parentWidget(), frame);
+            QCOMPARE(check->parentWidget(), frame);
+            QCOMPARE(ControlGeometry::twips(label), QRectF(360, tops[std::size_t(i)], 1215, 315));
+            QCOMPARE(ControlGeometry::twips(check), QRectF(1800, tops[std::size_t(i)], 1575, 315));
+            QVERIFY(label->isBold());
+            QCOMPARE(label->fontSize(), 11.25);
+            QCOMPARE(check->caption(), tr16(u"選擇此項目"));
+            // Title and caption show whole.
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->caption()) <= label->contentsRect().width());
+            QVERIFY(label->fontMetrics().height() <= label->height());
+            QVERIFY(check->sizeHint().width() <= check->width());
+        }
+
+        auto *ok = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(0)"));
+        auto *cancel = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(1)"));
+        QVERIFY(ok && cancel);
+        QCOMPARE(ok->caption(), tr16(u"選定"));
+        QCOMPARE(cancel->caption(), tr16(u"取消"));
+        QCOMPARE(ControlGeometry::twips(ok), QRectF(3960, 1620, 1395, 435));
+        QCOMPARE(ControlGeometry::twips(cancel), QRectF(3960, 2160, 1395, 435));
+
+        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
+            if (!child->objectName().isEmpty())
+                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
+    }
+
+    void titlesFollowTheCategory_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("0 foreign trade and travel") << 0 << QStringList{Language, Travel, Friends};
+        QTest::newRow("1 computing") << 1 << QStringList{Computer, Performing, Games};
+        QTest::newRow("2 administration and production") << 2 << QStringList{Collecting, Learning, Travel};
+        QTest::newRow("3 marketing and design") << 3 << QStringList{Language, Collecting, Computer};
+        QTest::newRow("4 service and management") << 4 << QStringList{Collecting, Performing, Learning};
+    }
+
+    void titlesFollowTheCategory()
+    {
+        QFETCH(int, category);
+        QFETCH(QStringList, titles);
+        modGlob::SelectedJob = qint16(category);
+        FrmHobby dialog;
+        QCOMPARE(titlesShown(&dialog), titles);
+        QCOMPARE(ticksShown(&dialog), (Ticks{0, 0, 0}));
+    }
+
+    void ticksAreRestored_data()
+    {
+        QTest::addColumn<Ticks>("stored");
+        QTest::newRow("none") << Ticks{0, 0, 0};
+        QTest::newRow("first and last") << Ticks{1, 0, 1};
+        QTest::newRow("middle") << Ticks{0, 1, 0};
+        QTest::newRow("all") << Ticks{1, 1, 1};
+    }
+
+    void ticksAreRestored()
+    {
+        QFETCH(Ticks, stored);
+        modGlob::SelectedJob = 2;
+        modGlob::HobbyTicks = stored;
+        FrmHobby dialog;
+        QCOMPARE(ticksShown(&dialog), stored);
+    }
+
+    // Each ticked hobby adds its paragraph, in box order, run together.
+    void confirmComposesTheTickedHobbies_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<Ticks>("stored");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<Ticks>("ticks");
+        QTest::addColumn<QStringList>("hobbies");
+
+        QTest::newRow("3, third box: computer") << 3 << Ticks{0, 0, 0} << QList<int>{2} << Ticks{0, 0, 1}
+                                                << QStringList{Computer};
+        QTest::newRow("0, first two") << 0 << Ticks{0, 0, 0} << QList<int>{1, 0} << Ticks{1, 1, 0}
+                                      << QStringList{Language, Travel};
+        QTest::newRow("4, all three") << 4 << Ticks{0, 0, 0} << QList<int>{0, 1, 2} << Ticks{1, 1, 1}
+                                      << QStringList{Collecting, Performing, Learning};
+        QTest::newRow("1, restored ticks kept") << 1 << Ticks{1, 0, 1} << QList<int>{} << Ticks{1, 0, 1}
+                                                << QStringList{Computer, Games};
+        QTest::newRow("2, one restored tick taken off") << 2 << Ticks{1, 1, 0} << QList<int>{0} << Ticks{0, 1, 0}
+                                                        << QStringList{Learning};
+    }
+
+    void confirmComposesTheTickedHobbies()
+    {
+        QFETCH(int, category);
+        QFETCH(Ticks, stored);
+        QFETCH(QList<int>, clicks);
+        QFETCH(Ticks, ticks);
+        QFETCH(QStringList, hobbies);
+        modGlob::SelectedJob = qint16(category);
+        modGlob::HobbyTicks = stored;
+        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+
+        FrmHobby dialog;
+        openShown(dialog);
+        for (int i : std::as_const(clicks))
+            click(&dialog, box(i));
+        click(&dialog, QStringLiteral("cmdOK(0)"));
+
+        QString expected;
+        for (const QString &hobby : std::as_const(hobbies))
+            expected += HobbyComposer::hobbyParagraph(hobby);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(modGlob::HobbyText, expected);
+        QCOMPARE(modGlob::HobbyTicks, ticks);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // The one paragraph given in full, and the run-together join of two.
+    void composedTextAsWritten()
+    {
+        modGlob::SelectedJob = 3;
+        {
+            FrmHobby dialog;
+            openShown(dialog);
+            click(&dialog, box(2));
+            click(&dialog, QStringLiteral("cmdOK(0)"));
+        }
+        QCOMPARE(modGlob::HobbyText, ComputerParagraph);
+
+        modGlob::SelectedJob = 0;
+        modGlob::HobbyTicks = {1, 1, 0};
+        {
+            FrmHobby dialog;
+            openShown(dialog);
+            click(&dialog, QStringLiteral("cmdOK(0)"));
+        }
+        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("culture differences.Traveling is")));
+    }
+
+    void confirmWithoutTickKeepsTheParagraph()
+    {
+        modGlob::SelectedJob = 1;
+        modGlob::HobbyTicks = {1, 0, 1};
+        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        FrmHobby dialog;
+        openShown(dialog);
+        click(&dialog, box(0));
+        click(&dialog, box(2));
+        click(&dialog, QStringLiteral("cmdOK(0)"));
+
+        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void cancelKeepsEverything()
+    {
+        modGlob::SelectedJob = 4;
+        modGlob::HobbyTicks = {0, 1, 0};
+        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        {
+            MessageRecorder messages;
+            FrmHobby dialog;
+            openShown(dialog);
+            click(&dialog, box(0));
+            click(&dialog, box(1));
+            QCOMPARE(ticksShown(&dialog), (Ticks{1, 0, 0}));
+            click(&dialog, QStringLiteral("cmdOK(1)"));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(messages.count(), 0);
+        }
+        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 1, 0}));
+
+        // The next opening shows the ticks of the last confirmation.
+        FrmHobby again;
+        QCOMPARE(ticksShown(&again), (Ticks{0, 1, 0}));
+    }
+
+    void escapeAndCloseDoNothing()
+    {
+        modGlob::SelectedJob = 0;
+        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        FrmHobby dialog;
+        openShown(dialog);
+        click(&dialog, box(1));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
+    }
+
+    // Ticks of one category mean nothing for the next: a confirmed job
+    // category clears them, but the paragraph stays until the hobby step is
+    // confirmed again with a tick.
+    void newJobCategoryClearsTheTicks()
+    {
+        modGlob::SelectedJob = 0;
+        {
+            FrmHobby dialog;
+            openShown(dialog);
+            click(&dialog, box(0));
+            click(&dialog, box(2));
+            click(&dialog, QStringLiteral("cmdOK(0)"));
+        }
+        const QString written = modGlob::HobbyText;
+        QCOMPARE(written, HobbyComposer::hobbyParagraph(Language) + HobbyComposer::hobbyParagraph(Friends));
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{1, 0, 1}));
+
+        {
+            FrmSelectJob job(0);
+            job.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&job));
+            click(&job, QStringLiteral("optJobCate(0)"));
+            click(&job, QStringLiteral("cmdOK(0)"));
+            modGlob::SelectedJob = job.JobSelected();
+        }
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+        QCOMPARE(modGlob::HobbyText, written);
+
+        FrmHobby dialog;
+        QCOMPARE(titlesShown(&dialog), (QStringList{Language, Travel, Friends}));
+        QCOMPARE(ticksShown(&dialog), (Ticks{0, 0, 0}));
+    }
+
+    // The hub's way: a modal run ended by the confirm button.
+    void modalRunAsTheHubDoes()
+    {
+        modGlob::SelectedJob = 3;
+        FrmHobby dialog;
+        QPointer<QWidget> seen;
+        QTimer::singleShot(0, this, [&seen, &dialog] {
+            QWidget *modal = QApplication::activeModalWidget();
+            seen = modal;
+            QWidget *third = modal ? find(modal, box(2)) : nullptr;
+            QWidget *ok = modal ? find(modal, QStringLiteral("cmdOK(0)")) : nullptr;
+            if (!third || !ok) {
+                dialog.done(-2); // ends the run so that the comparisons below report it
+                return;
+            }
+            QTest::mouseClick(third, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        const int code = dialog.exec();
+        QCOMPARE(seen.data(), &dialog);
+        QCOMPARE(code, int(QDialog::Accepted));
+        QCOMPARE(modGlob::HobbyText, ComputerParagraph);
+        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 1}));
+    }
+};
+
+QTEST_MAIN(TestFrmHobby)
+#include "tst_frmhobby.moc"

@@ -1,0 +1,461 @@
+#include "comboboxcontrol.h"
+#include "controlgeometry.h"
+#include "dispatch.h"
+#include "frmlanguage.h"
+#include "labelcontrol.h"
+#include "languagecomposer.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "textinput.h"
+#include "themedbutton.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using Platform::ComboBoxControl;
+using Platform::ControlGeometry;
+using Platform::Dispatch;
+
+namespace {
+
+QString tr16(const char16_t *text) { return QString::fromUtf16(text); }
+
+// Picks an entry of a drop-down list with the keyboard, as a user does.
+bool choose(ComboBoxControl *combo, const QString &entry)
+{
+    if (!combo || combo->findText(entry) < 0)
+        return false;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    return combo->currentText() == entry;
+}
+
+} // namespace
+
+class TestFrmLanguage : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename T = QWidget>
+    static T *find(const QWidget *dialog, const QString &name)
+    {
+        return dialog->findChild<T *>(name);
+    }
+    static void click(const QWidget *dialog, const char *name)
+    {
+        auto *button = find<Controls::ThemedButton>(dialog, QLatin1String(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Platform::Units::overrideDpi(96);
+    }
+
+    void init()
+    {
+        modGlob::resetState();
+    }
+
+    // The window as designed: caption, size, no way to close it but its buttons.
+    void window()
+    {
+        FrmLanguage dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmLanguage"));
+        QCOMPARE(dialog.windowTitle(), tr16(u"語言能力"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        // 7080 x 6795 twips of room for the panels and the buttons below them.
+        QCOMPARE(dialog.size(), QSize(472, 453));
+
+        const auto *ok = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(0)"));
+        const auto *cancel = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(1)"));
+        QVERIFY(ok && cancel);
+        QCOMPARE(ok->caption(), tr16(u"確定"));
+        QCOMPARE(cancel->caption(), tr16(u"取消"));
+        QCOMPARE(ControlGeometry::twips(ok), QRectF(5340, 6240, 1635, 495));
+        QCOMPARE(ControlGeometry::twips(cancel), QRectF(3600, 6240, 1635, 495));
+
+        // Nothing is cut off by the window's edge or by the panel it lies in.
+        static const QRegularExpression designed(QStringLiteral("^(bPanel|cbo|txt|lab|cmd)"));
+        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
+            if (designed.match(child->objectName()).hasMatch()) {
+                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
+                         qPrintable(child->objectName()));
+            }
+        }
+    }
+
+    // Both panels are the gradient panel component, loaded from the design's
+    // property store, and hold the rows of their section.
+    void panels_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QRectF>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<quint32>("colorTop");
+        QTest::addColumn<quint32>("colorBottom");
+        QTest::addColumn<quint32>("borderColor");
+        QTest::addColumn<QStringList>("contents");
+
+        QTest::newRow("English") << QStringLiteral("bPanel1") << QRectF(120, 120, 6855, 4065) << tr16(u"英文")
+                                 << quint32(0x00FFFFFF) << quint32(0x00D7FDEF) << quint32(0x00004000)
+                                 << QStringList{QStringLiteral("cboEnglish(0)"), QStringLiteral("cboEnglish(3)"),
+                                                QStringLiteral("cboCerti(0)"), QStringLiteral("cboCerti(3)"),
+                                                QStringLiteral("txtGrade(0)"), QStringLiteral("txtGrade(1)"),
+                                                QStringLiteral("cboGEPT"), QStringLiteral("cboIELTS"),
+                                                QStringLiteral("txtOtherCer")};
+        QTest::newRow("other languages") << QStringLiteral("bPanel2") << QRectF(120, 4260, 6855, 1875)
+                                         << tr16(u"其他語言能力") << quint32(0x00FFFFFF) << quint32(0x00F3E9DA)
+                                         << quint32(0x80000008)
+                                         << QStringList{QStringLiteral("cboOtherLan(0)"),
+                                                        QStringLiteral("cboOtherLan(3)"),
+                                                        QStringLiteral("txtOtherLan")};
+    }
+
+    void panels()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QRectF, place);
+        QFETCH(QString, caption);
+        QFETCH(quint32, colorTop);
+        QFETCH(quint32, colorBottom);
+        QFETCH(quint32, borderColor);
+        QFETCH(QStringList, contents);
+
+        FrmLanguage dialog;
+        QObject *object = dialog.controls().object(panel);
+        QVERIFY(object);
+        QCOMPARE(object->metaObject()->className(), "bPanel");
+        auto *widget = qobject_cast<QWidget *>(object);
+        QCOMPARE(ControlGeometry::twips(widget), place);
+
+        const auto value = [object](const char *name) {
+            const auto got = Dispatch::get(object, QLatin1String(name));
+            return got ? got.value() : QVariant();
+        };
+        QCOMPARE(value("Caption").toString(), caption);
+        QCOMPARE(value("ColorTop").value<quint32>(), colorTop);
+        QCOMPARE(value("ColorBottom").value<quint32>(), colorBottom);
+        QCOMPARE(value("BorderColor").value<quint32>(), borderColor);
+
+        for (const QString &name : contents) {
+            const QWidget *child = find(&dialog, name);
+            QVERIFY2(child, qPrintable(name));
+            QCOMPARE(child->parentWidget(), widget);
+        }
+    }
+
+    // Every list holds the entries the composer counts positions in, and
+    // every opening shows the defaults.
+    void listsAndDefaults_data()
+    {
+        using namespace LanguageComposer;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("shown");
+
+        for (int i = 0; i < 4; ++i) {
+            const QString english = QStringLiteral("cboEnglish(%1)").arg(i);
+            QTest::newRow(qPrintable(english)) << english << ratings() << tr16(u"略過");
+            const QString certificate = QStringLiteral("cboCerti(%1)").arg(i);
+            QTest::newRow(qPrintable(certificate)) << certificate << certificateChoices() << tr16(u"無");
+            const QString other = QStringLiteral("cboOtherLan(%1)").arg(i);
+            QTest::newRow(qPrintable(other)) << other << ratings() << tr16(u"略過");
+        }
+        QTest::newRow("cboGEPT") << QStringLiteral("cboGEPT") << geptLevels() << tr16(u"中高級");
+        QTest::newRow("cboIELTS") << QStringLiteral("cboIELTS") << ieltsBands() << QStringLiteral("7.5");
+    }
+
+    void listsAndDefaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+
+        FrmLanguage dialog;
+        auto *combo = find<ComboBoxControl>(&dialog, name);
+        QVERIFY(combo);
+        QCOMPARE(combo->style(), 2);
+        QCOMPARE(combo->list(), entries);
+        QCOMPARE(combo->currentText(), shown);
+    }
+
+    void labelsAndTextBoxes()
+    {
+        FrmLanguage dialog;
+        const auto caption = [&dialog](const QString &name) {
+            const auto *label = find<Platform::LabelControl>(&dialog, name);
+            return label ? label->caption() : QString();
+        };
+        QCOMPARE(caption(QStringLiteral("labSkills")),
+                 tr16(u"聽\u3000\u3000\u3000\u3000\u3000\u3000讀\u3000\u3000\u3000\u3000\u3000\u3000"
+                      u"說\u3000\u3000\u3000\u3000\u3000\u3000寫"));
+        QCOMPARE(caption(QStringLiteral("labCerti(0)")), tr16(u"多益證照(TOEIC)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(1)")), tr16(u"全民英檢證照(GEPT)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(2)")), tr16(u"托福(TOEFL)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(3)")), tr16(u"雅思(IELTS)"));
+        QCOMPARE(caption(QStringLiteral("labGrade(1)")), tr16(u"級別"));
+        QCOMPARE(caption(QStringLiteral("labOtherCer")), tr16(u"其他證照（請填寫證照英文名稱）："));
+        QCOMPARE(caption(QStringLiteral("labOtherLanName")), tr16(u"其他語言（請填寫語言英文名稱）："));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(caption(QStringLiteral("labOtherLan(%1)").arg(i)), LanguageComposer::otherLanguageNames().at(i));
+            QCOMPARE(find<Platform::LabelControl>(&dialog, QStringLiteral("labOtherLan(%1)").arg(i))->tag(),
+                     LanguageComposer::otherLanguageTags().at(i));
+        }
+
+        for (const char *name : {"txtGrade(0)", "txtGrade(1)", "txtOtherCer", "txtOtherLan"}) {
+            const auto *box = find<Controls::TextInput>(&dialog, QLatin1String(name));
+            QVERIFY2(box, name);
+            QVERIFY(box->text().isEmpty());
+            QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(box->font().pointSizeF(), 12.0);
+        }
+    }
+
+    // Answers given through the widgets reach the paragraph; the composer's
+    // own cases are tested with the composer.
+    void confirmComposes_data()
+    {
+        QTest::addColumn<QVariantMap>("choices"); // list name -> entry to pick
+        QTest::addColumn<QVariantMap>("typed");   // text box name -> keys to type
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("everything at its default") << QVariantMap{} << QVariantMap{} << QString();
+        QTest::newRow("TOEIC with a typed score")
+            << QVariantMap{{QStringLiteral("cboCerti(0)"), tr16(u"有")}}
+            << QVariantMap{{QStringLiteral("txtGrade(0)"), QStringLiteral("800")}}
+            << QStringLiteral("I obtained a TOEIC certificate with 800 scores.");
+        QTest::newRow("skills and TOEFL")
+            << QVariantMap{{QStringLiteral("cboEnglish(0)"), tr16(u"精通")},
+                           {QStringLiteral("cboEnglish(1)"), tr16(u"平均")},
+                           {QStringLiteral("cboEnglish(2)"), tr16(u"平均")},
+                           {QStringLiteral("cboEnglish(3)"), tr16(u"精通")},
+                           {QStringLiteral("cboCerti(2)"), tr16(u"有")}}
+            << QVariantMap{{QStringLiteral("txtGrade(1)"), QStringLiteral("100")}}
+            << QStringLiteral("I am confident of my English ability. and I took TOEFL exam and received a score of 100.");
+        QTest::newRow("GEPT level, IELTS band, free certificate and languages")
+            << QVariantMap{{QStringLiteral("cboCerti(1)"), tr16(u"有")},
+                           {QStringLiteral("cboGEPT"), tr16(u"高級")},
+                           {QStringLiteral("cboCerti(3)"), tr16(u"有")},
+                           {QStringLiteral("cboIELTS"), QStringLiteral("6.5")},
+                           {QStringLiteral("cboOtherLan(0)"), tr16(u"平均")},
+                           {QStringLiteral("cboOtherLan(3)"), tr16(u"精通")}}
+            << QVariantMap{{QStringLiteral("txtOtherCer"), QStringLiteral("BEC Higher")},
+                           {QStringLiteral("txtOtherLan"), QStringLiteral("Korean")}}
+            << QStringLiteral("I obtained a GEPT Advanced certificate. Besides, I took IELTS and received a score of 6.5."
+                              " I have a certificate named BEC Higher."
+                              " I specialize in the following languages: Japanese, Spanish. I excel in Korean.");
+    }
+
+    void confirmComposes()
+    {
+        QFETCH(QVariantMap, choices);
+        QFETCH(QVariantMap, typed);
+        QFETCH(QString, expected);
+
+        modGlob::LanguageText = QStringLiteral("an earlier paragraph");
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (auto it = choices.cbegin(); it != choices.cend(); ++it)
+            QVERIFY2(choose(find<ComboBoxControl>(&dialog, it.key()), it.value().toString()), qPrintable(it.key()));
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            auto *box = find<Controls::TextInput>(&dialog, it.key());
+            QVERIFY2(box, qPrintable(it.key()));
+            box->setFocus();
+            QTest::keyClicks(box, it.value().toString());
+        }
+
+        MessageRecorder messages;
+        click(&dialog, "cmdOK(0)");
+        QCOMPARE(modGlob::LanguageText, expected);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(messages.count(), 0);
+        // The hub's own result button is not the dialog's business.
+        QVERIFY(modGlob::BasicText.isEmpty());
+    }
+
+    void cancelEmptiesText()
+    {
+        modGlob::LanguageText = QStringLiteral("I obtained a TOEIC certificate.");
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(choose(find<ComboBoxControl>(&dialog, QStringLiteral("cboCerti(0)")), tr16(u"有")));
+        find(&dialog, QStringLiteral("txtGrade(0)"))->setFocus();
+        QTest::keyClicks(find(&dialog, QStringLiteral("txtGrade(0)")), QStringLiteral("900"));
+
+        MessageRecorder messages;
+        click(&dialog, "cmdOK(1)");
+        QVERIFY(modGlob::LanguageText.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(messages.count(), 0);
+    }
+
+    // Opened the way the hub opens it: modal, closed only by its buttons, and
+    // every opening starts from the defaults again.
+    void modalOpenings()
+    {
+        QWidget hub;
+        hub.show();
+
+        bool modal = false;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, &hub, [&hub, &modal, &stayedOpen] {
+            auto *dialog = hub.findChild<FrmLanguage *>();
+            modal = dialog && QApplication::activeModalWidget() == dialog;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(find(dialog, QStringLiteral("txtGrade(1)")), Qt::Key_Escape);
+            dialog->close();
+            stayedOpen = dialog->isVisible();
+            choose(find<ComboBoxControl>(dialog, QStringLiteral("cboCerti(3)")), tr16(u"有"));
+            choose(find<ComboBoxControl>(dialog, QStringLiteral("cboEnglish(0)")), tr16(u"精通"));
+            QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(0)")), Qt::LeftButton);
+        });
+        {
+            FrmLanguage dialog(&hub);
+            dialog.exec();
+        }
+        QVERIFY(modal);
+        QVERIFY(stayedOpen);
+        QCOMPARE(modGlob::LanguageText, QStringLiteral("I took IELTS and received a score of 7.5."));
+
+        QString second;
+        QTimer::singleShot(0, &hub, [&hub, &second] {
+            auto *dialog = hub.findChild<FrmLanguage *>();
+            second = find<ComboBoxControl>(dialog, QStringLiteral("cboCerti(3)"))->currentText()
+                + find<ComboBoxControl>(dialog, QStringLiteral("cboEnglish(0)"))->currentText();
+            QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+        });
+        {
+            FrmLanguage dialog(&hub);
+            dialog.exec();
+        }
+        QCOMPARE(second, tr16(u"無略過"));
+        QVERIFY(modGlob::LanguageText.isEmpty());
+    }
+
+    // The score boxes keep digits and points only, whichever way text arrives.
+    void scoreKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("letters among digits") << QStringLiteral("7a5.0x") << QStringLiteral("75.0");
+        QTest::newRow("several points as typed") << QStringLiteral("1..2.") << QStringLiteral("1..2.");
+        QTest::newRow("spaces, signs and commas") << QStringLiteral(" -9,9+0 ") << QStringLiteral("990");
+        QTest::newRow("no digit at all") << QStringLiteral("abc/") << QString();
+    }
+
+    void scoreKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *name : {"txtGrade(0)", "txtGrade(1)"}) {
+            auto *box = find<Controls::TextInput>(&dialog, QLatin1String(name));
+            box->setFocus();
+            QTest::keyClicks(box, keys);
+            QCOMPARE(box->text(), expected);
+        }
+    }
+
+    void scoreEditing()
+    {
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = find<Controls::TextInput>(&dialog, QStringLiteral("txtGrade(0)"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("8250"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("825"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QStringLiteral("25"));
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClicks(box, QStringLiteral("q."));
+        QCOMPARE(box->text(), QStringLiteral("2.5"));
+
+        // A refused key is discarded before the box sees it, so it does not
+        // even replace a selection.
+        QTest::keySequence(box, QKeySequence(QKeySequence::SelectAll));
+        QTest::keyClick(box, Qt::Key_X);
+        QCOMPARE(box->text(), QStringLiteral("2.5"));
+        QCOMPARE(box->selectedText(), QStringLiteral("2.5"));
+        QTest::keyClick(box, Qt::Key_End);
+
+        // Enter and Escape pass the filter and leave the dialog open.
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(box->text(), QStringLiteral("2.5"));
+
+        // Tab moves on.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void scorePasteAndInputMethod()
+    {
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = find<Controls::TextInput>(&dialog, QStringLiteral("txtGrade(1)"));
+        box->setFocus();
+
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("0a9 . 5 points"));
+        QTest::keySequence(box, QKeySequence(QKeySequence::Paste));
+        QCOMPARE(box->text(), QStringLiteral("109.5"));
+        QCOMPARE(box->cursorPosition(), 5);
+
+        // A commit of an input method in the middle of the score.
+        box->setCursorPosition(1);
+        QInputMethodEvent commit;
+        commit.setCommitString(tr16(u"分7分"));
+        QApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), QStringLiteral("1709.5"));
+        QCOMPARE(box->cursorPosition(), 2);
+
+        // Select-all and cut still work on the score.
+        QTest::keySequence(box, QKeySequence(QKeySequence::SelectAll));
+        QTest::keySequence(box, QKeySequence(QKeySequence::Cut));
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1709.5"));
+    }
+
+    // Only the score boxes are filtered: the free texts take any name.
+    void freeTextsUnfiltered()
+    {
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *name : {"txtOtherCer", "txtOtherLan"}) {
+            auto *box = find<Controls::TextInput>(&dialog, QLatin1String(name));
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral(" TOEIC 2.0 (B2) "));
+            QCOMPARE(box->text(), QStringLiteral(" TOEIC 2.0 (B2) "));
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmLanguage)
+#include "tst_frmlanguage.moc"
