@@ -41,9 +41,13 @@ Result<QVariant> coerce(const QVariant &value, QMetaType target)
     case QMetaType::Short: return numericRange(-32768, 32767);
     case QMetaType::UShort: return numericRange(0, 65535);
     case QMetaType::Int: return numericRange(-2147483648.0, 2147483647.0);
-    case QMetaType::UInt: return numericRange(-2147483648.0, 4294967295.0).ok()
-            ? QVariant::fromValue(quint32(qint64(value.toDouble()) & 0xFFFFFFFF))
-            : numericRange(-2147483648.0, 4294967295.0);
+    case QMetaType::UInt: {
+        // Colours travel as unsigned 32 bits; a negative Long is the same bits.
+        const auto r = numericRange(-2147483648.0, 4294967295.0);
+        if (!r)
+            return r;
+        return QVariant::fromValue(quint32(qint64(value.toDouble()) & 0xFFFFFFFF));
+    }
     case QMetaType::LongLong: return numericRange(-9.2e18, 9.2e18);
     case QMetaType::Float: return numericRange(-double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max()));
     case QMetaType::Double: return numericRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
@@ -59,12 +63,14 @@ Result<QVariant> coerce(const QVariant &value, QMetaType target)
     default:
         break;
     }
-    if (target.flags() & QMetaType::IsEnumeration)
-        return numericRange(-2147483648.0, 2147483647.0).ok() ? [&] {
-            QVariant v(int(std::nearbyint(value.toDouble())));
-            v.convert(target);
-            return Result<QVariant>(v);
-        }() : Result<QVariant>(HostError::TypeMismatch);
+    if (target.flags() & QMetaType::IsEnumeration) {
+        const auto r = numericRange(-2147483648.0, 2147483647.0);
+        if (!r)
+            return r;
+        QVariant v(int(std::nearbyint(value.toDouble())));
+        v.convert(target);
+        return v;
+    }
     QVariant v = value;
     if (!v.convert(target))
         return Result<QVariant>(HostError::TypeMismatch);

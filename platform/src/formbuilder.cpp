@@ -29,11 +29,7 @@ QHash<QString, FormBuilder::KindFactory> &kinds()
         builtIn.insert(QStringLiteral("timer"), [](QWidget *parent) -> QObject * { return new QTimer(parent); });
         builtIn.insert(QStringLiteral("label"), [](QWidget *parent) -> QObject * { return new LabelControl(parent); });
         builtIn.insert(QStringLiteral("picturebox"), [](QWidget *parent) -> QObject * { return new PictureBoxControl(parent); });
-        builtIn.insert(QStringLiteral("image"), [](QWidget *parent) -> QObject * {
-            auto *image = new PictureBoxControl(parent);
-            image->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            return image;
-        });
+        builtIn.insert(QStringLiteral("image"), [](QWidget *parent) -> QObject * { return new PictureBoxControl(parent); });
         builtIn.insert(QStringLiteral("combobox"), [](QWidget *parent) -> QObject * { return new ComboBoxControl(parent); });
         return builtIn;
     }();

@@ -14,12 +14,17 @@ double &dpiOverride()
     return dpi;
 }
 
+// No screen without a GUI application (plain-code tests): the usual 96 DPI.
+const QScreen *primaryScreen()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
+
 double logicalDpiX()
 {
     if (dpiOverride() > 0)
         return dpiOverride();
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::primaryScreen() : nullptr;
+    const QScreen *screen = primaryScreen();
     return screen ? screen->logicalDotsPerInchX() : 96.0;
 }
 
@@ -27,8 +32,7 @@ double logicalDpiY()
 {
     if (dpiOverride() > 0)
         return dpiOverride();
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::primaryScreen() : nullptr;
+    const QScreen *screen = primaryScreen();
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 } // namespace
