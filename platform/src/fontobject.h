@@ -10,7 +10,7 @@
 namespace Platform {
 
 // The platform font object: name, size in points and the four attributes,
-// plus the character set the original kept with it.
+// plus the character set it carries.
 struct PLATFORM_EXPORT FontObject
 {
     QString name = QStringLiteral("新細明體");
@@ -30,7 +30,7 @@ struct PLATFORM_EXPORT FontObject
     friend bool operator==(const FontObject &, const FontObject &) = default;
 };
 
-// Maps the font names of the original design to installed families, so that
+// Maps the font names the window designs use to installed families, so that
 // Traditional Chinese and English text render properly everywhere.
 PLATFORM_EXPORT void installFontSubstitutes();
 

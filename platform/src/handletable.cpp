@@ -17,7 +17,7 @@ struct Table
 {
     QHash<quint32, Entry> byHandle;
     QHash<QObject *, quint32> byObject[3];
-    // Handles look like the original's: non-zero, even, never reused in a run.
+    // Handles are non-zero, even, and never reused in a run.
     quint32 next = 0x00010010;
 };
 

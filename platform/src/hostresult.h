@@ -13,7 +13,7 @@ namespace Platform {
 Q_NAMESPACE_EXPORT(PLATFORM_EXPORT)
 
 // The errors a caller of a hosted component can be handed back. The numbers
-// are the ones the original automation runtime used, so a by-name caller can
+// are the automation error numbers by-name callers know, so a caller can
 // tell them apart the way it always could.
 enum class HostError : int {
     None = 0,

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-// The arguments of a mouse event as the original raised them: the button and
+// The arguments of a mouse event as components raise them: the button and
 // shift states as bit sets, the position in twips.
 struct MouseArgs
 {

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-// A colour value of the original design: 0x00BBGGRR, red in the low byte. With
+// A colour value of the component interfaces: 0x00BBGGRR, red in the low byte. With
 // the top bit set, the low byte names a system colour instead.
 using OleColor = quint32;
 

@@ -13,8 +13,8 @@ namespace Platform {
 class PictureData;
 
 // The platform picture object: an image with a handle, a type and a size in
-// HiMetric. Copies share one picture, as the original shared it by reference
-// between the giver and the control it was given to.
+// HiMetric. Copies share one picture: a control given a picture shares it with
+// the giver.
 class PLATFORM_EXPORT PictureObject
 {
 public:

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-// Lengths of the original design: twips (1440 an inch), HiMetric (2540 an
+// Lengths of the window designs and component interfaces: twips (1440 an inch), HiMetric (2540 an
 // inch, i.e. 0.01 mm) and pixels at the screen's logical DPI.
 class PLATFORM_EXPORT Units
 {

@@ -36,9 +36,9 @@ quint64 nextRandom()
 
 void reseedFromClock()
 {
-    // Seconds since midnight with their fraction, in single precision, as the
-    // original picker used. Mixed in rather than assigned: within one tick of
-    // the clock the value repeats, and the picks must not.
+    // Seconds since midnight with their fraction, in single precision. Mixed
+    // in rather than assigned: within one tick of the clock the value
+    // repeats, and the picks must not.
     const float seconds = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
     quint32 bits = 0;
     std::memcpy(&bits, &seconds, sizeof bits);

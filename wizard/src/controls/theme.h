@@ -66,7 +66,7 @@ public:
     static State stateFor(bool enabled, bool down, bool hovered);
     static State stateOf(const QWidget *widget, bool down);
 
-    // Traditional Chinese text, in the program's mapping of the original face.
+    // Traditional Chinese text, in the program's mapping of the designs' face.
     static QFont font(qreal pointSize = DefaultPointSize, bool bold = false);
 
     // Colour maths.
