@@ -24,12 +24,7 @@ double CheckBox::fontSize() const
 
 void CheckBox::setFontSize(double points)
 {
-    if (points <= 0)
-        return;
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-    updateGeometry();
+    Theme::setPointSize(this, points);
 }
 
 QSize CheckBox::sizeHint() const

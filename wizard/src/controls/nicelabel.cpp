@@ -29,11 +29,7 @@ double NiceLabel::fontSize() const
 
 void NiceLabel::setFontSize(double points)
 {
-    if (points <= 0)
-        return;
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
+    Theme::setPointSize(this, points);
 }
 
 bool NiceLabel::isBold() const

@@ -288,4 +288,14 @@ void Theme::paintArrow(QPainter &p, const QRectF &box, bool up, const QColor &co
     p.restore();
 }
 
+void Theme::setPointSize(QWidget *widget, double points)
+{
+    if (points <= 0)
+        return;
+    QFont f = widget->font();
+    f.setPointSizeF(points);
+    widget->setFont(f);
+    widget->updateGeometry();
+}
+
 } // namespace Controls

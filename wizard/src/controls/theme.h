@@ -68,6 +68,8 @@ public:
 
     // Traditional Chinese text, in the program's mapping of the designs' face.
     static QFont font(qreal pointSize = DefaultPointSize, bool bold = false);
+    // Gives a control's own font another size; sizes of 0 or less are ignored.
+    static void setPointSize(QWidget *widget, double points);
 
     // Colour maths.
     static QColor mix(const QColor &a, const QColor &b, qreal t);

@@ -73,12 +73,7 @@ double ThemedButton::fontSize() const
 
 void ThemedButton::setFontSize(double points)
 {
-    if (points <= 0)
-        return;
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-    updateGeometry();
+    Theme::setPointSize(this, points);
 }
 
 ButtonLayout ThemedButton::layout(const QRectF &rect, int style, bool hasIcon,
