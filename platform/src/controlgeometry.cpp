@@ -32,32 +32,19 @@ QRectF ControlGeometry::twips(const QWidget *widget)
     return t;
 }
 
-void ControlGeometry::setLeft(QWidget *w, double value)
+namespace {
+template<typename Change>
+void adjust(QWidget *w, Change change)
 {
-    QRectF t = twips(w);
-    t.moveLeft(value);
-    place(w, t);
+    QRectF t = ControlGeometry::twips(w);
+    change(t);
+    ControlGeometry::place(w, t);
 }
+} // namespace
 
-void ControlGeometry::setTop(QWidget *w, double value)
-{
-    QRectF t = twips(w);
-    t.moveTop(value);
-    place(w, t);
-}
-
-void ControlGeometry::setWidth(QWidget *w, double value)
-{
-    QRectF t = twips(w);
-    t.setWidth(value);
-    place(w, t);
-}
-
-void ControlGeometry::setHeight(QWidget *w, double value)
-{
-    QRectF t = twips(w);
-    t.setHeight(value);
-    place(w, t);
-}
+void ControlGeometry::setLeft(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.moveLeft(value); }); }
+void ControlGeometry::setTop(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.moveTop(value); }); }
+void ControlGeometry::setWidth(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.setWidth(value); }); }
+void ControlGeometry::setHeight(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.setHeight(value); }); }
 
 } // namespace Platform
