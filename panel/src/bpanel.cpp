@@ -237,7 +237,7 @@ void bPanel::resizeEvent(QResizeEvent *event)
 void bPanel::keyPressEvent(QKeyEvent *event)
 {
     qint16 keyAscii = 0;
-    if (VirtualKeys::keyAscii(event, &keyAscii)) {
+    if (Platform::VirtualKeys::keyAscii(event, &keyAscii)) {
         Q_EMIT KeyPress(keyAscii);
         // A handler that cleared the character has consumed it.
         if (keyAscii == 0) {
@@ -250,9 +250,9 @@ void bPanel::keyPressEvent(QKeyEvent *event)
 
 void bPanel::keyReleaseEvent(QKeyEvent *event)
 {
-    qint16 keyCode = event->isAutoRepeat() ? 0 : VirtualKeys::keyCode(event);
+    qint16 keyCode = event->isAutoRepeat() ? 0 : Platform::VirtualKeys::keyCode(event);
     if (keyCode != 0) {
-        qint16 shift = VirtualKeys::shiftState(event);
+        qint16 shift = Platform::VirtualKeys::shiftState(event);
         Q_EMIT KeyUp(keyCode, shift);
         if (keyCode == 0) {
             event->accept();

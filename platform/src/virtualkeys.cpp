@@ -44,6 +44,8 @@ const QHash<int, qint16> &keypadKeys()
 
 } // namespace
 
+namespace Platform {
+
 qint16 VirtualKeys::keyCode(const QKeyEvent *event)
 {
     const int key = event->key();
@@ -79,3 +81,5 @@ qint16 VirtualKeys::shiftState(const QKeyEvent *event)
     const Qt::KeyboardModifiers m = event->modifiers();
     return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
 }
+
+} // namespace Platform

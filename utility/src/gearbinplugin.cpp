@@ -1,0 +1,43 @@
+#include "gearbinplugin.h"
+
+#include "gearbinids.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Gearbin {
+
+namespace {
+
+using Maker = std::function<QObject *()>;
+
+// One row per creatable class. The classes are not widgets: the parent a host
+// passes for controls has no meaning for them, and the host owns the object.
+const std::vector<std::pair<QString, Maker>> &classTable()
+{
+    static const std::vector<std::pair<QString, Maker>> table{
+    };
+    return table;
+}
+
+} // namespace
+
+QStringList GearbinPlugin::classIds() const
+{
+    QStringList ids;
+    for (const auto &row : classTable())
+        ids << row.first;
+    return ids;
+}
+
+QObject *GearbinPlugin::create(const QString &classId, QWidget *)
+{
+    for (const auto &row : classTable()) {
+        if (classId.compare(row.first, Qt::CaseInsensitive) == 0)
+            return row.second();
+    }
+    return nullptr;
+}
+
+} // namespace Gearbin
