@@ -76,8 +76,12 @@ qint32 VellFTP::ConnectTo(const QString &FTPServer, const QString &FTPUser, QStr
     auto *candidate = new FtpSession(address.value_or(FtpServerAddress{}), this);
     if (candidate->isValid()) {
         pause(ConnectPauseMs);
-        QByteArray password = FTPPassword.toUtf8();
-        if (address && candidate->logIn(FTPUser.toUtf8(), password)) {
+        bool loggedIn = false;
+        if (address) {
+            QByteArray password = FTPPassword.toUtf8();
+            loggedIn = candidate->logIn(FTPUser.toUtf8(), password);
+        }
+        if (loggedIn) {
             m_connection = qint32(Platform::HandleTable::handleOf(candidate, Platform::HandleTable::Kind::Connection));
         } else {
             delete candidate;
