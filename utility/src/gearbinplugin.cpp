@@ -1,6 +1,7 @@
 #include "gearbinplugin.h"
 
 #include "gearbinids.h"
+#include "vellftp.h"
 #include "velltooltip.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
         {tooltipClassId(), [] { return new VellTooltip; }},
+        {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
     };
     return table;
 }
