@@ -6,6 +6,8 @@
 #include "presselcolor.h"
 #include "units.h"
 
+#include <QAccessible>
+
 #include <cmath>
 #include <limits>
 
@@ -331,6 +333,9 @@ void Pressel::setCaption(const QString &New_Caption)
     m_state.Caption = New_Caption;
     mark("Caption");
     requestLayout();
+    // A screen reader following this button reads the new name.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Pressel::setButtonEnabled(bool New_Enabled)

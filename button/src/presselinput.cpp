@@ -168,6 +168,9 @@ void Pressel::focusOutEvent(QFocusEvent *event)
 
 void Pressel::keyPressEvent(QKeyEvent *event)
 {
+    // Keys the button does nothing with go on to the window, so that Escape
+    // still closes a dialog while a button has the focus.
+    bool handled = false;
     qint16 keyCode = VirtualKeys::keyCode(event);
     if (keyCode != 0) {
         qint16 shift = VirtualKeys::shiftState(event);
@@ -180,16 +183,19 @@ void Pressel::keyPressEvent(QKeyEvent *event)
                 m_state.IsPressed = true;
                 ReDraw(true);
             }
+            handled = true;
             break;
         case KeyCodeRight:
         case KeyCodeDown:
             moveFocus(true);
             ReDraw(false);
+            handled = true;
             break;
         case KeyCodeLeft:
         case KeyCodeUp:
             moveFocus(false);
             ReDraw(false);
+            handled = true;
             break;
         default:
             break;
@@ -200,12 +206,12 @@ void Pressel::keyPressEvent(QKeyEvent *event)
     if (VirtualKeys::keyAscii(event, &keyAscii)) {
         Q_EMIT KeyPress(keyAscii);
         const QString typed = QString(QChar(char16_t(quint16(keyAscii)))).toUpper();
-        if (keyAscii == KeyEnter)
+        if (keyAscii == KeyEnter || (keyAscii != 0 && m_accessKeys.toUpper().contains(typed, Qt::CaseSensitive))) {
             ClickHandler();
-        else if (keyAscii != 0 && m_accessKeys.toUpper().contains(typed, Qt::CaseSensitive))
-            ClickHandler();
+            handled = true;
+        }
     }
-    event->accept();
+    event->setAccepted(handled);
 }
 
 void Pressel::keyReleaseEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void arrowsMoveTheFocus_data();
     void arrowsMoveTheFocus();
     void accessKeyInTheWindow();
+    void otherKeysReachTheDialog();
     void focusFlags();
     void disabledButtonHearsNothing();
     void soundOutcomes();
@@ -431,6 +433,28 @@ void TestPresselInput::accessKeyInTheWindow()
     QTest::keyClick(host.before, Qt::Key_S, Qt::AltModifier);
     QVERIFY(host.state().IsMouseOver);
     QVERIFY(host.state().HasFocus);
+}
+
+void TestPresselInput::otherKeysReachTheDialog()
+{
+    QDialog dialog;
+    dialog.resize(200, 60);
+    auto *button = new Pressel(&dialog);
+    button->initNew(AmbientProperties{QStringLiteral("cmdOK"), FontObject()});
+    button->setGeometry(10, 10, 100, 30);
+    QSignalSpy clicks(button, &Pressel::Click);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+
+    // Enter clicks the button and stops there; Escape still closes the dialog.
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void TestPresselInput::focusFlags()
