@@ -1,37 +1,111 @@
 #!/usr/bin/env bash
-# Reproduces the README's screenshots on a private virtual screen:
-# docs/splash.png (the loading bar mid-way) and docs/hub.png (the hub, with the
-# introduction of 外語 shown under the mouse). Needs xvfb, xdotool, imagemagick.
+# Reproduces the README's screenshots on a private virtual screen, walking the
+# program as a user does:
+#   docs/splash.png       the splash window, the loading bar mid-way
+#   docs/hub.png          the hub, with the introduction of 外語 under the mouse
+#   docs/message.png      the warning of a step taken before a job is chosen
+#   docs/selectjob.png    the job dialog, its second category chosen
+#   docs/basicinfo.png    the basic information dialog
+#   docs/schools.png      the same with the school list open
+#   docs/hobby.png        the hobby dialog
+#   docs/language.png     the language dialog
+#   docs/hub-200.png      the hub at 200 % (QT_SCALE_FACTOR=2)
+# Needs xvfb, xdotool, imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-./build/bin/quillora}
 for n in $(seq 150 199); do [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }; done
-Xvfb "$disp" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$disp" -screen 0 2400x1800x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 trap 'kill "${apid:-}" "$xpid" 2>/dev/null || true' EXIT
 sleep 0.5
 export DISPLAY=$disp
-QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-apid=$!
 
-window_of() { # title -> "x y w h"
-  local id
+window_of() { # title -> "x y w h" of the visible window with that title
+  local id=""
   for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1) && [ -n "$id" ] && break
     sleep 0.1
   done
+  [ -n "$id" ] || { echo "no window titled $1" >&2; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$id")"
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
-sleep 1
-read -r x y w h < <(window_of "Quillora")
-import -window root -crop "${w}x${h}+${x}+${y}" +repage docs/splash.png
+# shoot TITLE FILE: saves the window; remembers its place in x y.
+shoot() {
+  read -r x y w h < <(window_of "$1")
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "docs/$2"
+  echo "docs/$2"
+}
+
+# click_at TITLE X Y [SCALE]: a click at a place of the window given in logical pixels.
+click_at() {
+  local s=${4:-1}
+  read -r x y w h < <(window_of "$1")
+  xdotool mousemove $((x + $2 * s)) $((y + $3 * s)) click 1
+  sleep 0.6
+}
+
+start() { # [scale]: runs the program until the hub is shown
+  QT_SCALE_FACTOR=${1:-1} QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+  apid=$!
+  sleep 1.2
+}
+
+hub="Quillora V2.0 -- Lumora"
+
+start 1
+shoot "Quillora" splash.png
 sleep 2 # the bar is gone after twenty ticks
-xdotool mousemove $((x + 502)) $((y + 300)) click 1
-sleep 1
-read -r x y w h < <(window_of "Quillora V2.0 -- Lumora")
-xdotool mousemove $((x + 495)) $((y + 285))
+click_at "Quillora" 502 300
+click_at "$hub" 495 285
+sleep 0.3
+shoot "$hub" hub.png
+
+# The hobby step before a job is chosen: the warning box.
+click_at "$hub" 348 50
+shoot "Quillora" message.png
+xdotool key Return
 sleep 0.5
-import -window root -crop "${w}x${h}+${x}+${y}" +repage docs/hub.png
-echo "docs/splash.png docs/hub.png"
+
+# The job dialog, the second category chosen; Enter confirms it.
+click_at "$hub" 68 50
+click_at "選擇欲應徵的職位" 424 118
+shoot "選擇欲應徵的職位" selectjob.png
+xdotool key Return
+sleep 0.5
+
+# The basic information dialog, then its school list open.
+click_at "$hub" 212 50
+shoot "填寫基本資料" basicinfo.png
+click_at "填寫基本資料" 609 235
+sleep 0.3
+read -r x y w h < <(window_of "填寫基本資料")
+import -window root -crop "$((w + 200))x$((h + 200))+${x}+${y}" +repage docs/schools.png
+echo docs/schools.png
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+
+click_at "$hub" 348 50
+shoot "設定興趣嗜好" hobby.png
+click_at "設定興趣嗜好" 310 158
+
+# Category 1 has the computer step; choose category 0 for the language step.
+click_at "$hub" 68 50
+click_at "選擇欲應徵的職位" 530 304
+click_at "$hub" 488 50
+shoot "語言能力" language.png
+click_at "語言能力" 294 432
+
+kill "$apid" 2>/dev/null || true
+wait "$apid" 2>/dev/null || true
+
+start 2
+sleep 2
+click_at "Quillora" 502 300 2
+click_at "$hub" 495 285 2
+sleep 0.3
+shoot "$hub" hub-200.png

@@ -27,6 +27,15 @@ public:
     void setText(const QString &text);
 
     Q_INVOKABLE void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    void showPopup() override;
+
+    // The width of the open list: at least the box's own width and enough
+    // for the longest entry, but never wider than the screen.
+    static int popupWidth(int boxWidth, int longestEntry, int screenWidth);
+    // The left edge that keeps a list of that width on the screen, as near
+    // the box's left edge as it can be.
+    static int popupLeft(int boxLeft, int width, int screenLeft, int screenRight);
 };
 
 } // namespace Platform

@@ -54,18 +54,24 @@ bool FontObject::fromJson(const QJsonObject &json, FontObject *font)
     return true;
 }
 
+QStringList chineseFontFamilies()
+{
+    // An outline face with proportional Latin letters: the sans face keeps
+    // its strokes dark and even at the designs' 9 points, where the serif
+    // face's hairlines fade. The bitmap-strike Ming face is the fallback.
+    return {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")};
+}
+
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("新細明體"),
-                               {QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Micro Hei")});
-    QFont::insertSubstitutions(QStringLiteral("PMingLiU"),
-                               {QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Micro Hei")});
+    QFont::insertSubstitutions(QStringLiteral("新細明體"), chineseFontFamilies());
+    QFont::insertSubstitutions(QStringLiteral("PMingLiU"), chineseFontFamilies());
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
     // Latin fonts still need a Chinese fallback for the interface texts.
     for (const char *latin : {"Liberation Serif", "Liberation Sans", "DejaVu Sans"})
-        QFont::insertSubstitution(QString::fromLatin1(latin), QStringLiteral("AR PL UMing TW"));
+        QFont::insertSubstitutions(QString::fromLatin1(latin), chineseFontFamilies());
 }
 
 } // namespace Platform

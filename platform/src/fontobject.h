@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -29,6 +30,10 @@ struct PLATFORM_EXPORT FontObject
 
     friend bool operator==(const FontObject &, const FontObject &) = default;
 };
+
+// The families Traditional Chinese interface text is drawn in, best first:
+// the designs' Ming face 新細明體 maps to these.
+PLATFORM_EXPORT QStringList chineseFontFamilies();
 
 // Maps the font names the window designs use to installed families, so that
 // Traditional Chinese and English text render properly everywhere.

@@ -9,13 +9,12 @@
 #include "olecolor.h"
 #include "pictureboxcontrol.h"
 #include "units.h"
+#include "windowbackground.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace Platform {
@@ -172,26 +171,6 @@ Result<void> buildControl(QWidget *parent, const ControlData &data, const QFont 
     return {};
 }
 
-void applyBackground(QWidget *window, const QString &picture, const QSize &client)
-{
-    QPixmap pixmap(client);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (picture.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(picture);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(client)));
-    } else {
-        painter.drawImage(0, 0, QImage(picture));
-    }
-    painter.end();
-    QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QBrush(pixmap));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
-
 } // namespace
 
 void FormBuilder::registerKind(const QString &kind, KindFactory factory)
@@ -234,8 +213,14 @@ Result<FormControls> FormBuilder::build(QWidget *window, const FormData &form)
             window->setAutoFillBackground(true);
         }
     }
-    if (s.contains(QStringLiteral("Picture")))
-        applyBackground(window, s.value(QStringLiteral("Picture")).toString(), client);
+    if (s.contains(QStringLiteral("Picture"))) {
+        // White under the picture, as far as the picture leaves it showing.
+        QPalette p = window->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        window->setPalette(p);
+        window->setAutoFillBackground(true);
+        WindowBackground::attach(window, s.value(QStringLiteral("Picture")).toString());
+    }
     if (s.contains(QStringLiteral("Icon")))
         window->setWindowIcon(QIcon(s.value(QStringLiteral("Icon")).toString()));
 

@@ -1,5 +1,8 @@
 #include "messageservice.h"
 
+#include "fontobject.h"
+#include "messageboxstyle.h"
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -16,7 +19,15 @@ MessageService::Handler &handler()
 
 MessageAnswer showRealBox(const MessageRequest &request)
 {
+    // Declared first: the box uses the style until it is gone.
+    MessageBoxStyle style;
     QMessageBox box(QApplication::activeWindow());
+    box.setStyle(&style);
+    box.setStyleSheet(MessageBoxStyle::styleSheet());
+    QFont font(chineseFontFamilies().constFirst());
+    font.setFamilies(chineseFontFamilies());
+    font.setPointSizeF(9);
+    box.setFont(font);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {

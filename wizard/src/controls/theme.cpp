@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "fontobject.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -112,7 +114,7 @@ Theme::State Theme::stateOf(const QWidget *widget, bool down)
 QFont Theme::font(qreal pointSize, bool bold)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Micro Hei")});
+    f.setFamilies(Platform::chineseFontFamilies());
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

@@ -90,14 +90,18 @@ ButtonLayout ThemedButton::layout(const QRectF &rect, int style, bool hasIcon,
             ? QRectF()
             : metrics.boundingRect(QRectF(0, 0, inner.width(), 1e6), captionFlags(), caption);
         const qreal textHeight = std::min(needed.height(), inner.height());
+        // The first line keeps room above its letters for accents; a picture
+        // may reach into that room, never into the letters.
+        const qreal blankAbove = textHeight > 0 ? std::clamp(metrics.ascent() - metrics.capHeight(), 0.0, textHeight) : 0;
         qreal iconSize = 0;
         if (hasIcon) {
-            const qreal room = inner.height() - textHeight - (textHeight > 0 ? Gap : 0);
+            const qreal room = inner.height() - (textHeight - blankAbove) - (textHeight > 0 ? Gap : 0);
             iconSize = std::min({room, inner.width(), MaxTopIcon});
             if (iconSize < MinIcon)
                 iconSize = 0;
         }
-        const qreal block = iconSize + (iconSize > 0 && textHeight > 0 ? Gap : 0) + textHeight;
+        const qreal overlap = iconSize > 0 ? blankAbove : 0;
+        const qreal block = iconSize + (iconSize > 0 && textHeight > 0 ? Gap : 0) + textHeight - overlap;
         const qreal top = inner.top() + (inner.height() - block) / 2;
         if (iconSize > 0)
             out.icon = QRectF(inner.center().x() - iconSize / 2, top, iconSize, iconSize);

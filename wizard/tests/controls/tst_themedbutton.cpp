@@ -177,7 +177,8 @@ void TestThemedButton::pictureAboveCaption()
         QVERIFY(l.caption.height() >= needed.height());
     if (iconShown) {
         QVERIFY(rect.contains(l.icon));
-        QVERIFY(l.icon.bottom() <= l.caption.top());
+        // The picture may reach into the blank above the caption's letters, not into them.
+        QVERIFY(l.icon.bottom() <= l.caption.top() + std::max(0.0, fm.ascent() - fm.capHeight()) + 1e-9);
         QCOMPARE(l.icon.width(), l.icon.height());
         QVERIFY(qAbs(l.icon.center().x() - rect.center().x()) < 0.5);
     }

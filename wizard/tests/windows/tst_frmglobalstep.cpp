@@ -223,6 +223,35 @@ private Q_SLOTS:
         QVERIFY(!frame->isVisible());
     }
 
+    // The introduction wraps over several lines, and each line stands clear
+    // of the next: the font's own line spacing keeps a gap between them.
+    void introductionLinesKeepApart()
+    {
+        moveMouse(hub->findChild<Platform::LabelControl *>(QStringLiteral("labAbility(1)")), QPoint(5, 5));
+        auto *info = hub->findChild<Platform::LabelControl *>(QStringLiteral("labInfo"));
+        QVERIFY(info->isVisible());
+        const QImage image = info->grab().toImage();
+
+        QList<std::pair<int, int>> lines; // first and last row with ink
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x) {
+                const QRgb c = image.pixel(x, y);
+                ink = qAlpha(c) > 128 && qGray(c) < 128;
+            }
+            if (!ink)
+                continue;
+            if (!lines.isEmpty() && lines.last().second == y - 1)
+                lines.last().second = y;
+            else
+                lines.append({y, y});
+        }
+        QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i).first - lines.at(i - 1).second > 2,
+                     qPrintable(QStringLiteral("line %1 touches the one above").arg(i)));
+    }
+
     void closingTheHubEndsTheRun()
     {
         QCOMPARE(endRequests, 0);

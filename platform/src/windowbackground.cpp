@@ -1,0 +1,47 @@
+#include "windowbackground.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace Platform {
+
+WindowBackground::WindowBackground(QWidget *window, const QString &picture)
+    : QObject(window), m_window(window)
+{
+    if (picture.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        m_svg = new QSvgRenderer(picture, this);
+    else
+        m_bitmap = picture;
+}
+
+bool WindowBackground::attach(QWidget *window, const QString &picture)
+{
+    auto *background = new WindowBackground(window, picture);
+    if (background->m_svg ? !background->m_svg->isValid() : QImage(picture).isNull()) {
+        delete background;
+        return false;
+    }
+    // Painted before the window's own painting and under every child.
+    window->installEventFilter(background);
+    window->update();
+    return true;
+}
+
+bool WindowBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        QPainter painter(m_window);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_svg)
+            m_svg->render(&painter, QRectF(m_window->rect()));
+        else
+            painter.drawImage(0, 0, QImage(m_bitmap));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Platform
