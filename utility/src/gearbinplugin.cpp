@@ -1,6 +1,7 @@
 #include "gearbinplugin.h"
 
 #include "gearbinids.h"
+#include "vellfilepacker.h"
 
 #include <functional>
 #include <utility>
@@ -17,6 +18,7 @@ using Maker = std::function<QObject *()>;
 const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
+        {filePackerClassId(), [] { return new VellFilePacker; }},
     };
     return table;
 }
