@@ -1,7 +1,7 @@
 // Keeps one of your files in a packer database and takes it out again, then
 // splits the copy in two and joins the pieces:
 //
-//   packer_example FILE [WORK_DIRECTORY] [PASSWORD]
+//   gearbin_packer_example FILE [WORK_DIRECTORY] [PASSWORD]
 //
 // Everything it writes goes into WORK_DIRECTORY (default: a new directory
 // "packer-example" in the current one): packer.db, the released copy, its two
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2 || args.size() > 4) {
-        QTextStream(stderr) << "usage: packer_example FILE [WORK_DIRECTORY] [PASSWORD]\n";
+        QTextStream(stderr) << "usage: gearbin_packer_example FILE [WORK_DIRECTORY] [PASSWORD]\n";
         return 2;
     }
     const QFileInfo file(args.at(1));

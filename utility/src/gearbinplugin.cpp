@@ -2,6 +2,7 @@
 
 #include "gearbinids.h"
 #include "vellfilepacker.h"
+#include "vellftp.h"
 
 #include <functional>
 #include <utility>
@@ -18,7 +19,8 @@ using Maker = std::function<QObject *()>;
 const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
-        {filePackerClassId(), [] { return new VellFilePacker; }},
+        {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
+        {filePackerClassId(), [] { return static_cast<QObject *>(new VellFilePacker); }},
     };
     return table;
 }
