@@ -42,6 +42,7 @@ private Q_SLOTS:
     void lookupsThatFindNothing();
     void unreadableDatabases_data();
     void unreadableDatabases();
+    void tooLargeForOneValue();
     void hostileNames_data();
     void hostileNames();
     void generatedKeyAndPasswordPrefix();
@@ -344,6 +345,20 @@ void TestVellFilePacker::unreadableDatabases()
     QCOMPARE(readFile(database), before);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.bin"))));
     QVERIFY(!QFileInfo::exists(database + QLatin1String("-journal")));
+}
+
+void TestVellFilePacker::tooLargeForOneValue()
+{
+    auto packer = madePacker();
+    QFile sparse(path(QStringLiteral("huge.bin")));
+    QVERIFY(sparse.open(QIODevice::WriteOnly));
+    QVERIFY(sparse.resize(1000000001)); // holes only: no disk space taken
+    sparse.close();
+    packer->setFileToBeStored(sparse.fileName());
+    packer->setStoredID(QStringLiteral("k"));
+    const QByteArray before = readFile(packer->LinkedDatabase());
+    QCOMPARE(packer->PackFile().failure.code, HostError::DatabaseError);
+    QCOMPARE(readFile(packer->LinkedDatabase()), before);
 }
 
 void TestVellFilePacker::hostileNames_data()
