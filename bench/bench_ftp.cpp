@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <cstdio>
 
 using Gearbin::VellFTP;
 

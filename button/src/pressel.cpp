@@ -2,8 +2,11 @@
 
 #include "messageservice.h"
 #include "pointershape.h"
+#include "presselaccessible.h"
 #include "presselcolor.h"
 #include "units.h"
+
+#include <QAccessible>
 
 #include <cmath>
 #include <limits>
@@ -64,10 +67,18 @@ Pressel::Pressel(QWidget *parent) : HostedControl(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoRedraw(true);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     m_font = FontObject::fromQFont(font());
+    PresselAccessible::install();
 }
 
-Pressel::~Pressel() = default;
+Pressel::~Pressel()
+{
+    // The pictures are shared with whoever gave them; this button lets go of its part.
+    m_state.ButtonPicture_Normal = PictureObject();
+    m_state.ButtonPicture_Over = PictureObject();
+    m_state.ButtonPicture_Addin = PictureObject();
+}
 
 bool Pressel::buttonEnabled() const
 {
@@ -322,6 +333,9 @@ void Pressel::setCaption(const QString &New_Caption)
     m_state.Caption = New_Caption;
     mark("Caption");
     requestLayout();
+    // A screen reader following this button reads the new name.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Pressel::setButtonEnabled(bool New_Enabled)
@@ -841,8 +855,10 @@ void Pressel::applyHotKeys()
 {
     for (const QChar ch : std::as_const(m_state.HotKey)) {
         const QString c = QString(ch).toUpper();
-        if (c != QLatin1String("&") && !m_accessKeys.contains(c, Qt::CaseSensitive))
+        if (c != QLatin1String("&") && !m_accessKeys.contains(c, Qt::CaseSensitive)) {
             m_accessKeys += c;
+            addAccessShortcut(c);
+        }
     }
 }
 

@@ -259,6 +259,8 @@ public:
     const PresselState &state() const { return m_state; }
     PresselState &state() { return m_state; }
     QString accessKeys() const { return m_accessKeys; }
+    // A press asked for by an assistive technology: the same step as a click.
+    void pressByAccessibility() { ClickHandler(); }
 
     // How often the button was laid out and painted, so that the strength of
     // every change can be observed.
@@ -291,6 +293,15 @@ protected:
     void writeProperties(Platform::PropertyStore &store) const override;
 
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The layout pass; rewrites the rectangles of the current style.
@@ -313,6 +324,15 @@ private:
     Platform::HostError recomputeAddinAreaWidth();
     // Adds the characters of HotKey to the access keys, once each, upper-cased.
     void applyHotKeys();
+    // Alt + the key anywhere in the host window acts as the access key.
+    void addAccessShortcut(const QString &key);
+
+    // Input: each step as the notification of its name arrives.
+    void mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool outside);
+    void ClickHandler();
+    void accessKeyStep(qint16 keyAscii);
+    void moveFocus(bool next);
+    void PlayButtonSound(const QString &path);
     bool isStyleIn(int first, int last) const
     {
         return m_state.Button_Type >= first && m_state.Button_Type <= last;
@@ -324,6 +344,11 @@ private:
     qint16 m_mousePointer = 0;
     QString m_accessKeys;
     DrawCounts m_drawCounts;
+    // Pointer moves reach the button while it holds the capture; it gives the
+    // capture up when it sees the pointer outside.
+    bool m_captured = false;
+    // A left press began over the button: its release there is a click.
+    bool m_clickArmed = false;
     // The outline last handed to the window, and what it was made for.
     int m_shapeStyle = -1;
     QSize m_shapeSize;

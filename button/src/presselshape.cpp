@@ -28,6 +28,11 @@ QRegion PresselShape::roundedRect(const QRect &box, int ellipseWidth, int ellips
     return region;
 }
 
+bool PresselShape::hitTest(float x, float y, double scaleWidth, double scaleHeight)
+{
+    return x >= 0.0f && x <= float(scaleWidth) && y >= 0.0f && y <= float(scaleHeight);
+}
+
 QRegion PresselShape::windowRegion(qint32 style, int width, int height)
 {
     const QRegion rectangle(QRect(0, 0, std::max(0, width), std::max(0, height)));

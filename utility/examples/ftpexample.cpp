@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstdio>
 #include <memory>
 #include <termios.h>
 #include <unistd.h>
