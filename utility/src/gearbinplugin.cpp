@@ -3,6 +3,7 @@
 #include "gearbinids.h"
 #include "vellfilepacker.h"
 #include "vellftp.h"
+#include "velltooltip.h"
 
 #include <functional>
 #include <utility>
@@ -19,6 +20,7 @@ using Maker = std::function<QObject *()>;
 const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
+        {tooltipClassId(), [] { return new VellTooltip; }},
         {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
         {filePackerClassId(), [] { return static_cast<QObject *>(new VellFilePacker); }},
     };
