@@ -1,20 +1,18 @@
 #pragma once
 
-#include <random>
-
 namespace Gearbin {
 
-// Int(r * (max - min + 1)) + min, r uniform in [0, 1) drawn from the generator
-// given. For whole numbers min <= max that is a whole number in [min, max].
-double drawNumber(double min, double max, std::mt19937 &generator);
-
-// The generator every draw starts from: seeded from the time of day, in
-// seconds since midnight at single precision.
-std::mt19937 generatorForTimeOfDay(float secondsSinceMidnight);
-float secondsSinceMidnight();
-
-// One draw from a generator reseeded from the time of day on every call, so
-// two calls within the same instant give the same number.
-double randomNumber(double min, double max);
+// A whole number in a range, the way the library's classes pick them:
+// Int(r × (max − min + 1)) + min with r uniform in [0, 1) and Int rounding
+// down, so whole min ≤ max give every value from min to max inclusive. Every
+// call draws fresh from the system's entropy source rather than reseeding from
+// the clock, so that calls in quick succession do not repeat a number.
+class RandomNumber
+{
+public:
+    static double between(double min, double max);
+    // The range rule alone, for a given r in [0, 1).
+    static double fromUniform(double r, double min, double max);
+};
 
 } // namespace Gearbin

@@ -209,7 +209,7 @@ Outcome VellFilePacker::PackFile()
         return QVariant(false);
     const bool generatedKey = m_storedId.isEmpty();
     if (generatedKey)
-        m_storedId = keyFrom(randomNumber);
+        m_storedId = keyFrom(RandomNumber::between);
     prepareDatabaseUse();
     Q_EMIT Packing();
 
@@ -238,11 +238,10 @@ Outcome VellFilePacker::PackFile()
     if (!record)
         return fail(record.failure());
     if (generatedKey && record.value()) {
-        // A key drawn twice within one instant is the same key; replacing the
-        // file stored under it would lose that file, so draw on until a free one.
-        std::mt19937 generator = generatorForTimeOfDay(secondsSinceMidnight());
+        // Keys are drawn, so one can come up again in a full table; replacing
+        // the file stored under it would lose that file, so draw a free one.
         for (int attempt = 0; attempt < KeyAttempts && record.value(); ++attempt) {
-            m_storedId = keyFrom([&](double min, double max) { return drawNumber(min, max, generator); });
+            m_storedId = keyFrom(RandomNumber::between);
             record = firstRecord(db, m_linkedTable, m_storedId);
             if (!record)
                 return fail(record.failure());

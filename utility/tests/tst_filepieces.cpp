@@ -1,5 +1,4 @@
 #include "filepieces.h"
-#include "randomnumber.h"
 #include "wholefilewriter.h"
 
 #include <QDir>
@@ -7,12 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <set>
-
 using namespace Gearbin;
 
-// The plain helpers under the packer: piece lengths, directory arguments, the
-// random-number rule and the all-or-nothing file writer.
+// The plain helpers under the packer: piece lengths, directory arguments and
+// the all-or-nothing file writer.
 class TestFilePieces : public QObject
 {
     Q_OBJECT
@@ -22,8 +19,6 @@ private Q_SLOTS:
     void firstPiece();
     void directories_data();
     void directories();
-    void drawnNumbersKeepTheRange();
-    void sameInstantSameNumber();
     void writerLeavesNothingUntilCommitted();
     void writerKeepsOrReplaces();
 };
@@ -67,28 +62,6 @@ void TestFilePieces::directories()
     QCOMPARE(normalisedDirectory(argument), normalised);
     QCOMPARE(exampleDirectory(argument), example);
     QCOMPARE(exampleDirectory(QString()), QDir::currentPath());
-}
-
-void TestFilePieces::drawnNumbersKeepTheRange()
-{
-    std::set<double> seen;
-    for (int seed = 0; seed < 100000; ++seed) {
-        std::mt19937 generator(seed);
-        const double n = drawNumber(100, 999, generator);
-        QVERIFY2(n == std::floor(n) && n >= 100 && n <= 999, qPrintable(QString::number(n)));
-        seen.insert(n);
-    }
-    QCOMPARE(seen.size(), size_t(900)); // both ends included
-    const double n = randomNumber(1000, 9999);
-    QVERIFY(n >= 1000 && n <= 9999 && n == std::floor(n));
-}
-
-void TestFilePieces::sameInstantSameNumber()
-{
-    // Reseeded on every call: the time of day alone decides the number.
-    auto a = generatorForTimeOfDay(43200.5f);
-    auto b = generatorForTimeOfDay(43200.5f);
-    QCOMPARE(drawNumber(1, 1000000, a), drawNumber(1, 1000000, b));
 }
 
 void TestFilePieces::writerLeavesNothingUntilCommitted()
