@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Reproduces the README's screenshots on a private virtual screen, walking the
 # program as a user does:
-#   docs/splash.png       the splash window, the loading bar mid-way
-#   docs/hub.png          the hub, with the introduction of 外語 under the mouse
-#   docs/message.png      the warning of a step taken before a job is chosen
-#   docs/selectjob.png    the job dialog, its second category chosen
-#   docs/basicinfo.png    the basic information dialog
-#   docs/schools.png      the same with the school list open
-#   docs/hobby.png        the hobby dialog
-#   docs/language.png     the language dialog
-#   docs/hub-200.png      the hub at 200 % (QT_SCALE_FACTOR=2)
+#   docs/splash.png          the splash window, the loading bar mid-way
+#   docs/hub.png             the hub, with the introduction of 外語 under the mouse
+#   docs/message.png         the warning of a step taken before a job is chosen
+#   docs/selectjob.png       the job dialog, its second category chosen
+#   docs/basicinfo.png       the basic information dialog
+#   docs/schools.png         the same with the school list open
+#   docs/hobby.png           the hobby dialog
+#   docs/language.png        the language dialog
+#   docs/computer-skill.png  the computer step with two skills chosen, going
+#                            through every step for a computer job
+#   docs/result.png          the result window with the tip of its save button
+#   docs/hub-200.png         the hub at 200 % (QT_SCALE_FACTOR=2)
 # Needs xvfb, xdotool, imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -99,6 +102,45 @@ click_at "選擇欲應徵的職位" 530 304
 click_at "$hub" 488 50
 shoot "語言能力" language.png
 click_at "語言能力" 294 432
+
+# Clicks the middle of a control given in twips from the window's corner.
+click_twips() { # left top width height
+  xdotool mousemove $((x + ($1 + $3 / 2) / 15)) $((y + ($2 + $4 / 2) / 15)) click 1
+  sleep 0.4
+}
+hub() { read -r x y w h < <(window_of "Quillora V2.0 -- Lumora"); }
+
+click_twips 360 300 1335 915 # job category
+read -r x y w h < <(window_of "選擇欲應徵的職位")
+click_twips 4380 1440 600 675 # 1: MIS, software, hardware
+click_twips 7080 4320 1755 495
+hub
+click_twips 2580 300 1215 915 # basic data
+read -r x y w h < <(window_of "填寫基本資料")
+click_twips 4740 660 2115 315
+xdotool type --delay 40 "Amy Lin"
+click_twips 7860 4920 1395 495
+hub
+click_twips 4620 300 1215 915 # hobbies
+read -r x y w h < <(window_of "設定興趣嗜好")
+click_twips 1800 660 450 315
+click_twips 3960 1620 1395 435
+hub
+click_twips 6720 300 1215 915 # professional: the computer step
+read -r x y w h < <(window_of "電腦技能")
+click_twips 1860 1650 3135 495 # 資料整理與摘要
+click_twips 1860 2970 3135 495 # 英文打字
+xdotool mousemove $((x + 640)) $((y + 20))
+sleep 0.5
+import -window root -crop "${w}x${h}+${x}+${y}" +repage docs/computer-skill.png
+click_twips 9240 7560 1635 495
+hub
+click_twips 8820 300 1215 915 # the result
+read -r x y w h < <(window_of "預覽 -- Quillora")
+xdotool mousemove $((x + (11130 + 997) / 15)) $((y + (6600 + 367) / 15))
+sleep 1.5
+# The tip may reach past the window's right edge.
+import -window root -crop "$((w + 200))x${h}+${x}+${y}" +repage docs/result.png
 
 kill "$apid" 2>/dev/null || true
 wait "$apid" 2>/dev/null || true
