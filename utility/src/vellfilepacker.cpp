@@ -330,16 +330,20 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     if (!record.value())
         return QVariant(false);
 
-    auto value = db.prepare(QStringLiteral("SELECT %1 IS NULL FROM %2 WHERE rowid = ?1")
-                                .arg(CipherDatabase::quoted(m_linkedField), CipherDatabase::quoted(m_linkedTable)));
-    if (!value)
-        return fail(value.failure());
-    if (auto r = value.value().bind(1, *record.value()); !r)
-        return fail(r.failure());
-    if (auto r = value.value().step(); !r)
-        return fail(r.failure());
-    if (value.value().integer(0) != 0)
-        return fail(Failure{HostError::DatabaseError, QStringLiteral("no file is stored under this key")});
+    {
+        // typeof() looks at the record header only; reading the value itself
+        // here would pull the whole file into memory.
+        auto value = db.prepare(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?1")
+                                    .arg(CipherDatabase::quoted(m_linkedField), CipherDatabase::quoted(m_linkedTable)));
+        if (!value)
+            return fail(value.failure());
+        if (auto r = value.value().bind(1, *record.value()); !r)
+            return fail(r.failure());
+        if (auto r = value.value().step(); !r)
+            return fail(r.failure());
+        if (value.value().text(0) == u"null")
+            return fail(Failure{HostError::DatabaseError, QStringLiteral("no file is stored under this key")});
+    }
 
     if (!OverWrite && QFileInfo::exists(m_fileToBeReleased))
         return QVariant(false);

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void unreadableDatabases_data();
     void unreadableDatabases();
     void tooLargeForOneValue();
+    void recordWithoutValue();
     void hostileNames_data();
     void hostileNames();
     void generatedKeyAndPasswordPrefix();
@@ -359,6 +360,20 @@ void TestVellFilePacker::tooLargeForOneValue()
     const QByteArray before = readFile(packer->LinkedDatabase());
     QCOMPARE(packer->PackFile().failure.code, HostError::DatabaseError);
     QCOMPARE(readFile(packer->LinkedDatabase()), before);
+}
+
+void TestVellFilePacker::recordWithoutValue()
+{
+    auto packer = madePacker();
+    {
+        CipherDatabase db;
+        QVERIFY(db.open(packer->LinkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO \"Files\" VALUES ('k', NULL)")));
+    }
+    packer->setStoredID(QStringLiteral("k"));
+    packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
+    QCOMPARE(packer->ReleaseFile().failure.code, HostError::DatabaseError);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.bin"))));
 }
 
 void TestVellFilePacker::hostileNames_data()
