@@ -1,5 +1,6 @@
 #include "controlgeometry.h"
 
+#include "hostform.h"
 #include "units.h"
 
 #include <QVariant>
@@ -33,6 +34,24 @@ QRectF ControlGeometry::twips(const QWidget *widget)
 }
 
 namespace {
+
+const HostForm *container(const QWidget *w)
+{
+    return qobject_cast<const HostForm *>(w->parentWidget());
+}
+
+double twipsPerUnitX(const QWidget *w)
+{
+    const HostForm *form = container(w);
+    return form ? form->twipsPerUnitX() : 1.0;
+}
+
+double twipsPerUnitY(const QWidget *w)
+{
+    const HostForm *form = container(w);
+    return form ? form->twipsPerUnitY() : 1.0;
+}
+
 template<typename Change>
 void adjust(QWidget *w, Change change)
 {
@@ -42,9 +61,33 @@ void adjust(QWidget *w, Change change)
 }
 } // namespace
 
-void ControlGeometry::setLeft(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.moveLeft(value); }); }
-void ControlGeometry::setTop(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.moveTop(value); }); }
-void ControlGeometry::setWidth(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.setWidth(value); }); }
-void ControlGeometry::setHeight(QWidget *w, double value) { adjust(w, [value](QRectF &t) { t.setHeight(value); }); }
+double ControlGeometry::left(const QWidget *w) { return twips(w).left() / twipsPerUnitX(w); }
+double ControlGeometry::top(const QWidget *w) { return twips(w).top() / twipsPerUnitY(w); }
+double ControlGeometry::width(const QWidget *w) { return twips(w).width() / twipsPerUnitX(w); }
+double ControlGeometry::height(const QWidget *w) { return twips(w).height() / twipsPerUnitY(w); }
+
+void ControlGeometry::setLeft(QWidget *w, double value)
+{
+    const double twips = value * twipsPerUnitX(w);
+    adjust(w, [twips](QRectF &t) { t.moveLeft(twips); });
+}
+
+void ControlGeometry::setTop(QWidget *w, double value)
+{
+    const double twips = value * twipsPerUnitY(w);
+    adjust(w, [twips](QRectF &t) { t.moveTop(twips); });
+}
+
+void ControlGeometry::setWidth(QWidget *w, double value)
+{
+    const double twips = value * twipsPerUnitX(w);
+    adjust(w, [twips](QRectF &t) { t.setWidth(twips); });
+}
+
+void ControlGeometry::setHeight(QWidget *w, double value)
+{
+    const double twips = value * twipsPerUnitY(w);
+    adjust(w, [twips](QRectF &t) { t.setHeight(twips); });
+}
 
 } // namespace Platform
