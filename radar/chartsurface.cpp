@@ -88,8 +88,11 @@ void ChartSurface::paintPicture(const QRegion &area)
         return;
     // Rendered whole and then copied, so that a restored part is the very
     // pixels the whole picture has; rendering under a clip shades edges apart.
+    // At the image's own resolution, so that a high pixel ratio shows it sharp.
     const QRect target = pictureRect();
-    QImage rendered(target.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = image.devicePixelRatio();
+    QImage rendered(target.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    rendered.setDevicePixelRatio(ratio);
     rendered.fill(Qt::transparent);
     {
         QPainter painter(&rendered);

@@ -20,6 +20,30 @@ public:
     QString source;
 };
 
+namespace {
+QString typeName(PictureObject::Type type)
+{
+    switch (type) {
+    case PictureObject::Type::Bitmap: return QStringLiteral("bitmap");
+    case PictureObject::Type::Metafile: return QStringLiteral("metafile");
+    case PictureObject::Type::Icon: return QStringLiteral("icon");
+    case PictureObject::Type::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+bool typeFromName(const QString &name, PictureObject::Type *type)
+{
+    for (const PictureObject::Type t : {PictureObject::Type::Bitmap, PictureObject::Type::Metafile, PictureObject::Type::Icon}) {
+        if (name == typeName(t)) {
+            *type = t;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 PictureObject::PictureObject() = default;
 
 PictureObject PictureObject::fromImage(const QImage &image, Type type)
@@ -88,7 +112,10 @@ QJsonObject PictureObject::toJson() const
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     d->image.save(&buffer, "PNG");
-    return QJsonObject{{QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
+    QJsonObject json{{QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
+    if (d->type != Type::Bitmap)
+        json.insert(QStringLiteral("type"), typeName(d->type));
+    return json;
 }
 
 bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
@@ -102,7 +129,10 @@ bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
         p = load(json.value(QStringLiteral("file")).toString());
     } else if (json.value(QStringLiteral("png")).isString()) {
         const QByteArray data = QByteArray::fromBase64(json.value(QStringLiteral("png")).toString().toLatin1());
-        p = fromImage(QImage::fromData(data, "PNG"));
+        Type type = Type::Bitmap;
+        if (json.contains(QStringLiteral("type")) && !typeFromName(json.value(QStringLiteral("type")).toString(), &type))
+            return false;
+        p = fromImage(QImage::fromData(data, "PNG"), type);
     } else {
         return false;
     }

@@ -18,7 +18,9 @@ class PictureData;
 class PLATFORM_EXPORT PictureObject
 {
 public:
-    enum class Type { None, Bitmap, Icon };
+    // The platform's picture type codes. Only bitmaps and icons are drawn by
+    // the controls; a picture of another type is kept and saved all the same.
+    enum class Type { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
     PictureObject();
     static PictureObject fromImage(const QImage &image, Type type = Type::Bitmap);
@@ -36,7 +38,8 @@ public:
     // Where the picture was loaded from, so a saved store refers to it instead of copying it.
     QString source() const;
 
-    // {"file": path} for a loaded picture, {"png": base64} for one made in memory.
+    // {"file": path} for a loaded picture, {"png": base64} for one made in
+    // memory; a type other than bitmap is named by "type".
     QJsonObject toJson() const;
     static bool fromJson(const QJsonObject &json, PictureObject *picture);
 
