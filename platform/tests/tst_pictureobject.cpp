@@ -1,7 +1,9 @@
 #include "pictureobject.h"
 #include "units.h"
 
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Platform;
@@ -58,6 +60,25 @@ private Q_SLOTS:
         QCOMPARE(back.type(), type);
         QCOMPARE(back.image().pixelColor(1, 1), QColor(10, 20, 30));
         QCOMPARE(back.image().pixelColor(0, 0).alpha(), 0);
+    }
+
+    void densePicturesKeepTheirLogicalSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mark.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='8'>"
+                   "<rect x='1' y='1' width='8' height='6' fill='#2a7ab0'/></svg>");
+        file.close();
+        const PictureObject svg = PictureObject::load(path, QSize(20, 16), 2.0);
+        QVERIFY(!svg.isNull());
+        QCOMPARE(svg.image().size(), QSize(40, 32));
+        QCOMPARE(svg.sizePixels(), QSize(20, 16));
+        PictureObject back;
+        QVERIFY(PictureObject::fromJson(PictureObject::fromImage(svg.image(), PictureObject::Type::Icon).toJson(), &back));
+        QCOMPARE(back.sizePixels(), QSize(20, 16));
+        QCOMPARE(back.image().size(), QSize(40, 32));
     }
 
     void unreadablePicturesAreRefused()
