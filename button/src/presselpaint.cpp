@@ -31,11 +31,20 @@ void Pressel::LayoutButton()
         rect = PresselRect{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
         return qint32(height);
     };
+    const qint16 width = m_state.PictureAddin_Width;
+    const qint16 height = m_state.PictureAddin_Height;
+    const qint16 margin = m_state.PictureAddin_Margin;
     const LayoutEffects effects = Tactora::LayoutButton(m_state, buttonEnabled(), measure);
+    // Every pass rewrites the style's add-in metrics; the host hears only of
+    // a value that actually changed, so that a mere repaint never marks the
+    // form as edited.
     if (effects.addinMetricsWritten) {
-        mark("PictureAddin_Width");
-        mark("PictureAddin_Height");
-        mark("PictureAddin_Margin");
+        if (m_state.PictureAddin_Width != width)
+            mark("PictureAddin_Width");
+        if (m_state.PictureAddin_Height != height)
+            mark("PictureAddin_Height");
+        if (m_state.PictureAddin_Margin != margin)
+            mark("PictureAddin_Margin");
     }
     if (effects.disableControl)
         QWidget::setEnabled(false);
