@@ -14,6 +14,14 @@ namespace Spokeplot {
 
 using Platform::HostError;
 
+namespace {
+// The image is kept at the screen's pixel density; the chart works in the control's pixels.
+QSize logicalSize(const QImage &image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+} // namespace
+
 ChartSurface::ChartSurface(Platform::HostedControl *control, const QString &pictureResource, QSize pictureTwips,
                            int drawWidth)
     : m_control(control),
@@ -42,7 +50,7 @@ HostError ChartSurface::setDrawWidth(qint32 pixels)
 void ChartSurface::follow()
 {
     const QSize size = m_control->size().expandedTo(QSize(1, 1));
-    if (size == m_covered && m_control->image().size() == size)
+    if (size == m_covered && logicalSize(m_control->image()) == size)
         return;
     // A hidden control gets no resize event; this fits the image to it all the same.
     m_control->setAutoRedraw(true);
@@ -54,8 +62,8 @@ void ChartSurface::follow()
 void ChartSurface::clear()
 {
     m_control->cls();
-    m_covered = m_control->image().size();
-    paintPicture(QRegion(m_control->image().rect()));
+    m_covered = logicalSize(m_control->image());
+    paintPicture(QRegion(QRect(QPoint(), m_covered)));
 }
 
 void ChartSurface::drawEdges(const ChartEdges &edges)
@@ -88,8 +96,11 @@ void ChartSurface::paintPicture(const QRegion &area)
         return;
     // Rendered whole and then copied, so that a restored part is the very
     // pixels the whole picture has; rendering under a clip shades edges apart.
+    // At the image's own resolution, so that a high pixel ratio shows it sharp.
     const QRect target = pictureRect();
-    QImage rendered(target.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = image.devicePixelRatio();
+    QImage rendered(target.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    rendered.setDevicePixelRatio(ratio);
     rendered.fill(Qt::transparent);
     {
         QPainter painter(&rendered);

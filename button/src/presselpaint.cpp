@@ -1,12 +1,12 @@
 #include "pressel.h"
 
 #include "drawingcontext.h"
-#include "presselcolor.h"
+#include "presselgeometry.h"
+#include "presselpainter.h"
+#include "presselpictures.h"
 #include "presselshape.h"
 
 #include <QResizeEvent>
-
-#include <cmath>
 
 using namespace Platform;
 
@@ -16,18 +16,38 @@ namespace Tactora {
 void Pressel::resizeEvent(QResizeEvent *event)
 {
     HostedControl::resizeEvent(event);
-    PresselLayout &l = m_state.layout;
-    const double width = scaleWidth();
-    const double height = scaleHeight();
-    l.ContentRect = PresselRect{0, 0, qint32(std::nearbyint(width - 1)), qint32(std::nearbyint(height - 1))};
-    l.ClientHeight = qint32(std::nearbyint(height));
-    l.ClientWidth = qint32(std::nearbyint(width));
+    TakeSize(m_state.layout, scaleWidth(), scaleHeight());
     Refresh();
 }
 
 void Pressel::LayoutButton()
 {
     ++m_drawCounts.layouts;
+    const QFont captionFont = font();
+    DrawingContext *dc = drawingContext();
+    const CaptionMeasure measure = [&](PresselRect &rect, qint32 format) {
+        QRect box(rect.left, rect.top, rect.width(), rect.height());
+        const int height = dc->drawText(box, m_state.Caption, captionFont, Qt::black, uint(format));
+        rect = PresselRect{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+        return qint32(height);
+    };
+    const qint16 width = m_state.PictureAddin_Width;
+    const qint16 height = m_state.PictureAddin_Height;
+    const qint16 margin = m_state.PictureAddin_Margin;
+    const LayoutEffects effects = Tactora::LayoutButton(m_state, buttonEnabled(), measure);
+    // Every pass rewrites the style's add-in metrics; the host hears only of
+    // a value that actually changed, so that a mere repaint never marks the
+    // form as edited.
+    if (effects.addinMetricsWritten) {
+        if (m_state.PictureAddin_Width != width)
+            mark("PictureAddin_Width");
+        if (m_state.PictureAddin_Height != height)
+            mark("PictureAddin_Height");
+        if (m_state.PictureAddin_Margin != margin)
+            mark("PictureAddin_Margin");
+    }
+    if (effects.disableControl)
+        QWidget::setEnabled(false);
 }
 
 void Pressel::ReDraw(bool Force)
@@ -35,9 +55,19 @@ void Pressel::ReDraw(bool Force)
     ++(Force ? m_drawCounts.forcedRepaints : m_drawCounts.repaints);
     if (m_state.layout.ClientHeight == 0)
         return;
-    // The face of every look starts from the button-face colour.
-    drawingContext()->clear(OleColors::toQColor(ToRGBColor(OleColors::ButtonFace)));
+    DrawingContext &dc = *drawingContext();
+    const bool enabled = buttonEnabled();
+    PaintBackground(dc, m_state, enabled, Force);
     ApplyWindowShape();
+    const SurfaceLook surface{enabled, font()};
+    // The caption lies over the picture only when the layout says so.
+    if (m_state.ButtonCaptionPosition == CaptionOverPicture) {
+        PaintPictures(dc, m_state, enabled, Force);
+        PaintCaption(dc, m_state, surface);
+    } else {
+        PaintCaption(dc, m_state, surface);
+        PaintPictures(dc, m_state, enabled, Force);
+    }
     update();
 }
 

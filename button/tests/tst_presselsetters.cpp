@@ -205,9 +205,21 @@ void TestPresselSetters::setterRules_data()
             style == 5 || style == 6 ? 0xFFu : 0xC0C0C0u, names({"ToolBarForeColor"}),
             style == 5 || style == 6 ? Repaint : None);
         const bool addin = style >= 0 && style <= 4;
-        for (const char *name : {"PictureAddin_Margin", "PictureAddin_Width", "PictureAddin_Height"})
-            row(qPrintable(QStringLiteral("%1 on style %2").arg(QLatin1String(name)).arg(style)), style, name, 5,
-                style == 6 ? 0 : 5, addin || style == 6 ? names({name}) : none, addin ? Relayout : None);
+        // Styles 0 to 3 without an add-in picture: the new layout puts the
+        // style's own metric back, and the host hears of that change too.
+        static const QMap<QString, QList<int>> StyleMetric{{QStringLiteral("PictureAddin_Width"), {0, 0, 8, 6}},
+                                                           {QStringLiteral("PictureAddin_Height"), {0, 0, 15, 3}},
+                                                           {QStringLiteral("PictureAddin_Margin"), {0, 0, 4, 4}}};
+        for (const char *name : {"PictureAddin_Margin", "PictureAddin_Width", "PictureAddin_Height"}) {
+            const bool restored = style >= 0 && style <= 3;
+            const int readBack = restored ? StyleMetric.value(QLatin1String(name))[style] : style == 6 ? 0 : 5;
+            // The fixture's other metrics are 0, so for styles 2 and 3 all three change.
+            const QStringList relaid = style >= 2 ? names({name, "PictureAddin_Width", "PictureAddin_Height",
+                                                           "PictureAddin_Margin"})
+                                                  : names({name, name});
+            row(qPrintable(QStringLiteral("%1 on style %2").arg(QLatin1String(name)).arg(style)), style, name, 5, readBack,
+                restored ? relaid : addin || style == 6 ? names({name}) : none, addin ? Relayout : None);
+        }
     }
 }
 
@@ -419,9 +431,11 @@ void TestPresselSetters::hintsStyleNeedsRoom()
     f.button->state().layout.LayoutFits = false;
     f.button->setButton_Type(HintsUp_DownArrow);
     QCOMPARE(f.button->Button_Type(), OfficePressel);
-    // The metrics stay written either way.
-    QCOMPARE(f.button->PictureAddin_Height(), qint16(14));
-    QCOMPARE(f.marks(), names({"PictureAddin_Width", "PictureAddin_Height", "PictureAddin_Margin", "Button_Type"}));
+    // The metrics are written either way; the new layout of the style kept
+    // then puts its own back.
+    QCOMPARE(f.button->PictureAddin_Height(), qint16(0));
+    QCOMPARE(f.marks(), names({"PictureAddin_Width", "PictureAddin_Height", "PictureAddin_Margin", "Button_Type",
+                               "PictureAddin_Width", "PictureAddin_Height", "PictureAddin_Margin"}));
 
     f.button->state().layout.LayoutFits = true;
     f.button->setButton_Type(HintsUp_DownArrow);
@@ -514,14 +528,15 @@ void TestPresselSetters::addinWidthRecomputedAndOverflow()
     Fixture f(IEButton);
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAddin_Width"), 10).ok());
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAddin_Margin"), 3).ok());
-    QCOMPARE(f.button->state().AddinAreaWidth, qint16(16));
+    // Recomputed by each setter, then the style's own metrics come back with its layout.
+    QCOMPARE(f.button->state().AddinAreaWidth, qint16(14));
 
     // Stored and marked, then the overflow reaches the caller; nothing is laid out.
     f.reset();
     const auto set = Dispatch::set(f.button, QStringLiteral("PictureAddin_Margin"), 20000);
     QCOMPARE(set.error(), HostError::Overflow);
     QCOMPARE(f.button->PictureAddin_Margin(), qint16(20000));
-    QCOMPARE(f.button->state().AddinAreaWidth, qint16(16));
+    QCOMPARE(f.button->state().AddinAreaWidth, qint16(14));
     QCOMPARE(f.marks(), names({"PictureAddin_Margin"}));
     QCOMPARE(int(f.strength()), int(None));
 
@@ -570,10 +585,11 @@ void TestPresselSetters::addinPictureMetrics_data()
     QTest::newRow("none on OfficePressel") << 1 << false << QList<int>{0, 0, 0, 0} << metrics;
     QTest::newRow("none on OfficePresselPro") << 2 << false << QList<int>{8, 15, 4, 16} << metrics;
     QTest::newRow("none on IEButton") << 3 << false << QList<int>{6, 3, 4, 14} << metrics;
-    QTest::newRow("none on HintsUp_DownArrow") << 4 << false << QList<int>{8, 14, 4, 16} << metrics;
-    QTest::newRow("none on the handle") << 6 << false << QList<int>{1, 1, 1, 1} << names({"ButtonPicture_Addin"});
+    // The glyph and toolbar styles lay out without an add-in area.
+    QTest::newRow("none on HintsUp_DownArrow") << 4 << false << QList<int>{8, 14, 4, 0} << metrics;
+    QTest::newRow("none on the handle") << 6 << false << QList<int>{1, 1, 1, 0} << names({"ButtonPicture_Addin"});
     QTest::newRow("picture on WindowsPressel") << 0 << true << QList<int>{12, 10, 4, 20} << metrics;
-    QTest::newRow("picture on the separator") << 5 << true << QList<int>{1, 1, 0, 1} << names({"ButtonPicture_Addin"});
+    QTest::newRow("picture on the separator") << 5 << true << QList<int>{1, 1, 0, 0} << names({"ButtonPicture_Addin"});
 }
 
 void TestPresselSetters::addinPictureMetrics()

@@ -108,10 +108,14 @@ DrawingContext *HostedControl::drawingContext()
 void HostedControl::fitImage()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (m_image.size() == size)
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.deviceIndependentSize() == QSizeF(size) && m_image.devicePixelRatio() == ratio)
         return;
-    // A grown control keeps what was drawn; the new area takes the background.
-    QImage grown(size, QImage::Format_RGB32);
+    // Kept at device resolution, so that at a high pixel ratio what is drawn
+    // is as sharp as the screen. A grown control keeps what was drawn; the new
+    // area takes the background.
+    QImage grown(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(m_backColor);
     if (!m_image.isNull()) {
         QPainter painter(&grown);
@@ -125,6 +129,8 @@ void HostedControl::paintEvent(QPaintEvent *)
 {
     if (!m_autoRedraw)
         return;
+    // Moved to a screen of another pixel ratio: the image follows.
+    fitImage();
     QPainter painter(this);
     painter.drawImage(0, 0, m_image);
 }

@@ -63,7 +63,10 @@ public:
     // Clears the persistent image, as a new background colour always did.
     void setBackColor(const QColor &color);
     // Both follow the control's current size, also while it is hidden and
-    // has not been sent its resize yet.
+    // has not been sent its resize yet. The image is kept at the device pixel
+    // ratio of the control's screen (its devicePixelRatio() says which), so
+    // its pixel size is the control's size times that ratio; the drawing
+    // context draws on it in the control's own pixels.
     QImage &image();
     DrawingContext *drawingContext();
     // Erases what was drawn and returns the pen to the origin.

@@ -20,6 +20,30 @@ public:
     QString source;
 };
 
+namespace {
+QString typeName(PictureObject::Type type)
+{
+    switch (type) {
+    case PictureObject::Type::Bitmap: return QStringLiteral("bitmap");
+    case PictureObject::Type::Metafile: return QStringLiteral("metafile");
+    case PictureObject::Type::Icon: return QStringLiteral("icon");
+    case PictureObject::Type::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+bool typeFromName(const QString &name, PictureObject::Type *type)
+{
+    for (const PictureObject::Type t : {PictureObject::Type::Bitmap, PictureObject::Type::Metafile, PictureObject::Type::Icon}) {
+        if (name == typeName(t)) {
+            *type = t;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 PictureObject::PictureObject() = default;
 
 PictureObject PictureObject::fromImage(const QImage &image, Type type)
@@ -33,7 +57,7 @@ PictureObject PictureObject::fromImage(const QImage &image, Type type)
     return p;
 }
 
-PictureObject PictureObject::load(const QString &path, const QSize &pixelSize)
+PictureObject PictureObject::load(const QString &path, const QSize &pixelSize, qreal ratio)
 {
     QImage image;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -41,11 +65,13 @@ PictureObject PictureObject::load(const QString &path, const QSize &pixelSize)
         if (!renderer.isValid())
             return {};
         const QSize size = pixelSize.isValid() ? pixelSize : renderer.defaultSize();
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        ratio = ratio > 0 ? ratio : 1.0;
+        image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     } else {
         QImageReader reader(path);
         if (pixelSize.isValid())
@@ -68,7 +94,7 @@ quint32 PictureObject::handle() const
 
 PictureObject::Type PictureObject::type() const { return d ? d->type : Type::None; }
 QImage PictureObject::image() const { return d ? d->image : QImage(); }
-QSize PictureObject::sizePixels() const { return d ? d->image.size() : QSize(); }
+QSize PictureObject::sizePixels() const { return d ? d->image.deviceIndependentSize().toSize() : QSize(); }
 
 QSizeF PictureObject::sizeHimetric() const
 {
@@ -88,7 +114,12 @@ QJsonObject PictureObject::toJson() const
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     d->image.save(&buffer, "PNG");
-    return QJsonObject{{QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
+    QJsonObject json{{QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
+    if (d->type != Type::Bitmap)
+        json.insert(QStringLiteral("type"), typeName(d->type));
+    if (d->image.devicePixelRatio() != 1.0)
+        json.insert(QStringLiteral("ratio"), d->image.devicePixelRatio());
+    return json;
 }
 
 bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
@@ -102,7 +133,15 @@ bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
         p = load(json.value(QStringLiteral("file")).toString());
     } else if (json.value(QStringLiteral("png")).isString()) {
         const QByteArray data = QByteArray::fromBase64(json.value(QStringLiteral("png")).toString().toLatin1());
-        p = fromImage(QImage::fromData(data, "PNG"));
+        Type type = Type::Bitmap;
+        if (json.contains(QStringLiteral("type")) && !typeFromName(json.value(QStringLiteral("type")).toString(), &type))
+            return false;
+        QImage image = QImage::fromData(data, "PNG");
+        const double ratio = json.value(QStringLiteral("ratio")).toDouble(1.0);
+        if (ratio <= 0)
+            return false;
+        image.setDevicePixelRatio(ratio);
+        p = fromImage(image, type);
     } else {
         return false;
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "presselstate.h"
+
+#include <QFont>
+
+namespace Platform {
+class DrawingContext;
+}
+
+// The faces of the seven looks, their glyphs and the caption: plain
+// functions drawing the button's state on a drawing context.
+namespace Tactora {
+
+// What the control's surface adds to its state for painting.
+struct SurfaceLook
+{
+    bool enabled = true;
+    QFont font;
+};
+
+// A one-pixel line in the colour as given, leaving out its end point.
+void DrawLine(Platform::DrawingContext &dc, qint32 x1, qint32 y1, qint32 x2, qint32 y2, Platform::OleColor colour);
+// Fills the rectangle (x, y, x + width, y + height), or frames it one pixel inside.
+void PaintRect(Platform::DrawingContext &dc, qint32 x, qint32 y, qint32 width, qint32 height, Platform::OleColor colour,
+               bool frameOnly);
+// A frame with a quarter arc in each corner, inside the rounded window shape.
+void DrawRoundBorder(Platform::DrawingContext &dc, qint32 W, qint32 H, Platform::OleColor colour);
+
+// The gradient row colour of the rounded look at row y of a face H high.
+Platform::OleColor GradientRowColor(Platform::OleColor start, qint32 y, qint32 H);
+
+void PaintBackground(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool Force);
+void DrawDropArrow(Platform::DrawingContext &dc, const PresselState &state, Platform::OleColor colour);
+void DrawHintsGlyph(Platform::DrawingContext &dc, const PresselState &state, Platform::OleColor colour);
+
+// The caption's colour in the present state, unresolved.
+Platform::OleColor CaptionColor(const PresselState &state, bool enabled);
+void PaintCaption(Platform::DrawingContext &dc, const PresselState &state, const SurfaceLook &surface);
+
+} // namespace Tactora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pixelbuffer.h"
+#include "presselstate.h"
+
+namespace Platform {
+class DrawingContext;
+}
+
+// The button's main and add-in pictures: where and in which state each is
+// drawn, its frame, and the three ways of drawing a picture.
+namespace Tactora {
+
+// The colour argument of DrawPicture that asks for true greys.
+constexpr Platform::OleColor TrueGrey = 0xFFFFFFFF;
+
+// The grey a pixel becomes: 0.3 red + 0.59 green + 0.11 blue, or the flat
+// mid-grey of a silhouette for any colour but TrueGrey.
+QRgb GreyPixel(QRgb pixel, Platform::OleColor colour);
+// Turns every pixel of a buffer grey; with a background buffer, only the
+// pixels that differ from it.
+void GreyPixels(Platform::PixelBuffer &image, const Platform::PixelBuffer *background, Platform::OleColor colour);
+// The engraved look: pixels that differ from the background turn mid-grey,
+// background pixels right of or below them white.
+void EngravePixels(Platform::PixelBuffer &image, const Platform::PixelBuffer &background);
+
+// A picture's size in the control's pixels, from its HiMetric size.
+double PictureWidthPixels(const Platform::PictureObject &picture);
+double PictureHeightPixels(const Platform::PictureObject &picture);
+
+void DrawPicture(Platform::DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const Platform::PictureObject &picture,
+                 IconStates state, Platform::OleColor colour);
+void PaintPictureFrame(Platform::DrawingContext &dc, const PresselState &state, qint32 pw, qint32 ph);
+void PaintPictures(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool Force);
+
+} // namespace Tactora

@@ -1,0 +1,355 @@
+#include "drawingcontext.h"
+#include "olecolor.h"
+#include "pressel.h"
+#include "presselgeometry.h"
+#include "presselpictures.h"
+#include "units.h"
+
+#include <QTest>
+
+using namespace Tactora;
+using Platform::DrawingContext;
+using Platform::OleColors;
+using Platform::PictureObject;
+using Platform::PixelBuffer;
+
+namespace {
+constexpr QRgb Backdrop = 0xFFC8C8C8;
+
+// A picture: a 4 by 4 square of the colour inside a transparent 8 by 8 icon,
+// or an opaque bitmap of that colour.
+PictureObject art(PictureObject::Type type, QRgb colour, int size = 8)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    if (type == PictureObject::Type::Icon) {
+        image.fill(Qt::transparent);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                image.setPixel(x, y, colour);
+    } else {
+        image.fill(colour);
+    }
+    return PictureObject::fromImage(image, type);
+}
+
+QImage backdrop(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Backdrop);
+    return image;
+}
+
+PresselState pictured(int style, int width, int height)
+{
+    Pressel control;
+    control.initNew(Platform::AmbientProperties{QStringLiteral("Pressel1"), {}});
+    PresselState s = control.state();
+    s.Button_Type = sbStyle(style);
+    s.ButtonCaptionPercent = 0;
+    s.PictureFrameMargin_Left = s.PictureFrameMargin_Top = s.PictureFrameMargin_Right = s.PictureFrameMargin_Bottom = 2;
+    s.PictureFrame_Width = s.PictureFrame_Height = 12;
+    s.ButtonPictureLayout = CenterCenter;
+    TakeSize(s.layout, width, height);
+    return s;
+}
+
+void layOut(PresselState &s)
+{
+    LayoutButton(s, true, [](PresselRect &, qint32) { return 0; });
+}
+} // namespace
+
+class TestPresselPictures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Platform::Units::overrideDpi(96); }
+    void cleanupTestCase() { Platform::Units::overrideDpi(0); }
+
+    void greyWeights_data()
+    {
+        QTest::addColumn<QRgb>("pixel");
+        QTest::addColumn<int>("grey");
+        QTest::newRow("red: round(76.5) to even") << qRgb(255, 0, 0) << 76;
+        QTest::newRow("green: 150.45") << qRgb(0, 255, 0) << 150;
+        QTest::newRow("blue: 28.05") << qRgb(0, 0, 255) << 28;
+        QTest::newRow("white: 76 + 150.45 + 28.05 = 254.5") << qRgb(255, 255, 255) << 254;
+        QTest::newRow("100, 150, 200: 30 + 88.5 + 22 = 140.5") << qRgb(100, 150, 200) << 140;
+        QTest::newRow("black") << qRgb(0, 0, 0) << 0;
+    }
+    void greyWeights()
+    {
+        QFETCH(QRgb, pixel);
+        QFETCH(int, grey);
+        QCOMPARE(GreyPixel(pixel, TrueGrey), qRgb(grey, grey, grey));
+        // Any other colour asks for the flat silhouette.
+        QCOMPARE(GreyPixel(pixel, 0x80000010), qRgb(128, 128, 128));
+        QCOMPARE(GreyPixel(pixel, 0), qRgb(128, 128, 128));
+    }
+
+    void pictureSizeFromHiMetric()
+    {
+        const PictureObject picture = art(PictureObject::Type::Icon, 0xFFFF0000, 32);
+        QCOMPARE(PictureWidthPixels(picture), 32.0);
+        QCOMPARE(PictureHeightPixels(picture), 32.0);
+    }
+
+    void drawsInEachState_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("state");
+        // Drawn at (8, 8), 8 by 8: an icon's square covers (10, 10) to (13, 13).
+        QTest::addColumn<QRgb>("inside");  // (12, 12)
+        QTest::addColumn<QRgb>("corner");  // (9, 9), transparent in an icon
+        QTest::addColumn<QRgb>("below");   // (12, 14), just below an icon's square
+        QTest::addColumn<QRgb>("right");   // (14, 12), just right of it
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb redGrey = qRgb(76, 76, 76);
+        const QRgb grey = qRgb(128, 128, 128);
+        const QRgb white = qRgb(255, 255, 255);
+        const int icon = int(PictureObject::Type::Icon);
+        const int bitmap = int(PictureObject::Type::Bitmap);
+        const int metafile = int(PictureObject::Type::Metafile);
+        QTest::newRow("icon, normal") << icon << int(Icon_Normal) << red << Backdrop << Backdrop << Backdrop;
+        QTest::newRow("icon, grey: the background stays") << icon << int(Icon_Grey) << redGrey << Backdrop << Backdrop << Backdrop;
+        QTest::newRow("icon, disabled: engraved") << icon << int(Icon_Disabled) << grey << Backdrop << white << white;
+        QTest::newRow("bitmap, normal") << bitmap << int(Icon_Normal) << red << red << red << red;
+        QTest::newRow("bitmap, grey") << bitmap << int(Icon_Grey) << redGrey << redGrey << redGrey << redGrey;
+        QTest::newRow("metafile, normal: nothing") << metafile << int(Icon_Normal) << Backdrop << Backdrop << Backdrop << Backdrop;
+        QTest::newRow("metafile, grey: nothing") << metafile << int(Icon_Grey) << Backdrop << Backdrop << Backdrop << Backdrop;
+        QTest::newRow("metafile, disabled: nothing") << metafile << int(Icon_Disabled) << Backdrop << Backdrop << Backdrop
+                                                     << Backdrop;
+    }
+    void drawsInEachState()
+    {
+        QFETCH(int, type);
+        QFETCH(int, state);
+        QFETCH(QRgb, inside);
+        QFETCH(QRgb, corner);
+        QFETCH(QRgb, below);
+        QFETCH(QRgb, right);
+        QImage image = backdrop(24, 24);
+        DrawingContext dc(&image);
+        DrawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type(type), 0xFFFF0000), IconStates(state), TrueGrey);
+        QCOMPARE(image.pixel(12, 12), inside);
+        QCOMPARE(image.pixel(9, 9), corner);
+        QCOMPARE(image.pixel(12, 14), below);
+        QCOMPARE(image.pixel(14, 12), right);
+        QCOMPARE(image.pixel(7, 7), Backdrop);
+        QCOMPARE(image.pixel(16, 16), Backdrop);
+    }
+
+    void engravingOnWhiteShowsNoHighlight()
+    {
+        QImage image = backdrop(16, 16);
+        image.fill(Qt::white);
+        DrawingContext dc(&image);
+        DrawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
+        QCOMPARE(image.pixel(3, 3), qRgb(128, 128, 128));
+        QCOMPARE(image.pixel(3, 6), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(6, 3), qRgb(255, 255, 255));
+        // Only directly below or right: the diagonal neighbour stays.
+        image.fill(QColor(10, 20, 30));
+        DrawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
+        QCOMPARE(image.pixel(3, 6), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(6, 3), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(6, 6), qRgb(10, 20, 30));
+        QCOMPARE(image.pixel(1, 3), qRgb(10, 20, 30)); // left of the icon
+        QCOMPARE(image.pixel(3, 1), qRgb(10, 20, 30)); // above it
+    }
+
+    void disabledBitmapIsAGreyBoxWithASunkenEdge()
+    {
+        QImage image = backdrop(24, 24);
+        DrawingContext dc(&image);
+        DrawPicture(dc, 4, 4, 10, 10, art(PictureObject::Type::Bitmap, 0xFFFF0000), Icon_Disabled, TrueGrey);
+        QCOMPARE(image.pixel(8, 8), qRgb(128, 128, 128));
+        QCOMPARE(image.pixel(4, 4), OleColors::toQColor(OleColors::DarkShadow3D).rgb());
+        QCOMPARE(image.pixel(13, 13), OleColors::toQColor(OleColors::Light3D).rgb());
+        QCOMPARE(image.pixel(14, 14), Backdrop);
+    }
+
+    void silhouetteIsFlatGrey()
+    {
+        QImage image = backdrop(24, 24);
+        DrawingContext dc(&image);
+        DrawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type::Icon, 0xFF00FF00), Icon_Grey, 0x80000010);
+        QCOMPARE(image.pixel(12, 12), qRgb(128, 128, 128));
+        QCOMPARE(image.pixel(9, 9), Backdrop);
+        // A bitmap's silhouette is its whole box.
+        DrawPicture(dc, 0, 0, 4, 4, art(PictureObject::Type::Bitmap, 0xFF00FF00), Icon_Grey, 0x80000010);
+        QCOMPARE(image.pixel(0, 0), qRgb(128, 128, 128));
+        QCOMPARE(image.pixel(3, 3), qRgb(128, 128, 128));
+    }
+
+    void emptyBoxesDrawNothing_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("no width") << 0 << 8;
+        QTest::newRow("no height") << 8 << 0;
+        QTest::newRow("negative") << -5 << 8;
+    }
+    void emptyBoxesDrawNothing()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QImage image = backdrop(24, 24);
+        DrawingContext dc(&image);
+        for (int state : {Icon_Normal, Icon_Grey, Icon_Disabled})
+            DrawPicture(dc, 8, 8, w, h, art(PictureObject::Type::Bitmap, 0xFFFF0000), IconStates(state), TrueGrey);
+        QCOMPARE(image, backdrop(24, 24));
+    }
+
+    void stretchedToTheFrame()
+    {
+        // Frame 52 wide with margins 2: a 32 pixel picture is drawn 48 wide.
+        PresselState s = pictured(OfficePressel, 80, 60);
+        s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000, 32);
+        s.SwitchScalePicture = true;
+        s.PictureFrame_Width = 52;
+        s.PictureFrame_Height = 36;
+        layOut(s);
+        QImage image = backdrop(80, 60);
+        DrawingContext dc(&image);
+        PaintPictures(dc, s, true, true);
+        int columns = 0;
+        for (int x = 0; x < 80; ++x)
+            columns += image.pixel(x, s.layout.PictureRect.top + 5) == qRgb(255, 0, 0);
+        QCOMPARE(columns, 48);
+        QCOMPARE(PictureDrawWidth(s), 48);
+    }
+
+    void picturesByStyleAndState_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("overIsNormal");
+        QTest::addColumn<int>("dx");       // where the main picture lands, against PictureRect
+        QTest::addColumn<QRgb>("colour");  // the colour it shows there; Backdrop for none
+        const QRgb red = qRgb(255, 0, 0);    // normal picture
+        const QRgb blue = qRgb(0, 0, 255);   // over picture
+        const QRgb redGrey = qRgb(76, 76, 76);
+        QTest::newRow("pressed: over picture, one down and right") << 0 << true << true << true << true << false << 1 << blue;
+        QTest::newRow("rounded, hovered, forced") << 0 << true << false << true << true << false << 0 << blue;
+        QTest::newRow("rounded, hovered, lighter, over is normal: left alone")
+            << 0 << true << false << true << false << true << 0 << Backdrop;
+        QTest::newRow("rounded, plain, lighter, own over picture") << 0 << true << false << false << false << false << 0 << red;
+        QTest::newRow("rounded, disabled: grey") << 0 << false << false << false << false << true << 0 << redGrey;
+        QTest::newRow("explorer, plain: grey until hovered") << 3 << true << false << false << true << false << 0 << redGrey;
+        QTest::newRow("explorer, hovered") << 3 << true << false << true << false << true << 0 << blue;
+        QTest::newRow("office, plain") << 1 << true << false << false << false << true << 0 << red;
+        QTest::newRow("office, hovered: lifted one up and left") << 1 << true << false << true << true << false << -1 << blue;
+        QTest::newRow("office pro, disabled: grey") << 2 << false << false << false << true << false << 0 << redGrey;
+    }
+    void picturesByStyleAndState()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, enabled);
+        QFETCH(bool, pressed);
+        QFETCH(bool, over);
+        QFETCH(bool, force);
+        QFETCH(bool, overIsNormal);
+        QFETCH(int, dx);
+        QFETCH(QRgb, colour);
+        PresselState s = pictured(style, 60, 40);
+        s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
+        s.ButtonPicture_Over = art(PictureObject::Type::Bitmap, 0xFF0000FF);
+        s.OverPictureIsNormal = overIsNormal;
+        s.IsPressed = pressed;
+        s.IsMouseOver = over;
+        layOut(s);
+        QImage image = backdrop(60, 40);
+        DrawingContext dc(&image);
+        PaintPictures(dc, s, enabled, force);
+        const int X = s.layout.PictureRect.left;
+        const int Y = s.layout.PictureRect.top;
+        QCOMPARE(image.pixel(X + dx, Y + dx), colour);
+        QCOMPARE(image.pixel(X + dx + 7, Y + dx + 7), colour);
+        if (colour != Backdrop && dx != 0) {
+            QCOMPARE(image.pixel(X + dx + 8, Y + dx + 8) == colour, false);
+        }
+    }
+
+    void officeHoverCastsAShadow()
+    {
+        PresselState s = pictured(OfficePressel, 60, 40);
+        s.ShadowLength = 4;
+        s.ButtonPicture_Over = s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFF0000FF);
+        s.IsMouseOver = true;
+        layOut(s);
+        QImage image = backdrop(60, 40);
+        DrawingContext dc(&image);
+        PaintPictures(dc, s, true, true);
+        const int X = s.layout.PictureRect.left;
+        const int Y = s.layout.PictureRect.top;
+        QCOMPARE(image.pixel(X - 1, Y - 1), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(X + 6, Y + 6), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(X + 7, Y + 7), qRgb(128, 128, 128)); // the grey box shows right and below
+        QCOMPARE(image.pixel(X + 11, Y + 11), qRgb(128, 128, 128));
+        QCOMPARE(image.pixel(X + 12, Y + 12), Backdrop);
+    }
+
+    void noOverPictureShowsNothingWhenPressedOrHovered()
+    {
+        for (bool pressed : {true, false}) {
+            PresselState s = pictured(OfficePressel, 60, 40);
+            s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
+            s.IsPressed = pressed;
+            s.IsMouseOver = true;
+            layOut(s);
+            QImage image = backdrop(60, 40);
+            DrawingContext dc(&image);
+            PaintPictures(dc, s, true, true);
+            QCOMPARE(image, backdrop(60, 40));
+        }
+    }
+
+    void frameBackdropsAndEdges()
+    {
+        PresselState s = pictured(WindowsPressel, 60, 40);
+        s.ButtonPicture_Normal = s.ButtonPicture_Over = art(PictureObject::Type::Icon, 0xFFFF0000);
+        s.SwitchPictureFrameBackColor = true;
+        s.PictureFrameBackColor = 0x0000FF00;
+        s.SwitchPictureForeColor = true;
+        s.PictureForeColor = 0x00FF0000;
+        s.PictureFrameEffect = Depressed;
+        layOut(s);
+        QImage image = backdrop(60, 40);
+        DrawingContext dc(&image);
+        PaintPictures(dc, s, true, true);
+        const int X = s.layout.PictureRect.left;
+        const int Y = s.layout.PictureRect.top;
+        QCOMPARE(image.pixel(X - 2, Y - 2), OleColors::toQColor(OleColors::DarkShadow3D).rgb()); // sunken edge
+        QCOMPARE(image.pixel(X - 1, Y - 1), qRgb(0, 255, 0));                                      // frame backdrop
+        QCOMPARE(image.pixel(X, Y), qRgb(0, 0, 255));    // behind the transparent part of the icon
+        QCOMPARE(image.pixel(X + 3, Y + 3), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(X + 9, Y + 9), OleColors::toQColor(OleColors::Light3D).rgb());
+    }
+
+    void addinPictureSitsAtTheRightEnd()
+    {
+        PresselState s = pictured(OfficePresselPro, 80, 30);
+        s.ButtonPicture_Addin = art(PictureObject::Type::Bitmap, 0xFF00FF00);
+        s.PictureAddin_Width = 8;
+        s.PictureAddin_Height = 8;
+        s.PictureAddin_Margin = 4;
+        s.AddinAreaWidth = 16;
+        layOut(s);
+        QImage image = backdrop(80, 30);
+        DrawingContext dc(&image);
+        PaintPictures(dc, s, false, true);
+        // x = 79 - 8 - 4 = 67; y = round(14.5 - 4) = 10; drawn grey while disabled.
+        QCOMPARE(image.pixel(67, 10), qRgb(150, 150, 150));
+        QCOMPARE(image.pixel(74, 17), qRgb(150, 150, 150));
+        QCOMPARE(image.pixel(66, 10), Backdrop);
+        QCOMPARE(image.pixel(75, 18), Backdrop);
+    }
+};
+
+QTEST_MAIN(TestPresselPictures)
+#include "tst_presselpictures.moc"

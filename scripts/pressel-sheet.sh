@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Draws docs/pressel.png (100 %) and docs/pressel-200.png (200 %): the button's
+# seven looks in their normal, hover, pressed, focused and disabled states.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool=${1:-./build/bin/presselsheet}
+picture=resources/icons/quillora.svg
+QT_QPA_PLATFORM=offscreen "$tool" docs/pressel.png "$picture"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$tool" docs/pressel-200.png "$picture"
+echo "docs/pressel.png docs/pressel-200.png"
