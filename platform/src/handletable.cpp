@@ -16,7 +16,7 @@ struct Entry
 struct Table
 {
     QHash<quint32, Entry> byHandle;
-    QHash<QObject *, quint32> byObject[3];
+    QHash<QObject *, quint32> byObject[HandleTable::KindCount];
     // Handles are non-zero, even, and never reused in a run.
     quint32 next = 0x00010010;
 };

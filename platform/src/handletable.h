@@ -6,13 +6,15 @@
 
 namespace Platform {
 
-// 32-bit handle values for windows, drawing contexts and pictures. A class
-// library handed a handle (as a tooltip is handed its parent's hwnd) reaches
-// the object behind it here; native window ids are never used.
+// 32-bit handle values for windows, drawing contexts, pictures and network
+// connections. A class library handed a handle (as a tooltip is handed its
+// parent's hwnd) reaches the object behind it here; native window ids are
+// never used.
 class PLATFORM_EXPORT HandleTable
 {
 public:
-    enum class Kind { Window, DrawingContext, Picture };
+    enum class Kind { Window, DrawingContext, Picture, Connection };
+    static constexpr int KindCount = 4;
 
     // The handle of an object, allocated on first request and released when
     // the object is destroyed. 0 for no object.

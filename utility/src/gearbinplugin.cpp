@@ -1,6 +1,7 @@
 #include "gearbinplugin.h"
 
 #include "gearbinids.h"
+#include "vellftp.h"
 
 #include <functional>
 #include <utility>
@@ -17,6 +18,7 @@ using Maker = std::function<QObject *()>;
 const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
+        {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
     };
     return table;
 }

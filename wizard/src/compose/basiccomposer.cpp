@@ -51,7 +51,7 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
         const FeetAndInches height = feetAndInches(leadingNumber(answers.height));
         text += u" I am "_s + wholeNumberText(height.feet) + u" feet and "_s
             + QString::number(height.inches) + u" inches tall. "_s;
-        text += u" I weight "_s + poundsText(leadingNumber(trimmed(answers.weight))) + u" pounds. "_s;
+        text += u" I weigh "_s + poundsText(leadingNumber(trimmed(answers.weight))) + u" pounds. "_s;
     }
 
     const QString school = trimmed(answers.school);
@@ -195,13 +195,13 @@ FeetAndInches feetAndInches(double centimetres)
 
 QString poundsText(double kilograms)
 {
-    // Whatever was typed is written as a number: the weight is held to the
-    // range of single precision before it is converted, and so is the product.
+    // The product is taken once at full precision and only then rounded to
+    // single precision: rounding 2.2 and the weight first would show their
+    // errors ("69.74001" for 31.7 kg). Whatever was typed is written as a
+    // number, so a product beyond single precision is held to its range.
     constexpr double largest = std::numeric_limits<float>::max();
-    const double kept = kilograms > largest ? largest : kilograms < -largest ? -largest : kilograms;
-    float pounds = float(kept) * 2.2f;
-    if (std::isinf(pounds))
-        pounds = std::copysign(std::numeric_limits<float>::max(), pounds);
+    const double product = kilograms * 2.2;
+    const float pounds = product > largest ? float(largest) : product < -largest ? -float(largest) : float(product);
     if (pounds == 0.0f)
         return u"0"_s;
 

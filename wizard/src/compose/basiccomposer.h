@@ -90,9 +90,11 @@ struct FeetAndInches
 // from zero) and a result of 12 is carried into the feet.
 FeetAndInches feetAndInches(double centimetres);
 
-// Kilograms times 2.2 in single precision, written in the shortest decimal
-// form with at most seven significant digits, no exponent, no trailing zeros
-// and no trailing point (60 gives "132", 63 gives "138.6").
+// Kilograms times 2.2, computed once and rounded to single precision, written
+// in the shortest decimal form with at most seven significant digits, no
+// exponent, no trailing zeros and no trailing point (60 gives "132", 63 gives
+// "138.6", 31.7 gives "69.74"). A product beyond single precision is written
+// as the largest single-precision number of its sign.
 QString poundsText(double kilograms);
 
 // The dialog's lists and defaults, in their order.

@@ -16,8 +16,8 @@ struct Hobby {
 };
 
 // Every segment but the last ends with a space. The last ends with "." for
-// the first five hobbies and with ". " for the other three: a paragraph
-// ending in "." runs straight into the next one, the others leave a space.
+// the first five hobbies and with ". " for the other three; the paragraphs
+// are joined so that either kind reads as a sentence of its own.
 const QList<Hobby> &hobbies()
 {
     static const QList<Hobby> table = {
@@ -110,6 +110,10 @@ void confirmHobbies(const std::array<QString, 3> &captions, const std::array<boo
             continue;
         }
         modGlob::HobbyTicks[i] = 1;
+        // A paragraph that closes on a bare full stop would run into the next
+        // one ("differences.Traveling"); one space keeps them two sentences.
+        if (text.endsWith(u'.'))
+            text += u' ';
         text += hobbyParagraph(captions[i]);
         modGlob::HobbyText = text;
     }

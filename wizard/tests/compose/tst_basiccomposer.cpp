@@ -137,11 +137,13 @@ private Q_SLOTS:
             << u"I am Amy Lin,  born in 1985. I am female.  I have graduated from B,C, "
                u"majoring in Physics."_s;
 
-        // The dialog's own first-opening values, with a name.
+        // The dialog's own first-opening values, with a name. The weight
+        // sentence says " I weigh ": the misspelt " I weight " of the written
+        // fragment list is mended, since this English goes to an employer.
         BasicAnswers d;
         d.name = u"Bo"_s;
-        QTest::newRow("defaults: 160 cm and 60 kg") << d << 7
-            << u"My name is Bo,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weight "
+        QTest::newRow("defaults: 160 cm and 60 kg, I weigh (mended)") << d << 7
+            << u"My name is Bo,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weigh "
                u"132 pounds.  I am going to graduate from National Central University, majoring in "
                u"Department of Foreign Language."_s;
 
@@ -150,22 +152,22 @@ private Q_SLOTS:
         const QString head = u"I am Bo,  born in 2007. I am female. "_s;
         d.height = u"152"_s;
         QTest::newRow("152 cm rounds to 12 inches, carried") << d << 1
-            << head + u" I am 5 feet and 0 inches tall.  I weight 132 pounds. "_s + tail;
+            << head + u" I am 5 feet and 0 inches tall.  I weigh 132 pounds. "_s + tail;
         d.height = u"0"_s;
         QTest::newRow("height 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall.  I weight 132 pounds. "_s + tail;
+            << head + u" I am 0 feet and 0 inches tall.  I weigh 132 pounds. "_s + tail;
         d.height = u" 170cm"_s;
         d.weight = u"63kg"_s;
         QTest::newRow("170cm and 63kg") << d << 1
-            << head + u" I am 5 feet and 7 inches tall.  I weight 138.6 pounds. "_s + tail;
+            << head + u" I am 5 feet and 7 inches tall.  I weigh 138.6 pounds. "_s + tail;
         d.height = u"tall"_s;
         d.weight = u"heavy"_s;
         QTest::newRow("texts that are not numbers count as 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall.  I weight 0 pounds. "_s + tail;
+            << head + u" I am 0 feet and 0 inches tall.  I weigh 0 pounds. "_s + tail;
         d.height = u"160"_s;
         d.weight.clear();
         QTest::newRow("height without weight: 0 pounds") << d << 1
-            << head + u" I am 5 feet and 3 inches tall.  I weight 0 pounds. "_s + tail;
+            << head + u" I am 5 feet and 3 inches tall.  I weigh 0 pounds. "_s + tail;
         d.height.clear();
         d.weight = u"80"_s;
         QTest::newRow("weight without height: neither") << d << 1 << head + tail;
@@ -382,7 +384,7 @@ private Q_SLOTS:
         const QString text = BasicComposer::compose(answers, namedTrait).text;
         static const QRegularExpression sentence(
             u"^I am Bo,  born in 2007\\. I am female\\.  I am (\\d+) feet and (\\d+) inches tall\\.  "
-            u"I weight 340282300000000000000000000000000000000 pounds\\.  I am going"_s);
+            u"I weigh 340282300000000000000000000000000000000 pounds\\.  I am going"_s);
         const QRegularExpressionMatch match = sentence.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
         QCOMPARE(match.captured(1).size(), 307); // the largest double, in feet
@@ -400,10 +402,17 @@ private Q_SLOTS:
         QTest::newRow("0") << 0.0 << u"0"_s;
         QTest::newRow("negative zero") << -0.0 << u"0"_s;
         QTest::newRow("negative") << -10.0 << u"-22"_s;
-        QTest::newRow("seven digits of the single-precision product") << 1234.567 << u"2716.048"_s; // 2716.0476 in single precision
+        // The product is rounded to single precision once; multiplying two
+        // single-precision factors gave "69.74001", "99.99001" and "2716.048".
+        QTest::newRow("31.7, not 69.74001 (mended)") << 31.7 << u"69.74"_s;
+        QTest::newRow("45.45, not 99.99001 (mended)") << 45.45 << u"99.99"_s;
+        QTest::newRow("seven digits of the rounded product (mended)") << 1234.567 << u"2716.047"_s; // 2716.0474 in single precision
+        QTest::newRow("a product just inside single precision")
+            << double(std::numeric_limits<float>::max()) / 2.2 << u"340282300000000000000000000000000000000"_s;
         QTest::newRow("large, without exponent") << 1e7 << u"22000000"_s;
         QTest::newRow("small, without exponent") << 1e-7 << u"0.00000022"_s;
         QTest::newRow("beyond single precision") << 1e300 << u"340282300000000000000000000000000000000"_s;
+        QTest::newRow("beyond single precision, negative") << -1e300 << u"-340282300000000000000000000000000000000"_s;
     }
     void poundsText()
     {

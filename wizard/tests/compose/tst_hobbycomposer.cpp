@@ -154,9 +154,19 @@ private Q_SLOTS:
         const auto p = [](const QString &title) { return HobbyComposer::hobbyParagraph(title); };
         QTest::newRow("category 3, third box: computer")
             << 3 << Boxes{false, false, true} << computerParagraph << Ticks{0, 0, 1};
-        QTest::newRow("category 0, first two run together")
-            << 0 << Boxes{true, true, false} << p(language) + p(travel) << Ticks{1, 1, 0};
-        QTest::newRow("category 4, all three")
+        // A paragraph ending in a bare "." gets one space before the next
+        // paragraph (mended: the written example runs them together).
+        QTest::newRow("category 0, first two: one space between (mended)")
+            << 0 << Boxes{true, true, false} << p(language) + u" "_s + p(travel) << Ticks{1, 1, 0};
+        QTest::newRow("category 0, all three: a space after each bare stop (mended)")
+            << 0 << Boxes{true, true, true} << p(language) + u" "_s + p(travel) + u" "_s + p(friends) << Ticks{1, 1, 1};
+        QTest::newRow("category 3, language then computer (mended)")
+            << 3 << Boxes{true, false, true} << p(language) + u" "_s + computerParagraph << Ticks{1, 0, 1};
+        QTest::newRow("category 1, computer then performance (mended)")
+            << 1 << Boxes{true, true, false} << computerParagraph + u" "_s + p(performance) << Ticks{1, 1, 0};
+        QTest::newRow("category 3, last paragraph keeps its bare stop")
+            << 3 << Boxes{false, true, true} << p(collecting) + computerParagraph << Ticks{0, 1, 1};
+        QTest::newRow("category 4, all three: their own spaces suffice")
             << 4 << Boxes{true, true, true} << p(collecting) + p(performance) + p(learning) << Ticks{1, 1, 1};
         QTest::newRow("category 2, first and last")
             << 2 << Boxes{true, false, true} << p(collecting) + p(travel) << Ticks{1, 0, 1};
@@ -177,11 +187,14 @@ private Q_SLOTS:
         QCOMPARE(modGlob::HobbyTicks, expectedTicks);
     }
 
-    void paragraphEndingInFullStopRunsIntoTheNext()
+    // Mended: the written example reads "…culture differences.Traveling is…".
+    void paragraphEndingInFullStopIsFollowedByOneSpace()
     {
         HobbyComposer::confirmHobbies(captionsOf(0), {true, true, false});
-        QVERIFY(modGlob::HobbyText.contains(u"culture differences.Traveling is"_s));
+        QVERIFY(modGlob::HobbyText.contains(u"culture differences. Traveling is"_s));
+        QVERIFY(!modGlob::HobbyText.contains(u"  "_s));
         QVERIFY(!modGlob::HobbyText.contains(u"\r\n"_s));
+        QVERIFY(modGlob::HobbyText.endsWith(u"more energy."_s));
     }
 
     void noTickKeepsTextAndClearsTicks()

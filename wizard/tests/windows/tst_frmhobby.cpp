@@ -180,7 +180,8 @@ private Q_SLOTS:
         QCOMPARE(ticksShown(&dialog), stored);
     }
 
-    // Each ticked hobby adds its paragraph, in box order, run together.
+    // Each ticked hobby adds its paragraph, in box order; a bare full stop
+    // gets one space before the next paragraph.
     void confirmComposesTheTickedHobbies_data()
     {
         QTest::addColumn<int>("category");
@@ -219,8 +220,11 @@ private Q_SLOTS:
         click(&dialog, QStringLiteral("cmdOK(0)"));
 
         QString expected;
-        for (const QString &hobby : std::as_const(hobbies))
+        for (const QString &hobby : std::as_const(hobbies)) {
+            if (expected.endsWith(u'.'))
+                expected += u' ';
             expected += HobbyComposer::hobbyParagraph(hobby);
+        }
         QVERIFY(!expected.isEmpty());
         QCOMPARE(modGlob::HobbyText, expected);
         QCOMPARE(modGlob::HobbyTicks, ticks);
@@ -228,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
     }
 
-    // The one paragraph given in full, and the run-together join of two.
+    // The one paragraph given in full, and the join of two.
     void composedTextAsWritten()
     {
         modGlob::SelectedJob = 3;
@@ -247,7 +251,8 @@ private Q_SLOTS:
             openShown(dialog);
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
-        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("culture differences.Traveling is")));
+        // Two sentences, not the run-together "differences.Traveling" (mended).
+        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("culture differences. Traveling is")));
     }
 
     void confirmWithoutTickKeepsTheParagraph()
@@ -320,7 +325,7 @@ private Q_SLOTS:
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
         const QString written = modGlob::HobbyText;
-        QCOMPARE(written, HobbyComposer::hobbyParagraph(Language) + HobbyComposer::hobbyParagraph(Friends));
+        QCOMPARE(written, HobbyComposer::hobbyParagraph(Language) + u' ' + HobbyComposer::hobbyParagraph(Friends));
         QCOMPARE(modGlob::HobbyTicks, (Ticks{1, 0, 1}));
 
         {

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Times FTP uploads and downloads through VellFTP beside the curl tool.
+
+Usage: bench/ftp_run.py [BUILD_DIR] [MIB] [ROUNDS]
+Serves a temporary directory with the tests' fixture FTP server on the
+loopback, then per round uploads and downloads a MIB MiB file (default 256)
+with curl and with VellFTP (bench_ftp), alternating. Prints the median
+throughput of each and their ratio, and the peak resident memory of each
+process; a second, small run shows whether that peak grows with the file.
+VellFTP's fixed pauses after a transfer are not counted; curl is timed from
+the start of its data transfer (its time_total less time_pretransfer), so the
+commands before the transfer count against VellFTP only.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+mib = int(sys.argv[2]) if len(sys.argv) > 2 else 256
+rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+fixture = os.path.join(here, "..", "utility", "tests", "ftpfixture.py")
+bench_ftp = os.path.join(build, "bin", "bench_ftp")
+user, password = "bench", "bench-pass"
+
+
+def run(argv, stdin_text):
+    """Runs a program; returns its standard output and peak RSS in MiB."""
+    proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    proc.stdin.write(stdin_text.encode())
+    proc.stdin.close()
+    output = proc.stdout.read().decode()
+    errors = proc.stderr.read().decode()
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"{argv[0]} failed ({proc.returncode}): {output}{errors}")
+    return output, usage.ru_maxrss / 1024
+
+
+def curl(port, args):
+    # Credentials through a config on standard input, not the command line.
+    out, peak = run(["curl", "-sS", "-K", "-", "-w", "%{time_pretransfer} %{time_total}"] + args,
+                    f'user = "{user}:{password}"\n')
+    pre, total = (float(x) for x in out.split())
+    return total - pre, peak
+
+
+def vell(port, args):
+    out, peak = run([bench_ftp, f"127.0.0.1:{port}", user] + args, password + "\n")
+    return float(out.split()[1]), peak
+
+
+def measure(size_mib, rounds):
+    with tempfile.TemporaryDirectory(prefix="ftpbench-") as work:
+        root = os.path.join(work, "root")
+        local = os.path.join(work, "local")
+        os.makedirs(root)
+        os.makedirs(local)
+        source = os.path.join(local, "source.bin")
+        with open(source, "wb") as f:
+            for _ in range(size_mib):
+                f.write(os.urandom(1 << 20))
+        shutil.copy(source, os.path.join(root, "served.bin"))
+        server = subprocess.Popen(["/usr/bin/python3", fixture, root, user, password],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            port = int(server.stdout.readline().split()[1])
+            base = f"ftp://127.0.0.1:{port}/%2F"
+            results = {k: [] for k in ("curl up", "vell up", "curl down", "vell down")}
+            peaks = {k: 0.0 for k in results}
+            for _ in range(rounds):
+                steps = [
+                    ("curl up", curl, ["-T", source, base + "/curl-up.bin"]),
+                    ("vell up", vell, ["upload", local, "source.bin"]),
+                    ("curl down", curl, ["-o", os.path.join(local, "curl-down.bin"), base + "/served.bin"]),
+                    ("vell down", vell, ["download", "served.bin", os.path.join(local, "vell-down.bin")]),
+                ]
+                for name, tool, args in steps:
+                    seconds, peak = tool(port, args)
+                    results[name].append(seconds)
+                    peaks[name] = max(peaks[name], peak)
+            for name in ("curl-down.bin", "vell-down.bin"):
+                if os.path.getsize(os.path.join(local, name)) != size_mib << 20:
+                    sys.exit(f"{name} arrived incomplete")
+            return results, peaks
+        finally:
+            server.stdin.close()
+            server.wait(timeout=10)
+
+
+results, peaks = measure(mib, rounds)
+_, small_peaks = measure(max(1, mib // 8), 1)
+print(f"{mib} MiB over the loopback, {rounds} rounds, median")
+print(f"{'':<11}{'MiB/s':>9}{'peak RSS MiB':>14}{f'at {max(1, mib // 8)} MiB':>12}")
+for name in results:
+    rate = mib / statistics.median(results[name])
+    print(f"{name:<11}{rate:>9.0f}{peaks[name]:>14.1f}{small_peaks[name]:>12.1f}")
+for way in ("up", "down"):
+    ratio = statistics.median(results[f"curl {way}"]) / statistics.median(results[f"vell {way}"])
+    print(f"VellFTP / curl throughput, {way}load: {ratio:.2f}")

@@ -1,0 +1,110 @@
+// A client of the gearbin FTP class: lists the directory the server starts
+// in, uploads a local file into it, lists again and downloads the file back.
+// The class is created by its identifier and reached by member name, as any
+// client program reaches it.
+//
+//   gearbin_ftp_example SERVER[:PORT] USER LOCAL_FILE
+//
+// The password is asked for on the terminal (or read from standard input),
+// never taken from the command line, where other users could see it.
+
+#include <componentregistry.h>
+#include <dispatch.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <memory>
+#include <termios.h>
+#include <unistd.h>
+
+using Platform::Dispatch;
+
+namespace {
+
+QTextStream out(stdout);
+
+QString readPassword()
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        out << "Password: " << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        out << Qt::endl;
+    }
+    return password;
+}
+
+void printListing(QObject *ftp)
+{
+    Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll"));
+    Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail"));
+    QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
+    const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
+    for (int i = 1; i <= count; ++i)
+        out << "  " << Dispatch::call(files, QStringLiteral("Item"), {i}).value().toString() << '\n';
+    out << count << " entries" << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        out << "usage: " << QFileInfo(args.value(0)).fileName() << " SERVER[:PORT] USER LOCAL_FILE" << Qt::endl;
+        return 2;
+    }
+    const QFileInfo local(args[3]);
+    if (!local.isFile()) {
+        out << local.filePath() << " is not a file" << Qt::endl;
+        return 2;
+    }
+
+    auto created = Platform::ComponentRegistry::create(QStringLiteral("gearbin.VellFTP"));
+    if (!created) {
+        out << "gearbin.VellFTP: " << created.message() << Qt::endl;
+        return 1;
+    }
+    std::unique_ptr<QObject> ftp(created.value());
+    Dispatch::connectEvent(ftp.get(), QStringLiteral("StillConnecting"), nullptr, [](QVariantList &arguments) {
+        if (arguments.value(0).toBool())
+            out << "[busy] " << Qt::flush;
+    });
+
+    QVariantList login{args[1], args[2], readPassword()};
+    const QVariant handle = Dispatch::call(ftp.get(), QStringLiteral("ConnectTo"), login).value();
+    login[2].clear();
+    if (handle.toInt() == 0) {
+        out << "could not log in to " << args[1] << Qt::endl;
+        return 1;
+    }
+    const QString where = Dispatch::call(ftp.get(), QStringLiteral("ChangePath"), {handle, QStringLiteral(".")})
+                              .value().toString();
+    out << "connected, in " << where << Qt::endl;
+    printListing(ftp.get());
+
+    QVariantList upload{local.absolutePath(), local.fileName(), handle};
+    const bool sent = Dispatch::call(ftp.get(), QStringLiteral("UPLoadFile"), upload).value().toBool();
+    out << "upload of " << local.fileName() << (sent ? " done" : " failed") << Qt::endl;
+    if (!sent)
+        return 1;
+    printListing(ftp.get());
+
+    const QString back = local.absoluteFilePath() + QStringLiteral(".back");
+    QVariantList download{local.fileName(), back, handle, false};
+    const bool received = Dispatch::call(ftp.get(), QStringLiteral("DOWNLoadFile"), download).value().toBool();
+    out << "download to " << back << (received ? " done" : " failed") << Qt::endl;
+    return received ? 0 : 1;
+}

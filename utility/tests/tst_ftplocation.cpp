@@ -1,0 +1,172 @@
+#include "ftplocation.h"
+
+#include <QTest>
+
+using Gearbin::FtpLocation;
+using Gearbin::FtpServerAddress;
+
+Q_DECLARE_METATYPE(FtpServerAddress)
+
+// The naming rules: which server names are accepted, how remote paths
+// resolve, and that nothing a caller passes can leave its place in the URL.
+class TestFtpLocation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parseServer_data();
+    void parseServer();
+    void resolveDirectory_data();
+    void resolveDirectory();
+    void resolveFile_data();
+    void resolveFile();
+    void url_data();
+    void url();
+    void joinLocal_data();
+    void joinLocal();
+};
+
+void TestFtpLocation::parseServer_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<FtpServerAddress>("expected");
+
+    QTest::newRow("plain name takes port 21") << "ftp.example.org" << true << FtpServerAddress{"ftp.example.org", 21};
+    QTest::newRow("name with port") << "ftp.example.org:2121" << true << FtpServerAddress{"ftp.example.org", 2121};
+    QTest::newRow("IPv4 with port") << "127.0.0.1:40000" << true << FtpServerAddress{"127.0.0.1", 40000};
+    QTest::newRow("IPv6 in brackets") << "[::1]" << true << FtpServerAddress{"::1", 21};
+    QTest::newRow("IPv6 with port") << "[::1]:2121" << true << FtpServerAddress{"::1", 2121};
+    QTest::newRow("surrounding spaces") << "  host  " << true << FtpServerAddress{"host", 21};
+    QTest::newRow("international name in ASCII") << "例子.測試" << true
+                                                 << FtpServerAddress{"xn--fsqu00a.xn--g6w251d", 21};
+    QTest::newRow("empty") << "" << false << FtpServerAddress{};
+    QTest::newRow("port only") << ":21" << false << FtpServerAddress{};
+    QTest::newRow("port zero") << "host:0" << false << FtpServerAddress{};
+    QTest::newRow("port too large") << "host:65536" << false << FtpServerAddress{};
+    QTest::newRow("port not a number") << "host:ftp" << false << FtpServerAddress{};
+    QTest::newRow("signed port") << "host:+21" << false << FtpServerAddress{};
+    QTest::newRow("a path") << "host/etc" << false << FtpServerAddress{};
+    QTest::newRow("user information") << "evil@host" << false << FtpServerAddress{};
+    QTest::newRow("a scheme") << "ftp://host" << false << FtpServerAddress{};
+    QTest::newRow("a query") << "host?x" << false << FtpServerAddress{};
+    QTest::newRow("a space inside") << "ho st" << false << FtpServerAddress{};
+    QTest::newRow("a line break") << "host\r\nPASS x" << false << FtpServerAddress{};
+    QTest::newRow("unclosed bracket") << "[::1" << false << FtpServerAddress{};
+    QTest::newRow("brackets round a name") << "[host]" << false << FtpServerAddress{};
+    QTest::newRow("text after brackets") << "[::1]x" << false << FtpServerAddress{};
+}
+
+void TestFtpLocation::parseServer()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, valid);
+    QFETCH(FtpServerAddress, expected);
+    const auto parsed = FtpLocation::parseServer(server);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid) {
+        QCOMPARE(parsed->host, expected.host);
+        QCOMPARE(parsed->port, expected.port);
+    }
+}
+
+void TestFtpLocation::resolveDirectory_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("relative from the root") << "/" << "docs" << "/docs/";
+    QTest::newRow("relative with trailing slash") << "/" << "docs/" << "/docs/";
+    QTest::newRow("relative from a subdirectory") << "/docs/" << "old" << "/docs/old/";
+    QTest::newRow("absolute") << "/docs/" << "/pub/x" << "/pub/x/";
+    QTest::newRow("the root") << "/docs/" << "/" << "/";
+    QTest::newRow("up") << "/docs/old/" << ".." << "/docs/";
+    QTest::newRow("up above the root stays there") << "/docs/" << "../../.." << "/";
+    QTest::newRow("dot and doubled slashes") << "/" << "./docs//old/." << "/docs/old/";
+    QTest::newRow("spaces and Chinese") << "/" << "名稱 含空格" << "/名稱 含空格/";
+    QTest::newRow("empty is no path") << "/docs/" << "" << "";
+    QTest::newRow("line break refused") << "/" << "docs\r\nDELE a.txt" << "";
+}
+
+void TestFtpLocation::resolveDirectory()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(FtpLocation::resolveDirectory(current, path), expected);
+}
+
+void TestFtpLocation::resolveFile_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("at the root") << "/" << "a.txt" << "/a.txt";
+    QTest::newRow("in the current directory") << "/docs/" << "a.txt" << "/docs/a.txt";
+    QTest::newRow("absolute") << "/docs/" << "/a.txt" << "/a.txt";
+    QTest::newRow("through a parent") << "/docs/" << "../b/a.txt" << "/b/a.txt";
+    QTest::newRow("a directory is no file") << "/" << "docs/" << "";
+    QTest::newRow("dot dot is no file") << "/docs/" << ".." << "";
+    QTest::newRow("empty") << "/" << "" << "";
+    QTest::newRow("a second command refused") << "/" << "a.txt\nDELE b" << "";
+    QTest::newRow("NUL refused") << "/" << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << "";
+}
+
+void TestFtpLocation::resolveFile()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(FtpLocation::resolveFile(current, path), expected);
+}
+
+void TestFtpLocation::url_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("root directory") << "h:2121" << "/" << QByteArray("ftp://h:2121/%2F/");
+    QTest::newRow("subdirectory") << "h" << "/docs/" << QByteArray("ftp://h:21/%2Fdocs/");
+    QTest::newRow("file at the root") << "h" << "/a.txt" << QByteArray("ftp://h:21/%2Fa.txt");
+    QTest::newRow("file deeper") << "h" << "/d/e/a.txt" << QByteArray("ftp://h:21/%2Fd/e/a.txt");
+    QTest::newRow("reserved characters stay names")
+        << "h" << "/a b/%2F?#;@.txt" << QByteArray("ftp://h:21/%2Fa%20b/%252F%3F%23%3B%40.txt");
+    QTest::newRow("Chinese in UTF-8") << "h" << "/名" << QByteArray("ftp://h:21/%2F%E5%90%8D");
+    QTest::newRow("IPv6 host") << "[::1]:2121" << "/" << QByteArray("ftp://[::1]:2121/%2F/");
+}
+
+void TestFtpLocation::url()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, expected);
+    const auto address = FtpLocation::parseServer(server);
+    QVERIFY(address);
+    QCOMPARE(FtpLocation::url(*address, path), expected);
+}
+
+void TestFtpLocation::joinLocal_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("without separator") << "/tmp/x" << "a.txt" << "/tmp/x/a.txt";
+    QTest::newRow("with slash") << "/tmp/x/" << "a.txt" << "/tmp/x/a.txt";
+    QTest::newRow("with backslash") << "/tmp/x\\" << "a.txt" << "/tmp/x/a.txt";
+    QTest::newRow("the root") << "/" << "a.txt" << "/a.txt";
+}
+
+void TestFtpLocation::joinLocal()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(FtpLocation::joinLocal(directory, name), expected);
+}
+
+QTEST_APPLESS_MAIN(TestFtpLocation)
+#include "tst_ftplocation.moc"

@@ -1,0 +1,276 @@
+#include "computercomposer.h"
+
+#include "modglob.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ComputerComposer {
+
+namespace {
+
+const QString joiner = u" and "_s;
+const QString lineBreak = QString::fromUtf16(modGlob::CrLf);
+
+// The word the summary uses for each page.
+const QString &pageWord(int page)
+{
+    static const std::array<QString, PageCount> words{u"paperwork"_s, u"programming"_s, u"designing"_s};
+    return words[std::size_t(page)];
+}
+
+bool isUsed(const ComputerAnswers &answers, int page)
+{
+    return answers.remaining[std::size_t(page)] < PointsPerPage;
+}
+
+void chopJoiner(QString &sentence)
+{
+    if (sentence.endsWith(joiner))
+        sentence.chop(joiner.size());
+}
+
+QString opening(int pick)
+{
+    if (pick <= 349)
+        return u"Allow me to briefly introduce the computer skills which I have. "_s;
+    if (pick <= 799)
+        return u"When it comes to the computer, I am capable of the following skills. "_s;
+    return u"Here are some computer skills that I am capable of. "_s;
+}
+
+QString summary(const ComputerAnswers &answers)
+{
+    int used = 0;
+    int onlyPage = -1;
+    for (int page = 0; page < PageCount; ++page) {
+        if (isUsed(answers, page)) {
+            ++used;
+            onlyPage = page;
+        }
+    }
+    if (used == 1) {
+        const QString lead = modGlob::PickRandom(101, 999) > 499 ? u"I have made a lot of efforts to learn "_s
+                                                                 : u"I have spent a lot of time on learning "_s;
+        return lead + pageWord(onlyPage) + u'.';
+    }
+    if (used == 2) {
+        // Two placeholders filled in page order: the first used page takes
+        // '@', the second '#'.
+        QString s = u"I am good at the computer in both '@' and '#'."_s;
+        if (isUsed(answers, Paperwork))
+            s.replace(u"'@'"_s, pageWord(Paperwork));
+        if (isUsed(answers, Programming)) {
+            if (s.contains(u"'@'"_s))
+                s.replace(u"'@'"_s, pageWord(Programming));
+            else
+                s.replace(u"'#'"_s, pageWord(Programming));
+        }
+        if (isUsed(answers, Visual))
+            s.replace(u"'#'"_s, pageWord(Visual));
+        return s;
+    }
+    return u"I am good at the computer in three aspects. They are paperwork, programming, and designing."_s;
+}
+
+QString paperworkSentence(const ComputerAnswers &answers)
+{
+    QString s = u"As for paperwork, I am proficient in "_s;
+    for (int i = 0; i < DocumentSkillCount; ++i) {
+        if (!answers.document[std::size_t(i)])
+            continue;
+        if (i == EnglishTyping)
+            s += u"English typing and I can type about "_s + answers.englishTypingSpeed + u" words per minute and "_s;
+        else if (i == ChineseTyping)
+            s += u"Chinese typing and I can type about "_s + answers.chineseTypingSpeed + u" words per minute and "_s;
+        else
+            s += answers.documentTags[std::size_t(i)] + joiner;
+    }
+    chopJoiner(s);
+    return s + u'.';
+}
+
+// Each fragment carries its own spaces and nothing is trimmed, so a skill
+// list that ends on " and " runs into the next sentence as it stands.
+QString programmingSentence(const ComputerAnswers &answers)
+{
+    const auto on = [&answers](int skill) { return answers.programming[std::size_t(skill)]; };
+    QString s = u"With regard to programming, I am great at "_s;
+    if (on(HighLevelLanguage))
+        s += answers.highLevelLanguage + joiner;
+    if (on(Assembler))
+        s += u"Assembler and "_s;
+    if (on(WebLanguage))
+        s += answers.webLanguage + u". "_s;
+    if (on(Database))
+        s += u" I am also familiar with Database system such as "_s + answers.database + u". "_s;
+    s += u" I have had several experiences of playing a part in the project. "_s;
+    if (on(SystemAnalysis))
+        s += u"The most advantageous and obvious point of my computer ability is System Analysis. "_s;
+    return s;
+}
+
+QString visualSentence(const ComputerAnswers &answers)
+{
+    if (answers.remaining[Visual] == PointsPerPage - 1) {
+        QString s = u"On the subject of visual art design software, the preeminence of mine is "_s;
+        for (int i = 0; i < ImageSkillCount; ++i) {
+            if (answers.image[std::size_t(i)]) {
+                s += answers.imageSoftware[std::size_t(i)];
+                break;
+            }
+        }
+        return s + u'.';
+    }
+    QString s = u"On the subject of visual arts, the preeminence of mine are "_s;
+    for (int i = 0; i < ImageSkillCount; ++i) {
+        if (answers.image[std::size_t(i)])
+            s += answers.imageSoftware[std::size_t(i)] + joiner;
+    }
+    chopJoiner(s);
+    return s + u'.';
+}
+
+QString withoutOuterSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+const std::array<QString, DocumentSkillCount> &documentPhrases()
+{
+    static const std::array<QString, DocumentSkillCount> phrases{
+        u"data processing and summarizing"_s,
+        u"excellent writing projects"_s,
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        u"computer typesetting with Word"_s,
+        u"making a presentation with PowerPoint"_s,
+        u"electronic spreadsheet with Excel"_s,
+        u"making up webpages with FrontPage"_s,
+    };
+    return phrases;
+}
+
+const QStringList &highLevelLanguages()
+{
+    static const QStringList list{u"Visual Basic"_s, u"VB.NET"_s, u"Visual C++"_s, u"C#"_s, u"Delphi"_s, u"JAVA"_s};
+    return list;
+}
+
+const QStringList &webLanguages()
+{
+    static const QStringList list{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VB Script"_s, u"Java Script"_s, u"ASP"_s};
+    return list;
+}
+
+const QStringList &databases()
+{
+    static const QStringList list{u"MS SQL"_s, u"MySQL"_s, u"FoxPro"_s};
+    return list;
+}
+
+const std::array<QString, ImageSkillCount> &defaultImageSoftware()
+{
+    static const std::array<QString, ImageSkillCount> texts{
+        u"PhotoImpact"_s,
+        u"PhotoShop, CorelDraw, Illustrator"_s,
+        u"Painter, FreeHand"_s,
+        u"Maya"_s,
+        u"AutoCAD"_s,
+        u"Director, After Effects, Premiere "_s,
+    };
+    return texts;
+}
+
+QString defaultTypingSpeed()
+{
+    return u"60"_s;
+}
+
+QString panelCaption(int remaining)
+{
+    return u"剩餘的技能點數："_s + QString::number(remaining);
+}
+
+int remainingCount(const QString &caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    const int digit = caption.back().digitValue();
+    return digit < 0 ? 0 : digit;
+}
+
+bool counterOn(const QString &caption)
+{
+    bool isNumber = false;
+    const double value = caption.trimmed().toDouble(&isNumber);
+    return isNumber && value != 0;
+}
+
+QString counterCaption(bool on)
+{
+    return on ? u"1"_s : u"0"_s;
+}
+
+Toggle toggle(bool on, int remaining)
+{
+    if (on)
+        return {false, remaining + 1, false};
+    if (remaining > 0)
+        return {true, remaining - 1, false};
+    return {false, remaining, true};
+}
+
+QString exhaustedMessage(Page page)
+{
+    return page == Visual ? u"技能點數已用完"_s : u"技能點數已用盡"_s;
+}
+
+QString nothingChosenMessage()
+{
+    return u"您沒有選擇任何電腦技能"_s;
+}
+
+ComputerOutcome compose(const ComputerAnswers &answers)
+{
+    bool anyUsed = false;
+    for (int page = 0; page < PageCount; ++page)
+        anyUsed = anyUsed || isUsed(answers, page);
+    if (!anyUsed)
+        return {nothingChosenMessage(), QString()};
+
+    // The opening is picked first, the summary's wording (if any) after it.
+    QString text = opening(modGlob::PickRandom(105, 999));
+    text += summary(answers) + lineBreak;
+    if (isUsed(answers, Paperwork))
+        text += paperworkSentence(answers) + lineBreak;
+    if (isUsed(answers, Programming))
+        text += programmingSentence(answers) + lineBreak;
+    if (isUsed(answers, Visual))
+        text += visualSentence(answers);
+    return {QString(), withoutOuterSpaces(text)};
+}
+
+ComputerOutcome confirm(const ComputerAnswers &answers)
+{
+    ComputerOutcome outcome = compose(answers);
+    if (outcome.succeeded())
+        modGlob::ComputerText = outcome.text;
+    return outcome;
+}
+
+void cancel()
+{
+    modGlob::ComputerText.clear();
+}
+
+} // namespace ComputerComposer

@@ -1,0 +1,362 @@
+#include "computercomposer.h"
+#include "modglob.h"
+
+#include <QTest>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+using namespace ComputerComposer;
+
+Q_DECLARE_METATYPE(ComputerAnswers)
+
+namespace {
+
+using Range = std::pair<int, int>;
+
+// Answers the picks from a script, in order, and remembers what was asked.
+struct ScriptedPicks
+{
+    std::deque<int> answers;
+    QList<Range> asked;
+
+    void install()
+    {
+        modGlob::setPicker([this](int lo, int hi) {
+            asked.append({lo, hi});
+            if (answers.empty())
+                return lo;
+            const int value = answers.front();
+            answers.pop_front();
+            return value;
+        });
+    }
+};
+
+// The answers with the given skills switched on and each page's count as the
+// dialog keeps it: three minus the skills on.
+ComputerAnswers skills(std::initializer_list<int> document, std::initializer_list<int> programming = {},
+                       std::initializer_list<int> image = {})
+{
+    ComputerAnswers a;
+    for (int i : document)
+        a.document[std::size_t(i)] = true;
+    for (int i : programming)
+        a.programming[std::size_t(i)] = true;
+    for (int i : image)
+        a.image[std::size_t(i)] = true;
+    a.remaining = {3 - int(document.size()), 3 - int(programming.size()), 3 - int(image.size())};
+    return a;
+}
+
+const QString crlf = u"\r\n"_s;
+// Openings for picks 200, 500 and 900.
+const QString allowMe = u"Allow me to briefly introduce the computer skills which I have. "_s;
+const QString whenItComes = u"When it comes to the computer, I am capable of the following skills. "_s;
+const QString hereAre = u"Here are some computer skills that I am capable of. "_s;
+const QString experiences = u" I have had several experiences of playing a part in the project. "_s;
+
+} // namespace
+
+class TestComputerComposer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        modGlob::setPicker({});
+        modGlob::resetState();
+    }
+
+    // Whole paragraphs, with the opening pick and (for one used page) the
+    // summary pick given in that order.
+    void composesParagraph_data()
+    {
+        QTest::addColumn<ComputerAnswers>("answers");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QString>("expected");
+
+        // The two worked examples. Mended: "paperwork" where the example
+        // writes "papaerwork".
+        QTest::newRow("example: paperwork 0 and 2 at 60 (paperwork mended)")
+            << skills({0, 2}) << QList<int>{200, 600}
+            << allowMe + u"I have made a lot of efforts to learn paperwork."_s + crlf
+                   + u"As for paperwork, I am proficient in data processing and summarizing and English typing and "
+                     u"I can type about 60 words per minute."_s + crlf;
+        QTest::newRow("example: programming 0 and 2, first entries")
+            << skills({}, {0, 2}) << QList<int>{200, 600}
+            << allowMe + u"I have made a lot of efforts to learn programming."_s + crlf
+                   + u"With regard to programming, I am great at Visual Basic and HTML.  I have had several "
+                     u"experiences of playing a part in the project. "_s + crlf;
+
+        // Opening by the first pick, at the edges of its three ranges.
+        const QString tail = u"I have spent a lot of time on learning designing."_s + crlf
+            + u"On the subject of visual art design software, the preeminence of mine is Maya."_s;
+        QTest::newRow("opening 105") << skills({}, {}, {3}) << QList<int>{105, 101} << allowMe + tail;
+        QTest::newRow("opening 349") << skills({}, {}, {3}) << QList<int>{349, 101} << allowMe + tail;
+        QTest::newRow("opening 350") << skills({}, {}, {3}) << QList<int>{350, 101} << whenItComes + tail;
+        QTest::newRow("opening 799") << skills({}, {}, {3}) << QList<int>{799, 101} << whenItComes + tail;
+        QTest::newRow("opening 800") << skills({}, {}, {3}) << QList<int>{800, 101} << hereAre + tail;
+        QTest::newRow("opening 999") << skills({}, {}, {3}) << QList<int>{999, 101} << hereAre + tail;
+
+        // One used page: the wording by the second pick, the page's word.
+        const QString paperOnly = u"As for paperwork, I am proficient in excellent writing projects."_s + crlf;
+        QTest::newRow("one page: summary pick 499 spends time (paperwork mended)")
+            << skills({1}) << QList<int>{900, 499}
+            << hereAre + u"I have spent a lot of time on learning paperwork."_s + crlf + paperOnly;
+        QTest::newRow("one page: summary pick 500 makes efforts")
+            << skills({1}) << QList<int>{900, 500}
+            << hereAre + u"I have made a lot of efforts to learn paperwork."_s + crlf + paperOnly;
+        QTest::newRow("one page: summary pick 999")
+            << skills({1}) << QList<int>{900, 999}
+            << hereAre + u"I have made a lot of efforts to learn paperwork."_s + crlf + paperOnly;
+        QTest::newRow("one page: programming, system analysis")
+            << skills({}, {4}) << QList<int>{900, 101}
+            << hereAre + u"I have spent a lot of time on learning programming."_s + crlf
+                   + u"With regard to programming, I am great at "_s + experiences
+                   + u"The most advantageous and obvious point of my computer ability is System Analysis. "_s + crlf;
+
+        // Two and three used pages: the placeholders filled in page order, no second pick.
+        QTest::newRow("two pages: paperwork and programming")
+            << skills({0}, {1}) << QList<int>{500}
+            << whenItComes + u"I am good at the computer in both paperwork and programming."_s + crlf
+                   + u"As for paperwork, I am proficient in data processing and summarizing."_s + crlf
+                   + u"With regard to programming, I am great at Assembler and "_s + experiences + crlf;
+        QTest::newRow("two pages: paperwork and designing")
+            << skills({9}, {}, {0}) << QList<int>{500}
+            << whenItComes + u"I am good at the computer in both paperwork and designing."_s + crlf
+                   + u"As for paperwork, I am proficient in making up webpages with FrontPage."_s + crlf
+                   + u"On the subject of visual art design software, the preeminence of mine is PhotoImpact."_s;
+        QTest::newRow("two pages: programming and designing")
+            << skills({}, {3}, {4}) << QList<int>{500}
+            << whenItComes + u"I am good at the computer in both programming and designing."_s + crlf
+                   + u"With regard to programming, I am great at  I am also familiar with Database system such as "
+                     u"MS SQL. "_s + experiences + crlf
+                   + u"On the subject of visual art design software, the preeminence of mine is AutoCAD."_s;
+        QTest::newRow("three pages (paperwork mended)")
+            << skills({6, 7, 8}, {0, 1, 2}, {0, 1, 2}) << QList<int>{200}
+            << allowMe + u"I am good at the computer in three aspects. They are paperwork, programming, and designing."_s
+                   + crlf
+                   + u"As for paperwork, I am proficient in computer typesetting with Word and making a presentation "
+                     u"with PowerPoint and electronic spreadsheet with Excel."_s + crlf
+                   + u"With regard to programming, I am great at Visual Basic and Assembler and HTML.  I have had "
+                     u"several experiences of playing a part in the project. "_s + crlf
+                   + u"On the subject of visual arts, the preeminence of mine are PhotoImpact and PhotoShop, "
+                     u"CorelDraw, Illustrator and Painter, FreeHand."_s;
+    }
+
+    void composesParagraph()
+    {
+        QFETCH(ComputerAnswers, answers);
+        QFETCH(QList<int>, picks);
+        QFETCH(QString, expected);
+
+        ScriptedPicks scripted;
+        scripted.answers.assign(picks.cbegin(), picks.cend());
+        scripted.install();
+
+        const ComputerOutcome outcome = compose(answers);
+        QVERIFY(outcome.succeeded());
+        QCOMPARE(outcome.text, expected);
+        // Exactly the picks the paragraph needs, in order: the opening, then
+        // the summary's wording when a single page is used.
+        QCOMPARE(scripted.asked.size(), picks.size());
+        QCOMPARE(scripted.asked.first(), Range(105, 999));
+        if (picks.size() == 2)
+            QCOMPARE(scripted.asked.at(1), Range(101, 999));
+    }
+
+    // The page sentences with the details the user typed or picked.
+    void pageSentences_data()
+    {
+        QTest::addColumn<ComputerAnswers>("answers");
+        QTest::addColumn<QString>("sentence");
+
+        ComputerAnswers a = skills({2, 4});
+        a.englishTypingSpeed = u"85"_s;
+        a.chineseTypingSpeed = u"ab "_s;
+        QTest::newRow("paperwork: both typing speeds as typed")
+            << a << u"As for paperwork, I am proficient in English typing and I can type about 85 words per minute "
+                    u"and Chinese typing and I can type about ab  words per minute."_s;
+        a = skills({0, 4, 9});
+        QTest::newRow("paperwork: skills in index order")
+            << a << u"As for paperwork, I am proficient in data processing and summarizing and Chinese typing and I "
+                    u"can type about 60 words per minute and making up webpages with FrontPage."_s;
+        a = skills({6});
+        a.documentTags[6] = u"typesetting"_s;
+        QTest::newRow("paperwork: the counter's tag is the phrase")
+            << a << u"As for paperwork, I am proficient in typesetting."_s;
+
+        a = skills({}, {0});
+        QTest::newRow("programming: only skill 0 runs into the next sentence")
+            << a << u"With regard to programming, I am great at Visual Basic and  I have had several experiences of "
+                    u"playing a part in the project. "_s;
+        a = skills({}, {3});
+        a.database = u"FoxPro"_s;
+        QTest::newRow("programming: only skill 3 follows 'great at' directly")
+            << a << u"With regard to programming, I am great at  I am also familiar with Database system such as "
+                    u"FoxPro.  I have had several experiences of playing a part in the project. "_s;
+        a = skills({}, {0, 2, 4});
+        a.highLevelLanguage = u"C#"_s;
+        a.webLanguage = u"PHP"_s;
+        QTest::newRow("programming: selected entries and system analysis")
+            << a << u"With regard to programming, I am great at C# and PHP.  I have had several experiences of "
+                    u"playing a part in the project. The most advantageous and obvious point of my computer ability "
+                    u"is System Analysis. "_s;
+
+        QTest::newRow("visual: one skill, singular (software mended)")
+            << skills({}, {}, {5})
+            << u"On the subject of visual art design software, the preeminence of mine is Director, After Effects, "
+               u"Premiere ."_s;
+        QTest::newRow("visual: two skills, plural joined")
+            << skills({}, {}, {3, 4}) << u"On the subject of visual arts, the preeminence of mine are Maya and AutoCAD."_s;
+        QTest::newRow("visual: three skills")
+            << skills({}, {}, {0, 3, 5})
+            << u"On the subject of visual arts, the preeminence of mine are PhotoImpact and Maya and Director, "
+               u"After Effects, Premiere ."_s;
+        a = skills({}, {}, {0, 2});
+        a.imageSoftware[0].clear();
+        QTest::newRow("visual: an emptied text leaves ' and ' after the opening")
+            << a << u"On the subject of visual arts, the preeminence of mine are  and Painter, FreeHand."_s;
+        a = skills({}, {}, {1});
+        a.imageSoftware[1].clear();
+        QTest::newRow("visual: an emptied text alone")
+            << a << u"On the subject of visual art design software, the preeminence of mine is ."_s;
+        a = skills({}, {}, {2});
+        a.imageSoftware[2] = u"Krita"_s;
+        QTest::newRow("visual: a typed text") << a
+            << u"On the subject of visual art design software, the preeminence of mine is Krita."_s;
+    }
+
+    void pageSentences()
+    {
+        QFETCH(ComputerAnswers, answers);
+        QFETCH(QString, sentence);
+
+        modGlob::setPicker([](int lo, int) { return lo; });
+        const QString text = compose(answers).text;
+        // One page is used: the opening and the summary make the first line.
+        const qsizetype lineEnd = text.indexOf(crlf);
+        QVERIFY(lineEnd > 0);
+        QString rest = text.mid(lineEnd + 2);
+        if (rest.endsWith(crlf))
+            rest.chop(2);
+        QCOMPARE(rest, sentence);
+    }
+
+    // Only spaces at either end go; the line break after the last sentence stays.
+    void outerSpacesOnly()
+    {
+        modGlob::setPicker([](int lo, int) { return lo; });
+        const QString programming = compose(skills({}, {1})).text;
+        QVERIFY(programming.endsWith(u"project. \r\n"_s));
+        const QString visual = compose(skills({}, {}, {5})).text;
+        QVERIFY(visual.endsWith(u"Premiere ."_s));
+        ComputerAnswers a = skills({}, {}, {0});
+        a.imageSoftware[0] = u"GIMP   "_s;
+        QVERIFY(compose(a).text.endsWith(u"GIMP   ."_s));
+    }
+
+    void nothingChosen()
+    {
+        ScriptedPicks scripted;
+        scripted.install();
+        modGlob::ComputerText = u"earlier paragraph"_s;
+
+        ComputerAnswers a;
+        a.documentTags[0] = u"ignored"_s;
+        const ComputerOutcome outcome = confirm(a);
+        QVERIFY(!outcome.succeeded());
+        QCOMPARE(outcome.message, u"您沒有選擇任何電腦技能"_s);
+        QVERIFY(scripted.asked.isEmpty());
+        QCOMPARE(modGlob::ComputerText, u"earlier paragraph"_s);
+    }
+
+    void confirmStoresAndCancelEmpties()
+    {
+        modGlob::setPicker([](int, int hi) { return hi; });
+        modGlob::LanguageText = u"language"_s;
+        const ComputerOutcome outcome = confirm(skills({0}));
+        QVERIFY(outcome.succeeded());
+        QCOMPARE(modGlob::ComputerText, outcome.text);
+        QVERIFY(modGlob::ComputerText.startsWith(hereAre));
+
+        cancel();
+        QVERIFY(modGlob::ComputerText.isEmpty());
+        QCOMPARE(modGlob::LanguageText, u"language"_s);
+    }
+
+    void toggles_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<bool>("onAfter");
+        QTest::addColumn<int>("remainingAfter");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("off, three left: on") << false << 3 << true << 2 << false;
+        QTest::newRow("off, last point: on") << false << 1 << true << 0 << false;
+        QTest::newRow("off, none left: refused") << false << 0 << false << 0 << true;
+        QTest::newRow("on: off, point back") << true << 0 << false << 1 << false;
+        QTest::newRow("on, two left: off") << true << 2 << false << 3 << false;
+    }
+
+    void toggles()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, remaining);
+        QFETCH(bool, onAfter);
+        QFETCH(int, remainingAfter);
+        QFETCH(bool, refused);
+
+        const Toggle t = toggle(on, remaining);
+        QCOMPARE(t.on, onAfter);
+        QCOMPARE(t.remaining, remainingAfter);
+        QCOMPARE(t.refused, refused);
+    }
+
+    // A fourth skill is refused; switching one off frees its point again.
+    void toggleSequence()
+    {
+        std::array<bool, 4> on{};
+        int remaining = PointsPerPage;
+        for (int i = 0; i < 4; ++i) {
+            const Toggle t = toggle(on[std::size_t(i)], remaining);
+            on[std::size_t(i)] = t.on;
+            remaining = t.remaining;
+            QCOMPARE(t.refused, i == 3);
+        }
+        QCOMPARE(remaining, 0);
+        Toggle t = toggle(on[1], remaining);
+        QVERIFY(!t.on && !t.refused);
+        t = toggle(on[3], t.remaining);
+        QVERIFY(t.on && !t.refused);
+        QCOMPARE(t.remaining, 0);
+    }
+
+    void captions()
+    {
+        QCOMPARE(panelCaption(3), u"剩餘的技能點數：3"_s);
+        QCOMPARE(panelCaption(0), u"剩餘的技能點數：0"_s);
+        for (int r = 0; r <= 3; ++r)
+            QCOMPARE(remainingCount(panelCaption(r)), r);
+        QCOMPARE(remainingCount(QString()), 0);
+        QCOMPARE(remainingCount(u"剩餘的技能點數："_s), 0);
+
+        QVERIFY(counterOn(counterCaption(true)));
+        QVERIFY(!counterOn(counterCaption(false)));
+        QCOMPARE(counterCaption(true), u"1"_s);
+        QCOMPARE(counterCaption(false), u"0"_s);
+        QVERIFY(counterOn(u"2"_s));
+        QVERIFY(!counterOn(QString()));
+        QVERIFY(!counterOn(u"x"_s));
+
+        QCOMPARE(exhaustedMessage(Paperwork), u"技能點數已用盡"_s);
+        QCOMPARE(exhaustedMessage(Programming), u"技能點數已用盡"_s);
+        QCOMPARE(exhaustedMessage(Visual), u"技能點數已用完"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestComputerComposer)
+#include "tst_computercomposer.moc"
