@@ -2,6 +2,7 @@
 
 #include "gearbinids.h"
 #include "vellftp.h"
+#include "velltooltip.h"
 
 #include <functional>
 #include <utility>
@@ -18,6 +19,7 @@ using Maker = std::function<QObject *()>;
 const std::vector<std::pair<QString, Maker>> &classTable()
 {
     static const std::vector<std::pair<QString, Maker>> table{
+        {tooltipClassId(), [] { return new VellTooltip; }},
         {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
     };
     return table;

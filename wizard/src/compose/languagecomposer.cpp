@@ -1,5 +1,6 @@
 #include "languagecomposer.h"
 
+#include "digitforms.h"
 #include "modglob.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -150,7 +151,7 @@ void cancel()
 
 bool acceptsScoreCharacter(QChar character)
 {
-    const char16_t code = character.unicode();
+    const char16_t code = DigitForms::narrowed(character).unicode();
     return code == 8 || code == 13 || code == 9 || code == 27 || code == u'.'
         || (code >= u'0' && code <= u'9');
 }
@@ -181,7 +182,7 @@ bool acceptsScoreKey(int key, const QString &text)
 QString scoreCharacters(const QString &text)
 {
     QString kept;
-    for (QChar character : text) {
+    for (QChar character : DigitForms::narrowed(text)) {
         if (character == u'.' || (character >= u'0' && character <= u'9'))
             kept += character;
     }

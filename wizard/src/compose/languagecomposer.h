@@ -50,6 +50,8 @@ void cancel();
 
 // The score boxes txtGrade(0..1) take backspace, Enter, Tab, Escape, the
 // digits 0 to 9 and the point; every other typed character is discarded.
+// The full-width digits and point of an input method count as the ASCII ones
+// they stand for, and the boxes keep the ASCII form.
 // By character code, as typed:
 bool acceptsScoreCharacter(QChar character);
 // By key press, with the key code (Qt::Key) and the text it types: a key that
@@ -57,7 +59,8 @@ bool acceptsScoreCharacter(QChar character);
 // are let through; text of several characters passes only when all of them do.
 bool acceptsScoreKey(int key, const QString &text);
 // What remains of text that arrives other than key by key (an input method's
-// commit, a paste) once the characters the boxes refuse are taken out.
+// commit, a paste) once the characters the boxes refuse are taken out, with
+// full-width digits and points in their ASCII form.
 QString scoreCharacters(const QString &text);
 
 // The dialog's lists and defaults, in their order.

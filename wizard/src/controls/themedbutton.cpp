@@ -2,6 +2,7 @@
 
 #include "theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -138,6 +139,20 @@ QSize ThemedButton::sizeHint() const
 QSize ThemedButton::minimumSizeHint() const
 {
     return QSize(12, 12);
+}
+
+void ThemedButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does, whichever button of
+    // the window is its default.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void ThemedButton::paintEvent(QPaintEvent *)

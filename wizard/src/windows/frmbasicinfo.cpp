@@ -7,6 +7,7 @@
 #include "formbuilder.h"
 #include "messageservice.h"
 #include "nicelabel.h"
+#include "numberfieldvalidator.h"
 #include "spinbutton.h"
 #include "textinput.h"
 #include "themedbutton.h"
@@ -68,6 +69,11 @@ FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
     fillList(combo("cboSchool"), BasicComposer::schools());
     fillList(combo("cboMajor"), BasicComposer::departments());
     fillList(combo("cboMinor"), BasicComposer::departments());
+
+    // Full-width digits from an input method count as the digits they
+    // stand for; the rest of what is typed ("170cm") stays as it is.
+    for (const char *field : {"txtHeight", "txtWeight"})
+        text(field)->setValidator(new NumberFieldValidator(text(field)));
 
     m_controls.get<Controls::SpinButton>(u"UpDown1"_s)->setBuddy(text("txtHeight"));
     m_controls.get<Controls::SpinButton>(u"UpDown2"_s)->setBuddy(text("txtWeight"));

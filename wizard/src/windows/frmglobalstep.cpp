@@ -3,8 +3,10 @@
 #include "applicationservice.h"
 #include "formbuilder.h"
 #include "frmbasicinfo.h"
+#include "frmcomputerskill.h"
 #include "frmhobby.h"
 #include "frmlanguage.h"
+#include "frmpreview.h"
 #include "frmselectjob.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
@@ -148,8 +150,15 @@ void FrmGlobalStep::professional()
         dialog.exec();
         break;
     }
+    case 1:
+    case 3: {
+        FrmComputerSkill dialog(this);
+        if (!dialog.isReady())
+            return;
+        dialog.exec();
+        break;
+    }
     default:
-        // The computer skill step has no dialog in this version.
         return;
     }
     if (!modGlob::BasicText.isEmpty())
@@ -158,5 +167,12 @@ void FrmGlobalStep::professional()
 
 void FrmGlobalStep::result()
 {
-    // The result window that shows the assembled text is not part of this version.
+    // Built anew at every press: the closing paragraph is drawn again, and the
+    // window starts from its design.
+    const QString text = modGlob::AssembleAutobiography();
+    FrmPreview preview(this);
+    if (!preview.isReady())
+        return;
+    preview.setText(text);
+    preview.exec();
 }

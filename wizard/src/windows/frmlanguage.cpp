@@ -2,36 +2,16 @@
 
 #include "comboboxcontrol.h"
 #include "formbuilder.h"
+#include "numberfieldvalidator.h"
 #include "textinput.h"
 #include "themedbutton.h"
 #include "wizardcomponents.h"
 
 #include <QKeyEvent>
-#include <QValidator>
 
 using Platform::ComboBoxControl;
 
 namespace {
-
-// Typed keys are filtered one by one in the dialog's event filter; text that
-// arrives in one piece (a paste, a drop, an input method's commit) is cut
-// down to the characters a score may hold, keeping the cursor where the kept
-// characters put it.
-class ScoreValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        const QString kept = LanguageComposer::scoreCharacters(input);
-        if (kept.size() != input.size()) {
-            pos = int(LanguageComposer::scoreCharacters(input.left(pos)).size());
-            input = kept;
-        }
-        return Acceptable;
-    }
-};
 
 // Editing shortcuts type no character of their own: they must keep working
 // in the score boxes even though the platform attaches a control code to them.
@@ -70,7 +50,10 @@ FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
         return;
 
     for (auto *score : m_controls.arrayOf<Controls::TextInput>(QStringLiteral("txtGrade"))) {
-        score->setValidator(new ScoreValidator(score));
+        // Typed keys are filtered one by one in eventFilter; text that
+        // arrives in one piece (a paste, a drop, an input method's commit)
+        // is cut down to the characters a score may hold.
+        score->setValidator(new NumberFieldValidator(score, &LanguageComposer::scoreCharacters));
         score->installEventFilter(this);
     }
 

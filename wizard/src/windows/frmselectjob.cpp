@@ -52,6 +52,9 @@ FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
             this, &FrmSelectJob::confirm);
     connect(m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdOK"), 1), &Controls::ThemedButton::Click,
             this, &FrmSelectJob::cancel);
+    // Enter on an option confirms the category it shows; on a button it
+    // presses that button.
+    m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdOK"), 0)->setDefault(true);
 
     // Every opening starts on the first category with its profile drawn.
     drawProfile(0);

@@ -259,7 +259,10 @@ private Q_SLOTS:
         QTest::newRow("comma") << int(Qt::Key_Comma) << u","_s << false;
         QTest::newRow("space") << int(Qt::Key_Space) << u" "_s << false;
         QTest::newRow("Ctrl+V types a control character") << int(Qt::Key_V) << u"\x16"_s << false;
-        QTest::newRow("full-width digit") << int(Qt::Key_unknown) << u"５"_s << false;
+        QTest::newRow("full-width digit counts as its digit") << int(Qt::Key_unknown) << u"５"_s << true;
+        QTest::newRow("full-width point counts as the point") << int(Qt::Key_unknown) << u"．"_s << true;
+        QTest::newRow("full-width letter") << int(Qt::Key_unknown) << u"ａ"_s << false;
+        QTest::newRow("ideographic full stop is no point") << int(Qt::Key_unknown) << u"。"_s << false;
         QTest::newRow("several characters, all accepted") << int(Qt::Key_unknown) << u"12.5"_s << true;
         QTest::newRow("several characters, one refused") << int(Qt::Key_unknown) << u"12a"_s << false;
     }
@@ -273,13 +276,15 @@ private Q_SLOTS:
 
     void scoreBoxCharacters()
     {
-        for (char16_t code : {u'\b', u'\r', u'\t', u'\x1b', u'.', u'0', u'5', u'9'})
+        for (char16_t code : {u'\b', u'\r', u'\t', u'\x1b', u'.', u'0', u'5', u'9', u'\uff10', u'\uff19', u'\uff0e'})
             QVERIFY2(LanguageComposer::acceptsScoreCharacter(QChar(code)), qPrintable(QString::number(code)));
-        for (char16_t code : {u'\n', u'\x16', u' ', u'-', u'+', u'e', u'/', u':', u'\x7f', u'\uff10'})
+        for (char16_t code : {u'\n', u'\x16', u' ', u'-', u'+', u'e', u'/', u':', u'\x7f', u'\uff0f', u'\uff1a', u'\u3002'})
             QVERIFY2(!LanguageComposer::acceptsScoreCharacter(QChar(code)), qPrintable(QString::number(code)));
 
-        // Text that arrives whole (input method, paste) keeps only what the keys would let in.
-        QCOMPARE(LanguageComposer::scoreCharacters(u"score: 8.5 / ９0\t1"_s), u"8.501"_s);
+        // Text that arrives whole (input method, paste) keeps only what the keys would let in,
+        // full-width digits and points in their ASCII form.
+        QCOMPARE(LanguageComposer::scoreCharacters(u"score: 8.5 / ９0\t1"_s), u"8.5901"_s);
+        QCOMPARE(LanguageComposer::scoreCharacters(u"６０．５分"_s), u"60.5"_s);
         QCOMPARE(LanguageComposer::scoreCharacters(u"abc"_s), QString());
     }
 

@@ -1,5 +1,6 @@
 #include "themedbutton.h"
 
+#include <QDialog>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void clickCount_data();
     void clickCount();
     void clickAfterResizeAndMove();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void pictureAboveCaption_data();
     void pictureAboveCaption();
     void pictureBesideCaption();
@@ -93,6 +96,51 @@ void TestThemedButton::clickAfterResizeAndMove()
     QCOMPARE(spy.count(), 1);
     bar.setVisible(false);
     QVERIFY(!bar.isVisible());
+}
+
+void TestThemedButton::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 1;
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 1;
+    QTest::newRow("Space, as before") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << 1;
+    QTest::newRow("Return on a disabled button") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 0;
+    QTest::newRow("Ctrl+Return is no press") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true << 0;
+    QTest::newRow("a letter is no press") << int(Qt::Key_A) << int(Qt::NoModifier) << true << 0;
+}
+
+void TestThemedButton::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, enabled);
+    QFETCH(int, expected);
+
+    // A dialog with another default button: Enter still presses the focused one.
+    QDialog window;
+    window.resize(300, 100);
+    ThemedButton other(&window);
+    other.setGeometry(120, 20, 77, 25);
+    other.setDefault(true);
+    ThemedButton button(&window);
+    button.setCaption(QStringLiteral("確定"));
+    button.setGeometry(20, 20, 77, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QVERIFY(button.hasFocus());
+    button.setEnabled(enabled);
+
+    QSignalSpy pressed(&button, &ThemedButton::Click);
+    QSignalSpy otherPressed(&other, &ThemedButton::Click);
+    QTest::keyClick(&button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pressed.count(), expected);
+    if (enabled)
+        QCOMPARE(otherPressed.count(), 0);
 }
 
 void TestThemedButton::pictureAboveCaption_data()

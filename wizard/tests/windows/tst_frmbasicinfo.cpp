@@ -135,6 +135,8 @@ private Q_SLOTS:
     void itemClickFocusesItsField();
     void personalityAddsASecondParagraph();
     void spinButtonsStepTheirFields();
+    void fullWidthDigitsCountAsDigits_data();
+    void fullWidthDigitsCountAsDigits();
 };
 
 void TstFrmBasicInfo::init()
@@ -538,6 +540,55 @@ void TstFrmBasicInfo::spinButtonsStepTheirFields()
     retype(control(dialog, u"txtWeight"_s), u"abc"_s);
     press(u"UpDown2"_s, Part::Down, 1);
     QCOMPARE(text(u"txtWeight"_s), u"20"_s);
+}
+
+void TstFrmBasicInfo::fullWidthDigitsCountAsDigits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("committed"); // by an input method's commit, or key by key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("height key by key") << u"txtHeight"_s << false << u"１７０"_s << u"170"_s
+                                       << u" I am 5 feet and 7 inches tall. "_s;
+    QTest::newRow("height committed, with its unit") << u"txtHeight"_s << true << u"１７０公分"_s << u"170公分"_s
+                                                     << u" I am 5 feet and 7 inches tall. "_s;
+    QTest::newRow("weight with a full-width point") << u"txtWeight"_s << true << u"６０．５"_s << u"60.5"_s
+                                                    << u" I weigh 133.1 pounds. "_s;
+    QTest::newRow("weight key by key, mixed forms") << u"txtWeight"_s << false << u"6３"_s << u"63"_s
+                                                    << u" I weigh 138.6 pounds. "_s;
+}
+
+void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, committed);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, sentence);
+
+    usePicks(3);
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    auto *input = control<Controls::TextInput>(dialog, field);
+    retype(input, QString());
+    if (committed) {
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(input, &commit);
+    } else {
+        for (QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(input->text(), shown);
+    QCOMPARE(input->cursorPosition(), int(shown.size()));
+
+    click(control(dialog, u"cmdOK"_s));
+    QVERIFY(dialog.isHidden());
+    QVERIFY2(modGlob::BasicText.contains(sentence), qPrintable(modGlob::BasicText));
 }
 
 QTEST_MAIN(TstFrmBasicInfo)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +177,76 @@ private Q_SLOTS:
         QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
         QCOMPARE(driver.opened(), QStringLiteral("frmLanguage"));
         QCOMPARE(button("cmdResult")->isEnabled(), enabled);
+    }
+
+    // The category decides the professional dialog; cancelling either still
+    // enables the result.
+    void professionalDialogFollowsTheCategory_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("0 foreign trade") << 0 << QStringLiteral("frmLanguage");
+        QTest::newRow("1 MIS and software") << 1 << QStringLiteral("frmComputerSkill");
+        QTest::newRow("2 administration") << 2 << QStringLiteral("frmLanguage");
+        QTest::newRow("3 marketing and design") << 3 << QStringLiteral("frmComputerSkill");
+        QTest::newRow("4 customer service") << 4 << QStringLiteral("frmLanguage");
+    }
+    void professionalDialogFollowsTheCategory()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, dialog);
+        modGlob::SelectedJob = qint16(category);
+        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        modGlob::ComputerText = QStringLiteral("computer");
+        modGlob::LanguageText = QStringLiteral("language");
+        ModalDriver driver([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        QCOMPARE(driver.opened(), dialog);
+        // Cancel empties the paragraph of the dialog that was open, only that one.
+        QCOMPARE(modGlob::ComputerText.isEmpty(), dialog == QLatin1String("frmComputerSkill"));
+        QCOMPARE(modGlob::LanguageText.isEmpty(), dialog == QLatin1String("frmLanguage"));
+        QVERIFY(button("cmdResult")->isEnabled());
+    }
+
+    // The result button assembles the paragraphs and shows them in the
+    // result window, modally; every press draws the closing anew.
+    void resultShowsTheAssembledText()
+    {
+        modGlob::SelectedJob = 1;
+        modGlob::BasicText = QStringLiteral("Basic & more.");
+        modGlob::LanguageText = QStringLiteral("Language.");
+        {
+            ModalDriver driver([](QDialog *d) {
+                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+            });
+            QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        }
+        // Cancelled: set again, as a confirmation would have.
+        modGlob::ComputerText = QStringLiteral("Computer.");
+        QVERIFY(button("cmdResult")->isEnabled());
+
+        QStringList closings;
+        for (int pick : {1, 15}) {
+            modGlob::setPicker([pick](int, int) { return pick; });
+            QString shown;
+            bool modal = false;
+            ModalDriver driver([&shown, &modal, this](QDialog *d) {
+                modal = d->isModal() && d->parentWidget() == hub.get();
+                shown = d->findChild<QLabel *>(QStringLiteral("labPreview"))->text();
+            });
+            QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
+            modGlob::setPicker({});
+            QCOMPARE(driver.opened(), QStringLiteral("frmPreview"));
+            QVERIFY(modal);
+            QCOMPARE(shown, QStringLiteral("Basic & more.\r\n\r\n\r\n\r\nComputer.\r\n\r\n") + modGlob::ClosingText);
+            closings << modGlob::ClosingText;
+        }
+        // Back at the hub, which still works.
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(hub->isVisible());
+        QVERIFY(closings.at(0) != closings.at(1));
     }
 
     void basicDataAfterTheProfessionalStepWaits()

@@ -37,6 +37,14 @@ bool choose(ComboBoxControl *combo, const QString &entry)
     return combo->currentText() == entry;
 }
 
+// Key by key, as a keyboard or an input method in full-width mode types,
+// whatever the characters are.
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class TestFrmLanguage : public QObject
@@ -357,6 +365,10 @@ private Q_SLOTS:
         QTest::newRow("several points as typed") << QStringLiteral("1..2.") << QStringLiteral("1..2.");
         QTest::newRow("spaces, signs and commas") << QStringLiteral(" -9,9+0 ") << QStringLiteral("990");
         QTest::newRow("no digit at all") << QStringLiteral("abc/") << QString();
+        QTest::newRow("full-width digits and point, kept in ASCII")
+            << QString::fromUtf16(u"８５０．５") << QStringLiteral("850.5");
+        QTest::newRow("full-width among ASCII, other full-width forms refused")
+            << QString::fromUtf16(u"9ａ０，0") << QStringLiteral("900");
     }
 
     void scoreKeys()
@@ -370,7 +382,7 @@ private Q_SLOTS:
         for (const char *name : {"txtGrade(0)", "txtGrade(1)"}) {
             auto *box = find<Controls::TextInput>(&dialog, QLatin1String(name));
             box->setFocus();
-            QTest::keyClicks(box, keys);
+            typeKeys(box, keys);
             QCOMPARE(box->text(), expected);
         }
     }
@@ -435,11 +447,18 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("1709.5"));
         QCOMPARE(box->cursorPosition(), 2);
 
+        // Full-width digits and point from an input method, in their ASCII form.
+        QInputMethodEvent wide;
+        wide.setCommitString(tr16(u"８．"));
+        QApplication::sendEvent(box, &wide);
+        QCOMPARE(box->text(), QStringLiteral("178.09.5"));
+        QCOMPARE(box->cursorPosition(), 4);
+
         // Select-all and cut still work on the score.
         QTest::keySequence(box, QKeySequence(QKeySequence::SelectAll));
         QTest::keySequence(box, QKeySequence(QKeySequence::Cut));
         QVERIFY(box->text().isEmpty());
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1709.5"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("178.09.5"));
     }
 
     // Only the score boxes are filtered: the free texts take any name.

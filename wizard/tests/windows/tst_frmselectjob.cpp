@@ -295,6 +295,52 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
     }
 
+    // The keyboard alone: arrows move among the options, Enter on an option
+    // confirms the category it shows, Enter on a button presses that button.
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("jobSelected");
+        QTest::addColumn<int>("messages");
+
+        QTest::newRow("Enter on the first option") << option(0) << 0 << int(QDialog::Accepted) << 0 << 0;
+        QTest::newRow("two down, Enter") << option(0) << 2 << int(QDialog::Accepted) << 2 << 0;
+        QTest::newRow("Enter on 選定") << QStringLiteral("cmdOK(0)") << 0 << int(QDialog::Accepted) << 0 << 0;
+        QTest::newRow("Enter on 取消") << QStringLiteral("cmdOK(1)") << 0 << int(QDialog::Rejected) << -1 << 1;
+    }
+
+    void keyboardOnly()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, downs);
+        QFETCH(int, result);
+        QFETCH(int, jobSelected);
+        QFETCH(int, messages);
+
+        MessageRecorder recorder;
+        FrmSelectJob dialog(4);
+        openShown(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *start = find(&dialog, focused);
+        QVERIFY2(start, qPrintable(focused));
+        start->setFocus(Qt::TabFocusReason);
+        QVERIFY(start->hasFocus());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        if (downs > 0) {
+            QVERIFY(find<Controls::OptionButton>(&dialog, option(jobSelected))->isChecked());
+            verifyProfile(&dialog, jobSelected);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.JobSelected(), qint16(jobSelected));
+        QCOMPARE(recorder.count(), messages);
+    }
+
     // No pentagon of an earlier choice survives a switch.
     void switchingRedrawsFromScratch()
     {

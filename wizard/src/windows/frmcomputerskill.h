@@ -1,0 +1,45 @@
+#pragma once
+
+#include "computercomposer.h"
+#include "formcontrols.h"
+
+#include <QDialog>
+
+// The professional step of the computer job categories: on three tab pages
+// the user switches on at most three skills each, with details beside some,
+// and the choices become the computer paragraph. Built anew at every
+// opening, so it always starts from its defaults.
+class FrmComputerSkill : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmComputerSkill(QWidget *parent = nullptr);
+
+    // False when the window or one of its components could not be built;
+    // the user has been told, and the window must not be shown.
+    bool isReady() const { return m_ready; }
+    const Platform::FormControls &controls() const { return m_controls; }
+
+    // The answers as the controls show them now.
+    ComputerAnswers answers() const;
+
+public Q_SLOTS:
+    // The dialog has no control box: Escape and the window manager's close
+    // leave it open; only its two buttons close it.
+    void reject() override;
+
+private:
+    void load();
+    void tabChanged(int index);
+    void toggleSkill(ComputerComposer::Page page, int skill);
+    void confirm();
+    void cancel();
+
+    QObject *panel(ComputerComposer::Page page) const;
+    int remaining(ComputerComposer::Page page) const;
+    QList<bool> countersOn(ComputerComposer::Page page) const;
+
+    Platform::FormControls m_controls;
+    bool m_ready = false;
+};

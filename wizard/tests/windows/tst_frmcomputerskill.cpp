@@ -1,0 +1,450 @@
+#include "comboboxcontrol.h"
+#include "computercomposer.h"
+#include "controlgeometry.h"
+#include "dispatch.h"
+#include "frmcomputerskill.h"
+#include "labelcontrol.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "olecolor.h"
+#include "tabstrip.h"
+#include "textinput.h"
+#include "themedbutton.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using Platform::ComboBoxControl;
+using Platform::ControlGeometry;
+using Platform::Dispatch;
+using Platform::LabelControl;
+using Platform::MessageIcon;
+
+namespace {
+
+struct PageNames
+{
+    QString panel;
+    QString toggles;
+    QString counters;
+};
+
+const PageNames pageNames[3] = {
+    {u"panelDocument"_s, u"DocumentSkill"_s, u"labDocument"_s},
+    {u"panelProgramming"_s, u"Programming"_s, u"labProgramming"_s},
+    {u"panelImage"_s, u"cmdImage"_s, u"labImage"_s},
+};
+
+QVariant member(QObject *object, const QString &name)
+{
+    const auto got = Dispatch::get(object, name);
+    return got ? got.value() : QVariant();
+}
+
+} // namespace
+
+class TestFrmComputerSkill : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QWidget *widget(const FrmComputerSkill &dialog, const QString &name, int index = -1)
+    {
+        return qobject_cast<QWidget *>(dialog.controls().object(name, index));
+    }
+    static QString panelCaption(const FrmComputerSkill &dialog, int page)
+    {
+        return member(dialog.controls().object(pageNames[page].panel), u"Caption"_s).toString();
+    }
+    static QString counter(const FrmComputerSkill &dialog, int page, int skill)
+    {
+        return dialog.controls().get<LabelControl>(pageNames[page].counters, skill)->caption();
+    }
+    // Shows the skill's page, then clicks its toggle as a user does.
+    static void clickSkill(FrmComputerSkill &dialog, int page, int skill)
+    {
+        auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QWidget *toggle = widget(dialog, pageNames[page].toggles, skill);
+        QVERIFY(toggle && toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Platform::Units::overrideDpi(96);
+    }
+
+    void init()
+    {
+        modGlob::resetState();
+    }
+
+    void cleanup()
+    {
+        modGlob::setPicker({});
+    }
+
+    // The window as designed: caption, size, no way to close it but its buttons.
+    void window()
+    {
+        MessageRecorder messages;
+        FrmComputerSkill dialog;
+        QVERIFY2(dialog.isReady(), qPrintable(messages.last().text));
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(dialog.objectName(), u"frmComputerSkill"_s);
+        QCOMPARE(dialog.windowTitle(), u"電腦技能"_s);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog.size(), QSize(731, 544)); // 10965 x 8160 twips
+
+        const auto *ok = dialog.controls().get<Controls::ThemedButton>(u"cmdOK"_s, 0);
+        const auto *cancel = dialog.controls().get<Controls::ThemedButton>(u"cmdOK"_s, 1);
+        QVERIFY(ok && cancel);
+        QCOMPARE(ok->caption(), u"確定"_s);
+        QCOMPARE(cancel->caption(), u"取消"_s);
+        QCOMPARE(ControlGeometry::twips(ok), QRectF(9240, 7560, 1635, 495));
+        QCOMPARE(ControlGeometry::twips(cancel), QRectF(7500, 7560, 1635, 495));
+        QCOMPARE(ControlGeometry::twips(widget(dialog, u"XTab1"_s)), QRectF(120, 60, 10725, 7395));
+
+        // Nothing is cut off by the edge of the window, the tab area or a panel.
+        static const QRegularExpression designed(u"^(XTab1|panel|Label2|lab|txt|cbo|cmd|DocumentSkill|Programming)"_s);
+        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
+            if (designed.match(child->objectName()).hasMatch()) {
+                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
+                         qPrintable(child->objectName()));
+            }
+        }
+    }
+
+    // Each page is a gradient panel component with its colours and the
+    // count of skills still open in its caption.
+    void panels_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<quint32>("foreColor");
+        QTest::addColumn<quint32>("borderColor");
+        QTest::addColumn<quint32>("colorBottom");
+
+        QTest::newRow("paperwork") << 0 << u"文書處理"_s << 0x00C00000u << 0x00400000u << 0x00FDD7C1u;
+        QTest::newRow("programming") << 1 << u"程式設計"_s << 0x000040C0u << 0x00004040u << 0x00C0FFFFu;
+        QTest::newRow("visual") << 2 << u"視覺設計"_s << 0x00C000C0u << 0x00800080u << 0x00F4E3FFu;
+    }
+
+    void panels()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, tab);
+        QFETCH(quint32, foreColor);
+        QFETCH(quint32, borderColor);
+        QFETCH(quint32, colorBottom);
+
+        FrmComputerSkill dialog;
+        QObject *panel = dialog.controls().object(pageNames[page].panel);
+        QVERIFY(panel);
+        QCOMPARE(panel->metaObject()->className(), "bPanel");
+        QCOMPARE(ControlGeometry::twips(qobject_cast<QWidget *>(panel)), QRectF(180, 810, 10365, 6315));
+        QCOMPARE(member(panel, u"Caption"_s).toString(), u"剩餘的技能點數：3"_s);
+        QCOMPARE(member(panel, u"ForeColor"_s).value<quint32>(), foreColor);
+        QCOMPARE(member(panel, u"BorderColor"_s).value<quint32>(), borderColor);
+        QCOMPARE(member(panel, u"ColorBottom"_s).value<quint32>(), colorBottom);
+
+        auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
+        QCOMPARE(tabs->tabCount(), 3);
+        QCOMPARE(tabs->tabCaption(page), tab);
+        QVERIFY(!tabs->tabIcon(page).isEmpty());
+        QCOMPARE(tabs->tabPage(page), qobject_cast<QWidget *>(panel));
+
+        const auto *note = dialog.controls().get<LabelControl>(u"Label2"_s, page);
+        QVERIFY(note);
+        QCOMPARE(note->caption(), u"※為了顯示個人專業化技能，每個領域最多選擇三項"_s);
+        QCOMPARE(note->foreColor(), 0x000000FFu);
+        QVERIFY(note->font().bold());
+        QCOMPARE(note->parentWidget(), qobject_cast<QWidget *>(panel));
+    }
+
+    // Showing a page gives the active tab that page's colour; only its panel shows.
+    void tabsShowTheirPage()
+    {
+        FrmComputerSkill dialog;
+        dialog.show();
+        auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
+        QCOMPARE(tabs->currentTab(), 0);
+        QCOMPARE(tabs->activeTabColor(), QColor(0xC1, 0xD7, 0xFD));
+        for (int page : {2, 1, 0}) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            QCOMPARE(tabs->currentTab(), page);
+            const quint32 bottom = member(dialog.controls().object(pageNames[page].panel), u"ColorBottom"_s).value<quint32>();
+            QCOMPARE(tabs->activeTabColor(), Platform::OleColors::lowBits(bottom));
+            for (int other = 0; other < 3; ++other)
+                QCOMPARE(widget(dialog, pageNames[other].panel)->isVisible(), other == page);
+        }
+    }
+
+    // The toggles are button components with the settings the design stores
+    // for them; the counters beside them start at "0".
+    void toggles_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::addColumn<quint32>("overColor");
+
+        QTest::newRow("paperwork")
+            << 0
+            << QStringList{u"資料整理與摘要"_s, u"文案企劃撰寫完稿"_s, u"英文打字"_s, u"英文打字有證照"_s,
+                           u"中文打字"_s, u"中文打字有證照"_s, u"電腦文書編輯與排版"_s, u"簡報製作與展示"_s,
+                           u"試算表製作與運算"_s, u"網頁編排"_s}
+            << QList<int>{3, 5} << 0x00808000u;
+        QTest::newRow("programming")
+            << 1
+            << QStringList{u"高階與中階程式語言"_s, u"組合語言"_s, u"網頁語法"_s, u"資料庫結構設計與管理"_s,
+                           u"資訊系統分析"_s, u"專案管理"_s}
+            << QList<int>{5} << 0x00008000u;
+        QTest::newRow("visual") << 2
+                                << QStringList{u"基本影像處理"_s, u"影像編輯與合成"_s, u"平面繪圖"_s, u"3D 繪圖"_s,
+                                               u"CAD 繪圖"_s, u"多媒體技術"_s}
+                                << QList<int>{} << 0x00A605E2u;
+    }
+
+    void toggles()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, hidden);
+        QFETCH(quint32, overColor);
+
+        FrmComputerSkill dialog;
+        dialog.show();
+        auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+
+        const QList<QObject *> toggles = dialog.controls().array(pageNames[page].toggles);
+        QCOMPARE(toggles.size(), captions.size());
+        for (int i = 0; i < toggles.size(); ++i) {
+            QObject *toggle = toggles.at(i);
+            const QString name = toggle->objectName();
+            QCOMPARE(member(toggle, u"Caption"_s).toString(), captions.at(i));
+            QCOMPARE(qobject_cast<QWidget *>(toggle)->isVisible(), !hidden.contains(i));
+
+            const Platform::PropertyStore store = dialog.controls().store(pageNames[page].toggles, i);
+            QCOMPARE(store.readColor(u"Frame_Color"_s, 0).value(), 0x00008000u);
+            QCOMPARE(store.readInteger(u"ShadowLength"_s, 0).value(), qint16(4));
+            QCOMPARE(store.readInteger(u"FocusRectDis"_s, 0).value(), qint16(8));
+            QCOMPARE(store.readDouble(u"ButtonCaptionPercent"_s, 0).value(), 100.0);
+            QCOMPARE(store.readLong(u"PictureFrameEffect"_s, 0).value(), 1);
+            QCOMPARE(store.readColor(u"PictureAreaBackSmoothColor"_s, 0).value(), 0x00E3F2E0u);
+            QCOMPARE(store.readColor(u"SwitchCaptionOverColor"_s, 0).value(), overColor);
+            QVERIFY2(store.contains(u"PictureForeColor"_s), qPrintable(name));
+            QCOMPARE(store.readColor(u"PictureForeColor"_s, 1).value(), 0u);
+            QCOMPARE(store.readFont(u"Font"_s, {}).value().size, 11.25);
+
+            const auto *count = dialog.controls().get<LabelControl>(pageNames[page].counters, i);
+            QVERIFY(count);
+            QCOMPARE(count->caption(), u"0"_s);
+            QCOMPARE(count->isVisible(), !hidden.contains(i));
+            QCOMPARE(count->foreColor(), 0x00404000u);
+            QCOMPARE(count->font().pointSizeF(), 18.0);
+            QVERIFY(count->font().bold());
+            QCOMPARE(QFontInfo(count->font()).family(), QFontInfo(QFont(u"Liberation Sans"_s)).family());
+            // The counter lies left of its toggle.
+            QVERIFY(count->geometry().right() < qobject_cast<QWidget *>(toggle)->geometry().left());
+        }
+    }
+
+    // The detail controls at every opening.
+    void details()
+    {
+        FrmComputerSkill dialog;
+        const auto text = [&dialog](const QString &name, int index = -1) {
+            return dialog.controls().get<Controls::TextInput>(name, index);
+        };
+        for (const QString &name : {u"txtETyping"_s, u"txtCTyping"_s}) {
+            QCOMPARE(text(name)->text(), u"60"_s);
+            QCOMPARE(text(name)->maxLength(), 3);
+            QCOMPARE(text(name)->textAlign(), Controls::TextInput::Right);
+        }
+        QCOMPARE(text(u"txtWord"_s)->text(), u"Microsoft Word"_s);
+        QCOMPARE(text(u"txtPPT"_s)->text(), u"Microsoft PowerPoint"_s);
+        QCOMPARE(text(u"txtExcel"_s)->text(), u"Microsoft Excel"_s);
+        QCOMPARE(text(u"txtFrontpage"_s)->text(), u"Microsoft FrontPage"_s);
+
+        const auto list = [&dialog](const char *name) { return dialog.controls().get<ComboBoxControl>(QLatin1String(name)); };
+        QCOMPARE(list("cboProgHigh")->list(), ComputerComposer::highLevelLanguages());
+        QCOMPARE(list("cboHTML")->list(), ComputerComposer::webLanguages());
+        QCOMPARE(list("cboDB")->list(), ComputerComposer::databases());
+        for (const char *name : {"cboProgHigh", "cboHTML", "cboDB"}) {
+            QCOMPARE(list(name)->currentIndex(), 0);
+            QVERIFY(!list(name)->isEditable());
+        }
+
+        for (int i = 0; i < ComputerComposer::ImageSkillCount; ++i) {
+            QCOMPARE(text(u"txtImage"_s, i)->text(), ComputerComposer::defaultImageSoftware()[std::size_t(i)]);
+            QCOMPARE(text(u"txtImage"_s, i)->backColor(), QColor(0xFF, 0xFF, 0xC0));
+            QVERIFY(!text(u"txtImage"_s, i)->isReadOnly());
+        }
+        // The counters carry the phrases of the paperwork sentence.
+        for (int i = 0; i < ComputerComposer::DocumentSkillCount; ++i) {
+            QCOMPARE(dialog.controls().get<LabelControl>(u"labDocument"_s, i)->tag(),
+                     ComputerComposer::documentPhrases()[std::size_t(i)]);
+        }
+    }
+
+    // Three skills per page; the fourth is refused with the page's message.
+    void toggling_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("skills");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("paperwork") << 0 << QList<int>{0, 2, 9, 6} << u"技能點數已用盡"_s;
+        QTest::newRow("programming") << 1 << QList<int>{4, 3, 0, 1} << u"技能點數已用盡"_s;
+        QTest::newRow("visual") << 2 << QList<int>{5, 1, 2, 0} << u"技能點數已用完"_s;
+    }
+
+    void toggling()
+    {
+        QFETCH(int, page);
+        QFETCH(QList<int>, skills);
+        QFETCH(QString, message);
+
+        MessageRecorder messages;
+        FrmComputerSkill dialog;
+        dialog.show();
+        for (int n = 0; n < 3; ++n) {
+            clickSkill(dialog, page, skills.at(n));
+            QCOMPARE(counter(dialog, page, skills.at(n)), u"1"_s);
+            QCOMPARE(panelCaption(dialog, page), u"剩餘的技能點數："_s + QString::number(2 - n));
+        }
+        QCOMPARE(messages.count(), 0);
+
+        clickSkill(dialog, page, skills.at(3));
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, message);
+        QCOMPARE(messages.last().icon, MessageIcon::Warning);
+        QCOMPARE(counter(dialog, page, skills.at(3)), u"0"_s);
+        QCOMPARE(panelCaption(dialog, page), u"剩餘的技能點數：0"_s);
+
+        // Switching one off frees its point for another.
+        clickSkill(dialog, page, skills.at(1));
+        QCOMPARE(counter(dialog, page, skills.at(1)), u"0"_s);
+        QCOMPARE(panelCaption(dialog, page), u"剩餘的技能點數：1"_s);
+        clickSkill(dialog, page, skills.at(3));
+        QCOMPARE(counter(dialog, page, skills.at(3)), u"1"_s);
+        QCOMPARE(panelCaption(dialog, page), u"剩餘的技能點數：0"_s);
+        QCOMPARE(messages.count(), 1);
+
+        // The other pages keep their own counts.
+        for (int other = 0; other < 3; ++other) {
+            if (other != page)
+                QCOMPARE(panelCaption(dialog, other), u"剩餘的技能點數：3"_s);
+        }
+    }
+
+    void togglingTwiceRestores()
+    {
+        MessageRecorder messages;
+        FrmComputerSkill dialog;
+        dialog.show();
+        clickSkill(dialog, 1, 2);
+        clickSkill(dialog, 1, 2);
+        QCOMPARE(counter(dialog, 1, 2), u"0"_s);
+        QCOMPARE(panelCaption(dialog, 1), u"剩餘的技能點數：3"_s);
+    }
+
+    // Confirming composes from what the controls show; the text boxes of the
+    // office programs never reach the paragraph.
+    void confirmComposes()
+    {
+        MessageRecorder messages;
+        modGlob::setPicker([](int lo, int hi) { return lo == 105 ? 900 : hi; });
+        FrmComputerSkill dialog;
+        dialog.show();
+        clickSkill(dialog, 0, 4);
+        clickSkill(dialog, 0, 6);
+        clickSkill(dialog, 1, 3);
+        clickSkill(dialog, 2, 1);
+        clickSkill(dialog, 2, 3);
+        auto *typing = dialog.controls().get<Controls::TextInput>(u"txtCTyping"_s);
+        typing->clear();
+        QTest::keyClicks(typing, u"1234"_s);
+        QCOMPARE(typing->text(), u"123"_s);
+        QTest::keyClicks(dialog.controls().get<Controls::TextInput>(u"txtWord"_s), u" 2019"_s);
+        auto *image = dialog.controls().get<Controls::TextInput>(u"txtImage"_s, 3);
+        image->selectAll();
+        QTest::keyClicks(image, u"Blender"_s);
+        auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
+        db->setFocus();
+        QTest::keyClick(db, Qt::Key_Down);
+        QCOMPARE(db->currentText(), u"MySQL"_s);
+
+        QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(modGlob::ComputerText,
+                 u"Here are some computer skills that I am capable of. I am good at the computer in three aspects. "
+                 u"They are paperwork, programming, and designing.\r\n"
+                 u"As for paperwork, I am proficient in Chinese typing and I can type about 123 words per minute and "
+                 u"computer typesetting with Word.\r\n"
+                 u"With regard to programming, I am great at  I am also familiar with Database system such as MySQL.  "
+                 u"I have had several experiences of playing a part in the project. \r\n"
+                 u"On the subject of visual arts, the preeminence of mine are PhotoShop, CorelDraw, Illustrator and "
+                 u"Blender."_s);
+    }
+
+    // Nothing chosen: the error, the dialog still closes, the paragraph stays.
+    void confirmWithNothingChosen()
+    {
+        MessageRecorder messages;
+        modGlob::ComputerText = u"an earlier paragraph"_s;
+        FrmComputerSkill dialog;
+        dialog.show();
+        QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, u"您沒有選擇任何電腦技能"_s);
+        QCOMPARE(messages.last().icon, MessageIcon::Error);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(modGlob::ComputerText, u"an earlier paragraph"_s);
+    }
+
+    void cancelEmpties()
+    {
+        MessageRecorder messages;
+        modGlob::ComputerText = u"an earlier paragraph"_s;
+        modGlob::LanguageText = u"language"_s;
+        FrmComputerSkill dialog;
+        dialog.show();
+        clickSkill(dialog, 0, 0);
+        QTest::mouseClick(widget(dialog, u"cmdOK"_s, 1), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(modGlob::ComputerText.isEmpty());
+        QCOMPARE(modGlob::LanguageText, u"language"_s);
+    }
+
+    // Only the two buttons close it; every opening starts afresh.
+    void escapeKeepsItOpenAndReopeningStartsAfresh()
+    {
+        MessageRecorder messages;
+        {
+            FrmComputerSkill dialog;
+            dialog.show();
+            clickSkill(dialog, 2, 0);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(panelCaption(dialog, 2), u"剩餘的技能點數：2"_s);
+        }
+        FrmComputerSkill again;
+        QCOMPARE(panelCaption(again, 2), u"剩餘的技能點數：3"_s);
+        QCOMPARE(counter(again, 2, 0), u"0"_s);
+    }
+};
+
+QTEST_MAIN(TestFrmComputerSkill)
+#include "tst_frmcomputerskill.moc"

@@ -1,0 +1,210 @@
+#include "comboboxcontrol.h"
+#include "frmglobalstep.h"
+#include "hobbycomposer.h"
+#include "messagerecorder.h"
+#include "modglob.h"
+#include "themedbutton.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Acts inside whatever modal dialog the next click opens, then lets the
+// click return. Records which dialog it was.
+class ModalDriver
+{
+public:
+    using Action = std::function<void(QDialog *)>;
+    explicit ModalDriver(Action action) : m_action(std::move(action))
+    {
+        QTimer::singleShot(0, &m_guard, [this] { poll(); });
+    }
+    QString opened() const { return m_opened; }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++m_tries < 100)
+                QTimer::singleShot(0, &m_guard, [this] { poll(); });
+            return;
+        }
+        m_opened = dialog->objectName();
+        QPointer<QDialog> alive(dialog);
+        m_action(dialog);
+        if (alive && alive->isVisible())
+            alive->done(QDialog::Rejected);
+    }
+
+    QObject m_guard;
+    Action m_action;
+    QString m_opened;
+    int m_tries = 0;
+};
+
+void clickChild(QWidget *parent, const QString &name)
+{
+    auto *child = parent->findChild<QWidget *>(name);
+    QVERIFY2(child, qPrintable(name));
+    QVERIFY2(child->isVisible(), qPrintable(name));
+    QTest::mouseClick(child, Qt::LeftButton, {}, child->rect().center());
+}
+
+class HomeOverride
+{
+public:
+    explicit HomeOverride(const QString &home) : m_old(qgetenv("HOME")) { qputenv("HOME", home.toLocal8Bit()); }
+    ~HomeOverride() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+const QString emptyLine = u"\r\n\r\n"_s;
+
+} // namespace
+
+// A person's way through the wizard: job category, basic data, hobbies, the
+// professional step of the category, then the result saved to a file.
+class TestWizardRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Platform::Units::overrideDpi(96);
+        QVERIFY(m_home.isValid());
+    }
+
+    void init()
+    {
+        modGlob::resetState();
+        // The first choice every time: the runs can be compared word for word.
+        modGlob::setPicker([](int lo, int) { return lo; });
+    }
+
+    void cleanup()
+    {
+        modGlob::setPicker({});
+    }
+
+    void fromJobToSavedFile_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("professionalDialog");
+        QTest::addColumn<QString>("professionalText");
+
+        QTest::newRow("computer: MIS and software") << 1 << u"frmComputerSkill"_s
+            << u"Allow me to briefly introduce the computer skills which I have. I have spent a lot of time on learning "
+               u"paperwork.\r\nAs for paperwork, I am proficient in data processing and summarizing and English typing "
+               u"and I can type about 60 words per minute.\r\n"_s;
+        QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
+            << u"I obtained a TOEIC certificate with 800 scores."_s;
+    }
+
+    void fromJobToSavedFile()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, professionalDialog);
+        QFETCH(QString, professionalText);
+
+        MessageRecorder messages;
+        HomeOverride home(m_home.path());
+        const QString saved = QDir(m_home.path()).filePath(u"MyAuto.txt"_s);
+        QFile::remove(saved);
+
+        FrmGlobalStep hub;
+        hub.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hub));
+        const auto step = [&hub](const char *button, ModalDriver::Action action) {
+            ModalDriver driver(std::move(action));
+            clickChild(&hub, QLatin1String(button));
+            return driver.opened();
+        };
+
+        // 1. The job category.
+        QCOMPARE(step("cmdSelectJob", [category](QDialog *d) {
+                     clickChild(d, u"optJobCate(%1)"_s.arg(category));
+                     clickChild(d, u"cmdOK(0)"_s);
+                 }),
+                 u"frmSelectJob"_s);
+        QCOMPARE(modGlob::SelectedJob, qint16(category));
+
+        // 2. Basic data: a name, the rest as offered.
+        QCOMPARE(step("cmdBasicInfo", [](QDialog *d) {
+                     auto *name = d->findChild<QWidget *>(u"txtName"_s);
+                     QTest::keyClicks(name, u"Amy Lin"_s);
+                     clickChild(d, u"cmdOK"_s);
+                 }),
+                 u"frmBasicInfo"_s);
+        QVERIFY(modGlob::BasicText.startsWith(u"I am Amy Lin,"_s));
+
+        // 3. The first hobby offered.
+        QCOMPARE(step("cmdInterest", [](QDialog *d) {
+                     clickChild(d, u"chkItem(0)"_s);
+                     clickChild(d, u"cmdOK(0)"_s);
+                 }),
+                 u"frmHobby"_s);
+        const QString hobby = HobbyComposer::hobbyTitlesFor(category).first();
+        QCOMPARE(modGlob::HobbyText, HobbyComposer::hobbyParagraph(hobby));
+
+        // 4. The professional step of the category.
+        QCOMPARE(step("cmdProfessional", [category](QDialog *d) {
+                     if (category == 1) {
+                         clickChild(d, u"DocumentSkill(0)"_s);
+                         clickChild(d, u"DocumentSkill(2)"_s);
+                     } else {
+                         auto *certificate = d->findChild<Platform::ComboBoxControl *>(u"cboCerti(0)"_s);
+                         certificate->setFocus();
+                         QTest::keyClick(certificate, Qt::Key_Down);
+                         QTest::keyClicks(d->findChild<QWidget *>(u"txtGrade(0)"_s), u"800"_s);
+                     }
+                     clickChild(d, u"cmdOK(0)"_s);
+                 }),
+                 professionalDialog);
+        QCOMPARE(category == 1 ? modGlob::ComputerText : modGlob::LanguageText, professionalText);
+        QVERIFY(hub.findChild<Controls::ThemedButton *>(u"cmdResult"_s)->isEnabled());
+
+        // 5. The result, saved.
+        QString shown;
+        QCOMPARE(step("cmdResult", [&shown](QDialog *d) {
+                     shown = d->findChild<QLabel *>(u"labPreview"_s)->text();
+                     clickChild(d, u"cmdFunction(1)"_s);
+                 }),
+                 u"frmPreview"_s);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const QString closing = modGlob::ClosingText;
+        QVERIFY(closing.endsWith(u"I will appreciate if I can be given an opportunity of an interview. Thanks for your "
+                                 u"consideration."_s));
+        QCOMPARE(shown, modGlob::BasicText + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
+                            + professionalText + emptyLine + closing);
+
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), shown + u"\r\n"_s);
+        QCOMPARE(messages.last().text, u"已經儲存成檔案："_s + QDir::toNativeSeparators(saved));
+        QCOMPARE(messages.last().icon, Platform::MessageIcon::Information);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_MAIN(TestWizardRun)
+#include "tst_wizardrun.moc"
