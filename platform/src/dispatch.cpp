@@ -229,6 +229,15 @@ Result<QVariant> invoke(QObject *object, int index, QVariantList &arguments)
         if (types.value(i).endsWith('&'))
             arguments[i] = converted[i];
     }
+    if (returned.metaType() == QMetaType::fromType<Outcome>()) {
+        Outcome outcome = returned.value<Outcome>();
+        if (!outcome.ok()) {
+            if (outcome.failure.detail.isEmpty())
+                outcome.failure.detail = QString::fromLatin1(method.name());
+            return Result<QVariant>(outcome.failure);
+        }
+        return outcome.value;
+    }
     if (returned.metaType() == QMetaType::fromType<HostError>()) {
         const HostError error = returned.value<HostError>();
         if (error != HostError::None)

@@ -17,7 +17,8 @@ namespace Platform {
 // POINTSetup(k) = rate) are invokable methods: "Name"(indexes...) reads,
 // "setName"(indexes..., value) writes. Arguments are passed by reference: an
 // invokable that takes a non-const reference writes back into the caller's list.
-// A method may return HostError to report a failure to its caller.
+// A method may return HostError to report a failure to its caller, or Outcome
+// when it also has a value to give.
 // Only the component's own members resolve, plus the short list the host
 // provides to every control (hostMemberNames()); Qt's members of the widget
 // and object underneath never do, so neither a caller nor form data can

@@ -16,6 +16,14 @@ QString describe(HostError error)
     case HostError::CannotCreateObject: return QStringLiteral("Component can't create object");
     case HostError::MemberNotFound: return QStringLiteral("Object doesn't support this property or method");
     case HostError::WrongArgumentCount: return QStringLiteral("Wrong number of arguments or invalid property assignment");
+    case HostError::FileNotFound: return QStringLiteral("File not found");
+    case HostError::DiskFull: return QStringLiteral("Disk full");
+    case HostError::PermissionDenied: return QStringLiteral("Permission denied");
+    case HostError::PathFileAccessError: return QStringLiteral("Path/File access error");
+    case HostError::DatabaseIOError: return QStringLiteral("Disk or network error");
+    case HostError::DatabaseLocked: return QStringLiteral("Database is locked by another user");
+    case HostError::DatabaseUnrecognised: return QStringLiteral("Not a valid password, or not a database this engine recognises");
+    case HostError::DatabaseError: return QStringLiteral("Database engine error");
     }
     return QStringLiteral("Error %1").arg(int(error));
 }

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <utility>
 #include <variant>
@@ -26,6 +27,17 @@ enum class HostError : int {
     CannotCreateObject = 429,
     MemberNotFound = 438,
     WrongArgumentCount = 450,
+    // Files and databases a component works on for its caller.
+    FileNotFound = 53,
+    DiskFull = 61,
+    PermissionDenied = 70,
+    PathFileAccessError = 75,
+    DatabaseIOError = 3043,
+    DatabaseLocked = 3262,
+    // A wrong password, a damaged file and a file that is no database look the
+    // same to an encrypted engine, so they share one error.
+    DatabaseUnrecognised = 3343,
+    DatabaseError = 3146,
 };
 Q_ENUM_NS(HostError)
 
@@ -93,4 +105,23 @@ private:
     bool m_failed = false;
 };
 
+// What a method reached by name returns when it both gives a value and can
+// fail: Dispatch hands the caller the value, or the failure as an error result.
+struct Outcome
+{
+    QVariant value;
+    Failure failure;
+    bool failed = false;
+
+    Outcome() = default;
+    Outcome(QVariant v) : value(std::move(v)) {}
+    Outcome(Failure f) : failure(std::move(f)), failed(true) {}
+    // HostError::None here means no failure: the outcome carries an empty value.
+    Outcome(HostError code, QString detail) : failure(code, std::move(detail)), failed(code != HostError::None) {}
+
+    bool ok() const { return !failed; }
+};
+
 } // namespace Platform
+
+Q_DECLARE_METATYPE(Platform::Outcome)

@@ -1,6 +1,7 @@
 #include "gearbinplugin.h"
 
 #include "gearbinids.h"
+#include "vellfilepacker.h"
 #include "vellftp.h"
 #include "velltooltip.h"
 
@@ -21,6 +22,7 @@ const std::vector<std::pair<QString, Maker>> &classTable()
     static const std::vector<std::pair<QString, Maker>> table{
         {tooltipClassId(), [] { return new VellTooltip; }},
         {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
+        {filePackerClassId(), [] { return static_cast<QObject *>(new VellFilePacker); }},
     };
     return table;
 }

@@ -1,13 +1,45 @@
 #include "velltooltip.h"
 
+#include "autostartentry.h"
 #include "balloontip.h"
+#include "form1.h"
 #include "handletable.h"
+#include "identitynumber.h"
+#include "randomnumber.h"
+#include "shellservice.h"
+#include "strokecount.h"
+#include "systemdirectories.h"
+#include "units.h"
 
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace Gearbin {
 
+using Platform::HostError;
 using Platform::OleColors;
+
+namespace {
+
+// Decimal text to a 16-bit whole number: surrounding spaces allowed, the
+// fraction rounded to the nearest whole number, halves to even.
+Platform::Result<qint16> textToInt16(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return Platform::Result<qint16>(HostError::TypeMismatch, text);
+    // -32768.5 rounds to the even -32768; 32767.5 to 32768, one too many.
+    if (value < -32768.5 || value >= 32767.5)
+        return Platform::Result<qint16>(HostError::Overflow, text);
+    return qint16(Platform::Units::roundHalfEven(value));
+}
+
+} // namespace
 
 VellTooltip::VellTooltip(QObject *parent) : QObject(parent) {}
 
@@ -88,6 +120,67 @@ void VellTooltip::Destroy()
 {
     delete m_tip.data();
     m_tip = nullptr;
+}
+
+qint16 VellTooltip::GetStrokes(const QString &ChineseCharacter)
+{
+    return StrokeCount::of(ChineseCharacter);
+}
+
+HostError VellTooltip::DesktopText(const QString &ScreenText, const QString &ScreenTextSize, quint32 ScreenTextColor)
+{
+    const auto size = textToInt16(ScreenTextSize);
+    if (!size)
+        return size.error();
+    Form1 *banner = Form1::load(ScreenText, size.value(), ScreenTextColor);
+    if (banner->hasShape())
+        banner->show();
+    return HostError::None;
+}
+
+void VellTooltip::SetAutoStart(const QString &ProgramPathAndName, const QString &ProgramTitle, bool TurnON)
+{
+    AutoStartEntry::set(ProgramPathAndName, ProgramTitle, TurnON);
+}
+
+double VellTooltip::GetNumber(double &Min, double &Max)
+{
+    return RandomNumber::between(Min, Max);
+}
+
+void VellTooltip::VisitWeb(QString &InternetAddress)
+{
+    Platform::ShellService::open(InternetAddress);
+}
+
+QString VellTooltip::GetSystemDir()
+{
+    return SystemDirectories::systemDirectory();
+}
+
+QString VellTooltip::GetWindowsDir()
+{
+    return SystemDirectories::operatingSystemDirectory();
+}
+
+QString VellTooltip::GetScreenR()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QString();
+    const QSize size = screen->geometry().size();
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+bool VellTooltip::IDCheck(const QString &strUserID, QString &strReason)
+{
+    return IdentityNumber::check(strUserID, strReason);
+}
+
+bool VellTooltip::IDCheck(const QString &strUserID)
+{
+    QString reason;
+    return IdentityNumber::check(strUserID, reason);
 }
 
 } // namespace Gearbin

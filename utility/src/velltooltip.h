@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balloontip.h"
+#include "hostresult.h"
 #include "olecolor.h"
 
 #include <QObject>
@@ -13,6 +14,9 @@ namespace Gearbin {
 // object keeps the settings, makes the tip window on Create and removes it on
 // Destroy or when the object goes. Until Create, and for the delays, the
 // width and the shape until the next Create, a setting is only stored.
+//
+// The same class carries desktop and system utilities for client programs;
+// they share nothing with the tip and work only on their arguments.
 class VellTooltip : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,10 @@ public:
     Q_ENUM(ttIconType)
     enum ttStyleEnum { TTStandard = 0, TTBalloon = 1 };
     Q_ENUM(ttStyleEnum)
+    // Edge kinds as the platform's edge flags combine them: raised outer 1,
+    // sunken outer 2, raised inner 4, sunken inner 8.
+    enum enumEdge { eBB = 6, eCC = 9, eDD = 14, eEE = 20 };
+    Q_ENUM(enumEdge)
 
     static constexpr qint32 DefaultDelayTime = 500;
     static constexpr qint32 DefaultVisibleTime = 8000;
@@ -63,6 +71,28 @@ public:
     Q_INVOKABLE bool Create(quint32 ParentHwnd);
     Q_INVOKABLE void SetWidth(qint16 iWidth);
     Q_INVOKABLE void Destroy();
+
+    // The stroke count of a Chinese character (0 when it has none).
+    Q_INVOKABLE qint16 GetStrokes(const QString &ChineseCharacter);
+    // Starts the desktop banner. The size is decimal text rounded to a whole
+    // number, halves to even; text that is no number, or a size beyond 16
+    // bits, is refused before anything is shown.
+    Q_INVOKABLE Platform::HostError DesktopText(const QString &ScreenText, const QString &ScreenTextSize,
+                                                quint32 ScreenTextColor);
+    // Lets the program start when the user logs in, or no longer. Failures go unreported.
+    Q_INVOKABLE void SetAutoStart(const QString &ProgramPathAndName, const QString &ProgramTitle,
+                                  bool TurnON = true);
+    // A whole number from Min to Max inclusive, for whole Min ≤ Max.
+    Q_INVOKABLE double GetNumber(double &Min, double &Max);
+    // Opens the address with the desktop's default handler; the outcome is not reported.
+    Q_INVOKABLE void VisitWeb(QString &InternetAddress);
+    Q_INVOKABLE QString GetSystemDir();
+    Q_INVOKABLE QString GetWindowsDir();
+    // The primary screen's size in pixels, as "1024x768".
+    Q_INVOKABLE QString GetScreenR();
+    // Checks a national identification number; strReason receives the verdict.
+    Q_INVOKABLE bool IDCheck(const QString &strUserID, QString &strReason);
+    Q_INVOKABLE bool IDCheck(const QString &strUserID);
 
     // The tip window while one exists, and the width it will be made with.
     BalloonTip *tipWindow() const { return m_tip; }

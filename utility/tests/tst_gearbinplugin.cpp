@@ -1,9 +1,14 @@
 #include "componentregistry.h"
 #include "dispatch.h"
 #include "handletable.h"
+#include "shellrecorder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +27,9 @@ private Q_SLOTS:
     void tooltipCreatedByClassId();
     void tooltipMembersInInterfaceOrder();
     void tooltipConfiguredByName();
+    void utilitiesByName();
+    void idCheckByName_data();
+    void idCheckByName();
     void unknownClass();
 };
 
@@ -61,6 +69,9 @@ void TestGearbinPlugin::tooltipMembersInInterfaceOrder()
         QStringLiteral("ForeColor"), QStringLiteral("Title"),    QStringLiteral("BackColor"),
         QStringLiteral("TipText"),  QStringLiteral("VisibleTime"), QStringLiteral("DelayTime"),
         QStringLiteral("Create"),   QStringLiteral("SetWidth"),  QStringLiteral("Destroy"),
+        QStringLiteral("GetStrokes"), QStringLiteral("DesktopText"), QStringLiteral("SetAutoStart"),
+        QStringLiteral("GetNumber"), QStringLiteral("VisitWeb"), QStringLiteral("GetSystemDir"),
+        QStringLiteral("GetWindowsDir"), QStringLiteral("GetScreenR"), QStringLiteral("IDCheck"),
     };
     const QStringList names = Dispatch::memberNames(tooltip.get());
     QCOMPARE(names.mid(0, expected.size()), expected);
@@ -104,6 +115,85 @@ void TestGearbinPlugin::tooltipConfiguredByName()
 
     QVERIFY(Dispatch::call(t, QStringLiteral("Destroy")));
     QVERIFY(!button->findChild<QWidget *>(QStringLiteral("gearbinTip")));
+}
+
+// The utilities as a client program calls them, optional and by-reference
+// arguments included.
+void TestGearbinPlugin::utilitiesByName()
+{
+    auto created = ComponentRegistry::create(QStringLiteral("gearbin.VellTooltip"));
+    QVERIFY(created.ok());
+    std::unique_ptr<QObject> tooltip(created.value());
+    QObject *t = tooltip.get();
+
+    QCOMPARE(Dispatch::call(t, QStringLiteral("GetStrokes"), {QStringLiteral("  三人")}).value().toInt(), 3);
+
+    QVariantList range{100, 999};
+    const double n = Dispatch::call(t, QStringLiteral("GetNumber"), range).value().toDouble();
+    QVERIFY(n >= 100 && n <= 999);
+    QCOMPARE(range, (QVariantList{100.0, 999.0}));
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(Dispatch::call(t, QStringLiteral("GetScreenR")).value().toString(),
+             QStringLiteral("%1x%2").arg(screen->geometry().width()).arg(screen->geometry().height()));
+    QCOMPARE(Dispatch::call(t, QStringLiteral("GetWindowsDir")).value().toString(), QStringLiteral("/usr"));
+    const QString systemDir = Dispatch::call(t, QStringLiteral("GetSystemDir")).value().toString();
+    QVERIFY2(QFileInfo::exists(systemDir + QLatin1String("/libc.so.6")), qPrintable(systemDir));
+    QVERIFY(!systemDir.endsWith(QLatin1Char('/')));
+
+    {
+        ShellRecorder shell;
+        QVERIFY(Dispatch::call(t, QStringLiteral("VisitWeb"), {QStringLiteral("https://example.org/forum")}));
+        QCOMPARE(shell.opened(), QStringList{QStringLiteral("https://example.org/forum")});
+    }
+
+    // Without TurnON the entry is written; with False it goes.
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QVERIFY(Dispatch::call(t, QStringLiteral("SetAutoStart"), {QStringLiteral("/usr/bin/quillora"), QStringLiteral("Quillora")}));
+    QVERIFY(QFileInfo::exists(config.filePath(QStringLiteral("autostart/Quillora.desktop"))));
+    QVERIFY(Dispatch::call(t, QStringLiteral("SetAutoStart"),
+                           {QStringLiteral("/usr/bin/quillora"), QStringLiteral("Quillora"), false}));
+    QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("autostart/Quillora.desktop"))));
+    if (saved.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+
+    // A size that is no number reaches the caller as an error, and no banner appears.
+    const auto refused = Dispatch::call(t, QStringLiteral("DesktopText"),
+                                        {QStringLiteral("abc"), QStringLiteral("abc"), 255});
+    QCOMPARE(refused.error(), HostError::TypeMismatch);
+    QCOMPARE(Dispatch::call(t, QStringLiteral("DesktopText"), {QStringLiteral("abc"), QStringLiteral("32768"), 255}).error(),
+             HostError::Overflow);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+}
+
+void TestGearbinPlugin::idCheckByName_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("valid") << QStringLiteral("a123456789") << true << QStringLiteral("輸入正確");
+    QTest::newRow("wrong sum") << QStringLiteral("A123456788") << false << QStringLiteral("輸入錯誤，請再檢查。");
+}
+
+void TestGearbinPlugin::idCheckByName()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, valid);
+    QFETCH(QString, reason);
+    auto created = ComponentRegistry::create(QStringLiteral("gearbin.VellTooltip"));
+    QVERIFY(created.ok());
+    std::unique_ptr<QObject> tooltip(created.value());
+
+    QVariantList arguments{number, QString()};
+    QCOMPARE(Dispatch::call(tooltip.get(), QStringLiteral("IDCheck"), arguments).value().toBool(), valid);
+    QCOMPARE(arguments.at(1).toString(), reason);
+    // The reason is optional.
+    QCOMPARE(Dispatch::call(tooltip.get(), QStringLiteral("IDCheck"), {number}).value().toBool(), valid);
 }
 
 void TestGearbinPlugin::unknownClass()

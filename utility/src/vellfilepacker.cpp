@@ -1,0 +1,452 @@
+#include "vellfilepacker.h"
+
+#include "cipherblob.h"
+#include "cipherdatabase.h"
+#include "cipherstatement.h"
+#include "filedescriptor.h"
+#include "filepieces.h"
+#include "randomnumber.h"
+#include "wholefilewriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace Gearbin {
+
+using Platform::Failure;
+using Platform::HostError;
+using Platform::Outcome;
+using Platform::Result;
+
+namespace {
+
+const QString IdField = QStringLiteral("ID");
+const QString LocaleTable = QStringLiteral("DatabaseLocale");
+
+// How often a generated key is drawn again when it is already in use.
+constexpr int KeyAttempts = 1000;
+
+bool isFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// Ten digits: 1000-9999, then 100-999 twice, each from the draw given.
+template<typename Draw>
+QString keyFrom(Draw draw)
+{
+    QString key = QString::number(qint64(draw(1000, 9999)));
+    key += QString::number(qint64(draw(100, 999)));
+    key += QString::number(qint64(draw(100, 999)));
+    return key;
+}
+
+// The table whose name is exactly that one, case included; the engine itself
+// would also accept the name in another case.
+Result<bool> hasTable(CipherDatabase &db, const QString &name)
+{
+    auto tables = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (!tables)
+        return tables.failure();
+    for (;;) {
+        auto row = tables.value().step();
+        if (!row)
+            return row.failure();
+        if (!row.value())
+            return false;
+        if (tables.value().text(0) == name)
+            return true;
+    }
+}
+
+// The row of the first record stored under the key, if there is one.
+Result<std::optional<qint64>> firstRecord(CipherDatabase &db, const QString &table, const QString &key)
+{
+    auto query = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
+                                .arg(CipherDatabase::quoted(table), CipherDatabase::quoted(IdField)));
+    if (!query)
+        return query.failure();
+    if (auto b = query.value().bind(1, key); !b)
+        return b.failure();
+    auto row = query.value().step();
+    if (!row)
+        return row.failure();
+    if (!row.value())
+        return std::optional<qint64>();
+    return std::optional<qint64>(query.value().integer(0));
+}
+
+// A transaction that is rolled back unless it was committed.
+class Transaction
+{
+public:
+    explicit Transaction(CipherDatabase &db) : m_db(db) {}
+    ~Transaction()
+    {
+        if (m_open)
+            (void)m_db.execute(QStringLiteral("ROLLBACK"));
+    }
+    Result<void> begin(const char *kind)
+    {
+        auto r = m_db.execute(QStringLiteral("BEGIN %1").arg(QLatin1String(kind)));
+        m_open = r.ok();
+        return r;
+    }
+    Result<void> commit()
+    {
+        auto r = m_db.execute(QStringLiteral("COMMIT"));
+        m_open = !r.ok();
+        return r;
+    }
+
+private:
+    CipherDatabase &m_db;
+    bool m_open = false;
+};
+
+Outcome fail(const Failure &failure)
+{
+    return Outcome(failure);
+}
+
+} // namespace
+
+QString VellFilePacker::defaultField()
+{
+    return QStringLiteral("OLEObject");
+}
+
+QString VellFilePacker::localeText()
+{
+    return QStringLiteral(";LANGID=0x0404;CP=950;COUNTRY=0");
+}
+
+QString VellFilePacker::passwordPrefix()
+{
+    return QStringLiteral(";pwd=");
+}
+
+VellFilePacker::VellFilePacker(QObject *parent) : QObject(parent) {}
+
+VellFilePacker::~VellFilePacker() = default;
+
+void VellFilePacker::prepareDatabaseUse()
+{
+    if (m_linkedField.isEmpty())
+        m_linkedField = defaultField();
+    if (!m_databasePassWord.isEmpty() && !m_databasePassWord.startsWith(passwordPrefix()))
+        m_databasePassWord = passwordPrefix() + m_databasePassWord;
+}
+
+QByteArray VellFilePacker::key() const
+{
+    return m_databasePassWord.mid(passwordPrefix().size()).toUtf8();
+}
+
+Outcome VellFilePacker::CreateDatabaseAndTable()
+{
+    if (m_linkedDatabase.isEmpty() || m_linkedTable.isEmpty() || QFileInfo::exists(m_linkedDatabase))
+        return QVariant(false);
+    prepareDatabaseUse();
+
+    // Claimed with an exclusive create, so a file that appeared meanwhile is
+    // left alone just like one that was there before.
+    const QByteArray path = QFile::encodeName(m_linkedDatabase);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return QVariant(false);
+        return fail(FileDescriptor::failure(errno, m_linkedDatabase));
+    }
+    ::close(fd);
+
+    auto created = [&]() -> Result<void> {
+        CipherDatabase db;
+        if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::NewFile); !r)
+            return r;
+        Transaction transaction(db);
+        if (auto r = transaction.begin("IMMEDIATE"); !r)
+            return r;
+        const QString table = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 BLOB)")
+                                  .arg(CipherDatabase::quoted(m_linkedTable), CipherDatabase::quoted(IdField),
+                                       CipherDatabase::quoted(m_linkedField));
+        if (auto r = db.execute(table); !r)
+            return r;
+        // The file says which language its texts are in.
+        if (auto r = db.execute(QStringLiteral("CREATE TABLE %1 (\"Locale\" TEXT)")
+                                    .arg(CipherDatabase::quoted(LocaleTable)));
+            !r)
+            return r;
+        auto insert = db.prepare(QStringLiteral("INSERT INTO %1 (\"Locale\") VALUES (?1)")
+                                     .arg(CipherDatabase::quoted(LocaleTable)));
+        if (!insert)
+            return insert.failure();
+        if (auto r = insert.value().bind(1, localeText()); !r)
+            return r;
+        if (auto r = insert.value().run(); !r)
+            return r;
+        return transaction.commit();
+    }();
+    if (!created) {
+        // Half a database is worse than none: the next call may try again.
+        ::unlink(path.constData());
+        ::unlink((path + "-journal").constData());
+        return fail(created.failure());
+    }
+    return QVariant(true);
+}
+
+Outcome VellFilePacker::PackFile()
+{
+    if (!isFile(m_fileToBeStored) || !isFile(m_linkedDatabase))
+        return QVariant(false);
+    const bool generatedKey = m_storedId.isEmpty();
+    if (generatedKey)
+        m_storedId = keyFrom(RandomNumber::between);
+    prepareDatabaseUse();
+    Q_EMIT Packing();
+
+    auto source = FileDescriptor::openForReading(m_fileToBeStored);
+    if (!source)
+        return fail(source.failure());
+    const auto length = source.value().size(m_fileToBeStored);
+    if (!length)
+        return fail(length.failure());
+
+    CipherDatabase db;
+    if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::ExistingFile); !r)
+        return fail(r.failure());
+    const auto found = hasTable(db, m_linkedTable);
+    if (!found)
+        return fail(found.failure());
+    if (!found.value())
+        return QVariant(false);
+
+    // One transaction: a failure or a killed process leaves the earlier
+    // record as it was.
+    Transaction transaction(db);
+    if (auto r = transaction.begin("IMMEDIATE"); !r)
+        return fail(r.failure());
+    auto record = firstRecord(db, m_linkedTable, m_storedId);
+    if (!record)
+        return fail(record.failure());
+    if (generatedKey && record.value()) {
+        // Keys are drawn, so one can come up again in a full table; replacing
+        // the file stored under it would lose that file, so draw a free one.
+        for (int attempt = 0; attempt < KeyAttempts && record.value(); ++attempt) {
+            m_storedId = keyFrom(RandomNumber::between);
+            record = firstRecord(db, m_linkedTable, m_storedId);
+            if (!record)
+                return fail(record.failure());
+        }
+        if (record.value())
+            return fail(Failure{HostError::DatabaseError, QStringLiteral("no free key left to generate")});
+    }
+
+    const QString table = CipherDatabase::quoted(m_linkedTable);
+    const QString field = CipherDatabase::quoted(m_linkedField);
+    qint64 rowId = 0;
+    if (record.value()) {
+        rowId = *record.value();
+        auto update = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE rowid = ?2").arg(table, field));
+        if (!update)
+            return fail(update.failure());
+        if (auto r = update.value().bindZeroBlob(1, length.value()); !r)
+            return fail(r.failure());
+        if (auto r = update.value().bind(2, rowId); !r)
+            return fail(r.failure());
+        if (auto r = update.value().run(); !r)
+            return fail(r.failure());
+    } else {
+        auto insert = db.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?1, ?2)")
+                                     .arg(table, CipherDatabase::quoted(IdField), field));
+        if (!insert)
+            return fail(insert.failure());
+        if (auto r = insert.value().bind(1, m_storedId); !r)
+            return fail(r.failure());
+        if (auto r = insert.value().bindZeroBlob(2, length.value()); !r)
+            return fail(r.failure());
+        if (auto r = insert.value().run(); !r)
+            return fail(r.failure());
+        rowId = db.lastInsertRowId();
+    }
+
+    if (length.value() > 0) {
+        CipherBlob blob;
+        if (auto r = blob.open(db, m_linkedTable, m_linkedField, rowId, true); !r)
+            return fail(r.failure());
+        const auto buffer = std::make_unique<char[]>(size_t(StreamBufferSize));
+        qint64 offset = 0;
+        while (offset < length.value()) {
+            const qint64 want = std::min(StreamBufferSize, length.value() - offset);
+            const ssize_t n = ::pread(source.value().get(), buffer.get(), size_t(want), offset);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) // a read error, or the file shrank while it was read
+                return fail(FileDescriptor::failure(n < 0 ? errno : ENODATA, m_fileToBeStored));
+            if (auto r = blob.write(buffer.get(), int(n), offset); !r)
+                return fail(r.failure());
+            offset += n;
+        }
+        if (auto r = blob.close(); !r)
+            return fail(r.failure());
+    }
+    if (auto r = transaction.commit(); !r)
+        return fail(r.failure());
+    return QVariant(true);
+}
+
+Outcome VellFilePacker::ReleaseFile(bool OverWrite)
+{
+    if (m_fileToBeReleased.isEmpty() || !isFile(m_linkedDatabase) || m_storedId.isEmpty())
+        return QVariant(false);
+    prepareDatabaseUse();
+    Q_EMIT ReleasingFile();
+
+    CipherDatabase db;
+    if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::ExistingFile); !r)
+        return fail(r.failure());
+    const auto found = hasTable(db, m_linkedTable);
+    if (!found)
+        return fail(found.failure());
+    if (!found.value())
+        return QVariant(false);
+
+    // One snapshot from finding the record to its last byte, even with a
+    // writer in another process.
+    Transaction transaction(db);
+    if (auto r = transaction.begin("DEFERRED"); !r)
+        return fail(r.failure());
+    const auto record = firstRecord(db, m_linkedTable, m_storedId);
+    if (!record)
+        return fail(record.failure());
+    if (!record.value())
+        return QVariant(false);
+
+    auto value = db.prepare(QStringLiteral("SELECT %1 IS NULL FROM %2 WHERE rowid = ?1")
+                                .arg(CipherDatabase::quoted(m_linkedField), CipherDatabase::quoted(m_linkedTable)));
+    if (!value)
+        return fail(value.failure());
+    if (auto r = value.value().bind(1, *record.value()); !r)
+        return fail(r.failure());
+    if (auto r = value.value().step(); !r)
+        return fail(r.failure());
+    if (value.value().integer(0) != 0)
+        return fail(Failure{HostError::DatabaseError, QStringLiteral("no file is stored under this key")});
+
+    if (!OverWrite && QFileInfo::exists(m_fileToBeReleased))
+        return QVariant(false);
+
+    // The bytes go to a file beside the target that replaces it only when
+    // complete: a failure leaves the earlier file, never half of a new one.
+    WholeFileWriter writer(m_fileToBeReleased);
+    if (auto r = writer.open(); !r)
+        return fail(r.failure());
+    CipherBlob blob;
+    if (auto r = blob.open(db, m_linkedTable, m_linkedField, *record.value(), false); !r)
+        return fail(r.failure());
+    const qint64 length = blob.size();
+    const auto buffer = std::make_unique<char[]>(size_t(StreamBufferSize));
+    for (qint64 offset = 0; offset < length;) {
+        const int n = int(std::min(StreamBufferSize, length - offset));
+        if (auto r = blob.read(buffer.get(), n, offset); !r)
+            return fail(r.failure());
+        if (auto r = writer.write(buffer.get(), n); !r)
+            return fail(r.failure());
+        offset += n;
+    }
+    (void)blob.close();
+    const auto placed = writer.commit(OverWrite ? WholeFileWriter::Existing::Replace : WholeFileWriter::Existing::Keep);
+    if (!placed)
+        return fail(placed.failure());
+    return QVariant(placed.value());
+}
+
+void VellFilePacker::PrintExample(const QString &OutputDir)
+{
+    WholeFileWriter writer(exampleDirectory(OutputDir) + QLatin1String("/Example.txt"));
+    const QByteArray text = exampleText();
+    if (writer.open() && writer.write(text.constData(), text.size()))
+        (void)writer.commit(WholeFileWriter::Existing::Replace);
+}
+
+Outcome VellFilePacker::MergeFile(const QString &FilePath, const QString &Filename001, const QString &Filename002,
+                                  const QString &OutputPath, const QString &OutputFilename)
+{
+    const QString directory = normalisedDirectory(FilePath);
+    const QString first = directory + Filename001;
+    const QString second = directory + Filename002;
+    if (!isFile(first) || !isFile(second))
+        return {};
+    Q_EMIT MergingFiles();
+
+    const QString output = (OutputPath.isEmpty() ? directory : normalisedDirectory(OutputPath)) + OutputFilename;
+    auto a = FileDescriptor::openForReading(first);
+    if (!a)
+        return fail(a.failure());
+    auto b = FileDescriptor::openForReading(second);
+    if (!b)
+        return fail(b.failure());
+    const auto lengthA = a.value().size(first);
+    if (!lengthA)
+        return fail(lengthA.failure());
+    const auto lengthB = b.value().size(second);
+    if (!lengthB)
+        return fail(lengthB.failure());
+
+    // Both pieces are read in full before the output takes its name, so the
+    // output may even be one of the pieces.
+    WholeFileWriter writer(output);
+    if (auto r = writer.open(); !r)
+        return fail(r.failure());
+    if (auto r = copyRange(a.value().get(), first, 0, lengthA.value(), writer); !r)
+        return fail(r.failure());
+    if (auto r = copyRange(b.value().get(), second, 0, lengthB.value(), writer); !r)
+        return fail(r.failure());
+    if (auto r = writer.commit(WholeFileWriter::Existing::Replace); !r)
+        return fail(r.failure());
+    return {};
+}
+
+Outcome VellFilePacker::SplitFile(const QString &FilePath, const QString &Filename, const QString &OutputPath)
+{
+    const QString directory = normalisedDirectory(FilePath);
+    const QString input = directory + Filename;
+    if (!isFile(input))
+        return {};
+    Q_EMIT SplitingFiles();
+
+    const QString outputDirectory = OutputPath.isEmpty() ? directory : normalisedDirectory(OutputPath);
+    auto source = FileDescriptor::openForReading(input);
+    if (!source)
+        return fail(source.failure());
+    const auto length = source.value().size(input);
+    if (!length)
+        return fail(length.failure());
+    const qint64 firstLength = firstPieceLength(length.value());
+
+    WholeFileWriter first(outputDirectory + Filename + QLatin1String(".001"));
+    WholeFileWriter second(outputDirectory + Filename + QLatin1String(".002"));
+    if (auto r = first.open(); !r)
+        return fail(r.failure());
+    if (auto r = second.open(); !r)
+        return fail(r.failure());
+    if (auto r = copyRange(source.value().get(), input, 0, firstLength, first); !r)
+        return fail(r.failure());
+    if (auto r = copyRange(source.value().get(), input, firstLength, length.value() - firstLength, second); !r)
+        return fail(r.failure());
+    if (auto r = first.commit(WholeFileWriter::Existing::Replace); !r)
+        return fail(r.failure());
+    if (auto r = second.commit(WholeFileWriter::Existing::Replace); !r)
+        return fail(r.failure());
+    return {};
+}
+
+} // namespace Gearbin

@@ -1,0 +1,67 @@
+#include "rect.h"
+
+#include <QMetaProperty>
+#include <QTest>
+
+using namespace Gearbin;
+
+// The record's members by name, and the frame round a control with its rounding.
+class TestRect : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void membersInOrder();
+    void around_data();
+    void around();
+};
+
+void TestRect::membersInOrder()
+{
+    const QMetaObject &meta = RECT::staticMetaObject;
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        names << QString::fromLatin1(meta.property(i).name());
+    QCOMPARE(names, (QStringList{QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Right"),
+                                 QStringLiteral("Bottom")}));
+    RECT r;
+    r.Right = 7;
+    QCOMPARE(meta.property(meta.indexOfProperty("Right")).readOnGadget(&r).toInt(), 7);
+}
+
+void TestRect::around_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QRect>("expected"); // left, top, right, bottom as a QRect of corners
+    QTest::addColumn<bool>("fits");
+    // 110 + 1.5 = 111.5 goes to the even 112; 111 + 1.5 = 112.5 also to 112.
+    QTest::newRow("even halves up") << 10.0 << 20.0 << 100.0 << 30.0 << QRect(QPoint(8, 18), QPoint(112, 52)) << true;
+    QTest::newRow("odd halves down") << 11.0 << 21.0 << 100.0 << 30.0 << QRect(QPoint(9, 19), QPoint(112, 52)) << true;
+    QTest::newRow("fractions of a pixel") << 10.5 << 20.25 << 99.75 << 30.6
+                                          << QRect(QPoint(8, 18), QPoint(112, 52)) << true;
+    QTest::newRow("at the origin") << 0.0 << 0.0 << 10.0 << 10.0 << QRect(QPoint(-2, -2), QPoint(12, 12)) << true;
+    QTest::newRow("beyond 32 bits") << 2147483647.0 << 0.0 << 10.0 << 10.0 << QRect() << false;
+}
+
+void TestRect::around()
+{
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QRect, expected);
+    QFETCH(bool, fits);
+    const std::optional<RECT> r = RECT::around(left, top, width, height);
+    QCOMPARE(r.has_value(), fits);
+    if (!fits)
+        return;
+    QCOMPARE(QRect(QPoint(r->Left, r->Top), QPoint(r->Right, r->Bottom)), expected);
+    // Right and bottom are exclusive.
+    QCOMPARE(r->toQRect().right(), r->Right - 1);
+}
+
+QTEST_GUILESS_MAIN(TestRect)
+#include "tst_rect.moc"
