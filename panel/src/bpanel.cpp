@@ -14,6 +14,8 @@
 
 using namespace Platform;
 
+namespace Panel {
+
 QString bPanel::defaultCaption()
 {
     return QStringLiteral("Kesh's Frame");
@@ -280,4 +282,4 @@ void bPanel::mouseReleaseEvent(QMouseEvent *event)
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
 }
 
-#include "moc_bpanel.cpp"
+} // namespace Panel

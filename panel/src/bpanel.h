@@ -8,6 +8,8 @@
 
 #include <QPointF>
 
+namespace Panel {
+
 // A container with a title band: a two-band vertical gradient, a one-pixel
 // outline, a line under the band, a bold caption in the band and an optional
 // small picture at the band's left end. Controls placed inside it are drawn
@@ -101,3 +103,5 @@ private:
     PanelElements m_elements;
     QPointF m_captionPosition;
 };
+
+} // namespace Panel

@@ -2,6 +2,8 @@
 
 #include "drawingcontext.h"
 
+namespace Panel {
+
 namespace mGradient {
 
 namespace {
@@ -66,3 +68,5 @@ void DrawGradient(Platform::DrawingContext &hDC, const RECT &rct, Platform::OleC
 }
 
 } // namespace mGradient
+
+} // namespace Panel

@@ -10,6 +10,8 @@ namespace Platform {
 class DrawingContext;
 }
 
+namespace Panel {
+
 // The panel's gradient fill: a vertical run from one colour to another, one
 // colour per pixel row, computed in whole numbers so that every row is exactly
 // predictable.
@@ -41,3 +43,5 @@ std::vector<quint32> GradientBuffer(const RECT &rct, Platform::OleColor Color1, 
 void DrawGradient(Platform::DrawingContext &hDC, const RECT &rct, Platform::OleColor Color1, Platform::OleColor Color2);
 
 } // namespace mGradient
+
+} // namespace Panel

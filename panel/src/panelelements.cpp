@@ -7,6 +7,8 @@
 using Platform::OleColors;
 using Platform::Units;
 
+namespace Panel {
+
 QList<QPoint> PanelElements::linePixels(const QLineF &twips)
 {
     const QPoint from(Units::twipsToPixelsX(twips.x1()), Units::twipsToPixelsY(twips.y1()));
@@ -68,3 +70,5 @@ void PanelElements::paint(QPainter &painter) const
     }
     painter.restore();
 }
+
+} // namespace Panel

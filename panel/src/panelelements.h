@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace Panel {
+
 // The light parts the panel shows above its drawn background: the outline,
 // the line under the title band, the picture in the band and the line right of
 // it, plus the hidden holder of the picture that gives its natural size.
@@ -47,3 +49,5 @@ struct PanelElements
     // The pixel rectangle the outline runs round.
     static QRect borderPixels(const QRectF &twips);
 };
+
+} // namespace Panel

@@ -4,6 +4,8 @@
 
 using Platform::Units;
 
+namespace Panel {
+
 namespace {
 qint32 toPixels(double twips, double twipsPerPixel)
 {
@@ -52,3 +54,5 @@ QPointF PanelGeometry::captionPosition(double line1Y, double textHeight, bool pi
     const double y = line1Y / 2 - textHeight / 2 + CaptionDrop;
     return QPointF(x, y);
 }
+
+} // namespace Panel

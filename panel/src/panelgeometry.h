@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace Panel {
+
 // Where the panel puts its parts. Lengths are twips unless a name says pixels;
 // the conversions follow the screen's twips per pixel.
 class PanelGeometry
@@ -44,3 +46,5 @@ public:
     // (line1Y), lowered a little; after the picture when one is shown.
     static QPointF captionPosition(double line1Y, double textHeight, bool pictureShown, const QRectF &picture);
 };
+
+} // namespace Panel

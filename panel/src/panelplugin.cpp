@@ -2,6 +2,8 @@
 
 #include "bpanel.h"
 
+namespace Panel {
+
 QStringList PanelPlugin::classIds() const
 {
     return {QStringLiteral("bPanel")};
@@ -14,4 +16,4 @@ QObject *PanelPlugin::create(const QString &classId, QWidget *parent)
     return nullptr;
 }
 
-#include "moc_panelplugin.cpp"
+} // namespace Panel

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace Panel {
+
 // The component library that serves the gradient panel.
 class PanelPlugin : public QObject, public Platform::ComponentFactory
 {
@@ -15,3 +17,5 @@ public:
     QStringList classIds() const override;
     QObject *create(const QString &classId, QWidget *parent) override;
 };
+
+} // namespace Panel

@@ -11,6 +11,7 @@
 #include <memory>
 
 using namespace Platform;
+using namespace Panel;
 
 
 namespace {
@@ -523,11 +524,11 @@ void TestBPanel::loadErrors_data()
     QTest::addColumn<HostError>("error");
 
     QTest::newRow("colour that is no number")
-        << QByteArray(R"({"properties":[{"name":"ColorTop","type":"string","value":"blue"}]})") << HostError::TypeMismatch;
+        << QByteArray(R"({"format":"quillora-property-store/1","properties":[{"name":"ColorTop","type":"string","value":"blue"}]})") << HostError::TypeMismatch;
     QTest::newRow("picture stored as text")
-        << QByteArray(R"({"properties":[{"name":"Picture","type":"string","value":"a.png"}]})") << HostError::TypeMismatch;
+        << QByteArray(R"({"format":"quillora-property-store/1","properties":[{"name":"Picture","type":"string","value":"a.png"}]})") << HostError::TypeMismatch;
     QTest::newRow("font stored as a number")
-        << QByteArray(R"({"properties":[{"name":"Font","type":"long","value":3}]})") << HostError::TypeMismatch;
+        << QByteArray(R"({"format":"quillora-property-store/1","properties":[{"name":"Font","type":"long","value":3}]})") << HostError::TypeMismatch;
 }
 
 void TestBPanel::loadErrors()

@@ -6,6 +6,7 @@
 
 using Platform::DrawingContext;
 using Platform::OleColor;
+using namespace Panel;
 
 namespace {
 // The image starts in a colour no gradient below uses, so untouched pixels show.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 using Platform::Units;
+using namespace Panel;
 
 class TestPanelGeometry : public QObject
 {

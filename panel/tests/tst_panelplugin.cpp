@@ -83,7 +83,7 @@ void TestPanelPlugin::createdByClassId()
     QFETCH(QString, classId);
     auto created = ComponentRegistry::create(classId, m_window.get());
     QVERIFY2(created.ok(), qPrintable(created.message()));
-    QCOMPARE(created.value()->metaObject()->className(), "bPanel");
+    QCOMPARE(created.value()->metaObject()->className(), "Panel::bPanel");
     QVERIFY(qobject_cast<HostedControl *>(created.value()));
     QCOMPARE(created.value()->parent(), m_window.get());
 }

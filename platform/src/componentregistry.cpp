@@ -1,6 +1,8 @@
 #include "componentregistry.h"
 
 #include "componentfactory.h"
+#include "componentpaths.h"
+#include "hostlog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,11 +33,55 @@ Registry &registry()
     return r;
 }
 
-QStringList defaultPaths()
+QString usualPath()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    return {appDir + QLatin1String("/../plugins"), appDir + QLatin1String("/../lib/quillora/plugins"),
-            appDir + QLatin1String("/plugins")};
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString buildDir = QString::fromUtf8(ComponentPaths::BuildProgramDir);
+    if (QDir(programDir).canonicalPath() == QDir(buildDir).canonicalPath())
+        return QString::fromUtf8(ComponentPaths::BuildPluginDir);
+    return QDir::cleanPath(programDir + QLatin1Char('/') + QString::fromUtf8(ComponentPaths::InstalledPluginDir));
+}
+
+void scanFolder(Registry &r, const QString &path)
+{
+    const QDir dir(path);
+    if (!dir.exists()) {
+        qCDebug(hostLog) << "component folder" << path << "does not exist";
+        return;
+    }
+    qCDebug(hostLog) << "searching component folder" << dir.absolutePath();
+    for (const QString &file : dir.entryList(QDir::Files, QDir::Name)) {
+        const QString full = dir.absoluteFilePath(file);
+        if (!QLibrary::isLibrary(full)) {
+            qCDebug(hostLog) << "skipped" << full << "- not a shared library";
+            continue;
+        }
+        QPluginLoader probe(full);
+        const QJsonObject meta = probe.metaData();
+        if (meta.isEmpty()) {
+            qCInfo(hostLog) << "skipped" << full << "- no plugin metadata:" << probe.errorString();
+            continue;
+        }
+        if (meta.value(QStringLiteral("IID")).toString() != QLatin1String(QuilloraComponentFactory_iid)) {
+            qCInfo(hostLog) << "skipped" << full << "- serves" << meta.value(QStringLiteral("IID")).toString()
+                            << "instead of" << QuilloraComponentFactory_iid;
+            continue;
+        }
+        const QJsonArray ids = meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("classIds")).toArray();
+        if (ids.isEmpty())
+            qCInfo(hostLog) << "skipped" << full << "- declares no class identifiers";
+        for (const QJsonValue &id : ids) {
+            const QString classId = id.toString();
+            if (classId.isEmpty())
+                continue;
+            const auto known = r.classes.constFind(classId.toLower());
+            if (known != r.classes.constEnd()) {
+                qCInfo(hostLog) << "skipped" << classId << "of" << full << "- already served by" << known->second;
+                continue;
+            }
+            r.classes.insert(classId.toLower(), {classId, full});
+        }
+    }
 }
 
 void scan()
@@ -44,27 +90,8 @@ void scan()
     if (r.scanned)
         return;
     r.scanned = true;
-    QStringList paths = r.extraPaths + defaultPaths();
-    for (const QString &path : paths) {
-        const QDir dir(path);
-        if (!dir.exists())
-            continue;
-        for (const QString &file : dir.entryList(QDir::Files)) {
-            const QString full = dir.absoluteFilePath(file);
-            if (!QLibrary::isLibrary(full))
-                continue;
-            QPluginLoader probe(full);
-            const QJsonObject meta = probe.metaData();
-            if (meta.value(QStringLiteral("IID")).toString() != QLatin1String(QuilloraComponentFactory_iid))
-                continue;
-            const QJsonArray ids = meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("classIds")).toArray();
-            for (const QJsonValue &id : ids) {
-                const QString classId = id.toString();
-                if (!classId.isEmpty() && !r.classes.contains(classId.toLower()))
-                    r.classes.insert(classId.toLower(), {classId, full});
-            }
-        }
-    }
+    for (const QString &path : ComponentRegistry::searchPaths())
+        scanFolder(r, path);
 }
 
 } // namespace
@@ -75,17 +102,21 @@ Result<QObject *> ComponentRegistry::create(const QString &classId, QWidget *par
     Registry &r = registry();
     const auto it = r.classes.constFind(classId.toLower());
     if (it == r.classes.constEnd())
-        return Result<QObject *>(HostError::CannotCreateObject, classId);
+        return Result<QObject *>(HostError::CannotCreateObject,
+                                 classId + QLatin1String(": no component library serves this class"));
     const QString &library = it->second;
     auto &loader = r.loaders[library];
     if (!loader)
         loader = std::make_shared<QPluginLoader>(library);
     auto *factory = qobject_cast<ComponentFactory *>(loader->instance());
-    if (!factory)
-        return Result<QObject *>(HostError::CannotCreateObject, loader->errorString());
+    if (!factory) {
+        qCWarning(hostLog) << "cannot load" << library << "-" << loader->errorString();
+        return Result<QObject *>(HostError::CannotCreateObject, classId + QLatin1String(": ") + loader->errorString());
+    }
     QObject *object = factory->create(it->first, parent);
     if (!object)
-        return Result<QObject *>(HostError::CannotCreateObject, classId);
+        return Result<QObject *>(HostError::CannotCreateObject,
+                                 classId + QLatin1String(": ") + library + QLatin1String(" does not create it"));
     return object;
 }
 
@@ -105,18 +136,23 @@ QStringList ComponentRegistry::classIds()
     return ids;
 }
 
+QString ComponentRegistry::libraryOf(const QString &classId)
+{
+    scan();
+    return registry().classes.value(classId.toLower()).second;
+}
+
 void ComponentRegistry::addSearchPath(const QString &directory)
 {
     if (!registry().extraPaths.contains(directory)) {
         registry().extraPaths.prepend(directory);
-        registry().scanned = false;
-        registry().classes.clear();
+        rescan();
     }
 }
 
 QStringList ComponentRegistry::searchPaths()
 {
-    return registry().extraPaths + defaultPaths();
+    return registry().extraPaths + QStringList{usualPath()};
 }
 
 void ComponentRegistry::rescan()

@@ -10,17 +10,21 @@ class QWidget;
 
 namespace Platform {
 
-// Finds component libraries (Qt plugins) next to the program, in the build tree
-// and once installed alike, and creates objects by class identifier.
+// Finds component libraries (Qt plugins) and creates objects by class
+// identifier. A program run from the build tree looks where the build put the
+// plugins; an installed one where they were installed, relative to itself.
+// Nowhere else: not the current directory, not the library path.
 class PLATFORM_EXPORT ComponentRegistry
 {
 public:
-    // Looks in <program dir>/../plugins and <program dir>/../lib/quillora/plugins,
-    // and in any directory added before. Class identifiers match without regard to case.
+    // Class identifiers match without regard to case.
     static Result<QObject *> create(const QString &classId, QWidget *parent = nullptr);
     static bool isRegistered(const QString &classId);
     static QStringList classIds();
+    // The library that serves the class, empty when none does.
+    static QString libraryOf(const QString &classId);
 
+    // Folders searched before the usual one (tests add their own plugins this way).
     static void addSearchPath(const QString &directory);
     static QStringList searchPaths();
     // Forgets what was found, so the next call looks again.

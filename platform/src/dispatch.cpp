@@ -10,16 +10,18 @@ namespace Platform {
 
 namespace {
 
-// Converts a caller's value to what the member expects, the way automation
-// coerced arguments: numbers to numbers with a range check, text to numbers
-// when it reads as one.
+// Converts a caller's value to what the member expects: numbers to numbers
+// with a range check, text to numbers when it reads as one, so callers that
+// only hold text or doubles can still reach typed members.
 Result<QVariant> coerce(const QVariant &value, QMetaType target)
 {
     if (value.metaType() == target)
         return value;
 
     const int id = target.id();
-    auto numericRange = [&](double min, double max) -> Result<QVariant> {
+    // The value as a number within [min, max], rounded (half to even) for
+    // whole-number targets; checked before any conversion.
+    auto checkedNumber = [&](double min, double max) -> Result<double> {
         bool ok = false;
         double d = value.toDouble(&ok);
         if (!ok && value.metaType().id() == QMetaType::Bool) {
@@ -27,12 +29,18 @@ Result<QVariant> coerce(const QVariant &value, QMetaType target)
             ok = true;
         }
         if (!ok)
-            return Result<QVariant>(HostError::TypeMismatch);
+            return Result<double>(HostError::TypeMismatch);
         if (id != QMetaType::Float && id != QMetaType::Double)
             d = std::nearbyint(d);
         if (!std::isfinite(d) || d < min || d > max)
-            return Result<QVariant>(HostError::Overflow);
-        QVariant v(d);
+            return Result<double>(HostError::Overflow);
+        return d;
+    };
+    auto numericRange = [&](double min, double max) -> Result<QVariant> {
+        const auto d = checkedNumber(min, max);
+        if (!d)
+            return d.failure();
+        QVariant v(d.value());
         v.convert(target);
         return v;
     };
@@ -43,31 +51,38 @@ Result<QVariant> coerce(const QVariant &value, QMetaType target)
     case QMetaType::Int: return numericRange(-2147483648.0, 2147483647.0);
     case QMetaType::UInt: {
         // Colours travel as unsigned 32 bits; a negative Long is the same bits.
-        const auto r = numericRange(-2147483648.0, 4294967295.0);
-        if (!r)
-            return r;
-        return QVariant::fromValue(quint32(qint64(value.toDouble()) & 0xFFFFFFFF));
+        const auto d = checkedNumber(-2147483648.0, 4294967295.0);
+        if (!d)
+            return d.failure();
+        return QVariant::fromValue(quint32(quint64(qint64(d.value())) & 0xFFFFFFFFu));
     }
     case QMetaType::LongLong: return numericRange(-9.2e18, 9.2e18);
     case QMetaType::Float: return numericRange(-double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max()));
     case QMetaType::Double: return numericRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
     case QMetaType::Bool: {
+        // Numbers (non-zero is True) and the words True and False; any other
+        // text is no Boolean, rather than quietly True.
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (ok)
-            return QVariant(d != 0);
-        if (value.canConvert<bool>())
-            return QVariant(value.toBool());
+            return QVariant(std::isnan(d) || d != 0);
+        if (value.metaType().id() == QMetaType::QString) {
+            const QString text = value.toString().trimmed();
+            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                return QVariant(true);
+            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                return QVariant(false);
+        }
         return Result<QVariant>(HostError::TypeMismatch);
     }
     default:
         break;
     }
     if (target.flags() & QMetaType::IsEnumeration) {
-        const auto r = numericRange(-2147483648.0, 2147483647.0);
-        if (!r)
-            return r;
-        QVariant v(int(std::nearbyint(value.toDouble())));
+        const auto d = checkedNumber(-2147483648.0, 2147483647.0);
+        if (!d)
+            return d.failure();
+        QVariant v(int(d.value()));
         v.convert(target);
         return v;
     }
@@ -89,23 +104,90 @@ QMetaType parameterType(const QMetaMethod &method, int index)
     return QMetaType::fromName(name);
 }
 
-// The component's own members shadow Qt's: a control's "Enabled" or "Font" is
-// its own, not QWidget's enabled or font. So search from the most derived class.
+bool isQtClass(const QMetaObject *meta)
+{
+    const QByteArray name(meta->className());
+    return name.startsWith('Q') && !name.contains("::");
+}
+
+// Classes of Qt and of the host layer; everything below them in a control's
+// chain belongs to the component.
+bool isFramework(const QMetaObject *meta)
+{
+    return isQtClass(meta) || QByteArray(meta->className()).startsWith("Platform::");
+}
+
+// The component's own classes: from the most derived up to the first class
+// of Qt or of the host layer. The most derived class is always the
+// component's own (the host layer's stand-in controls are components too),
+// unless it is one of Qt's, which has no members of its own to offer.
+struct OwnRange
+{
+    int firstProperty;
+    int firstMethod;
+};
+
+OwnRange ownRange(const QMetaObject *meta)
+{
+    if (isQtClass(meta))
+        return {meta->propertyCount(), meta->methodCount()};
+    const QMetaObject *own = meta;
+    while (own->superClass() && !isFramework(own->superClass()))
+        own = own->superClass();
+    return {own->propertyOffset(), own->methodOffset()};
+}
+
+// What the host layer provides to every control beside its own members. Only
+// these few names reach past the component's classes, and only into the host
+// layer's: never into Qt's QWidget or QObject, whose slots and properties
+// (deleteLater, close, styleSheet, geometry...) are not part of any
+// component's interface.
+const QStringList &hostProvided()
+{
+    static const QStringList names{QStringLiteral("hwnd"),  QStringLiteral("Left"),   QStringLiteral("Top"),
+                                   QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Visible"),
+                                   QStringLiteral("Enabled")};
+    return names;
+}
+
+bool isHostProvided(const QString &name)
+{
+    return hostProvided().contains(name, Qt::CaseInsensitive);
+}
+
+// The class of the chain that declares property or method `index`.
+const QMetaObject *declaringClass(const QMetaObject *meta, int index, bool property)
+{
+    const QMetaObject *m = meta;
+    while (m->superClass() && index < (property ? m->propertyOffset() : m->methodOffset()))
+        m = m->superClass();
+    return m;
+}
+
+// The component's own members shadow the host's: a control's "Enabled" or
+// "Caption" is its own. So search from the most derived class.
 int findProperty(const QMetaObject *meta, const QString &name)
 {
+    const int ownStart = ownRange(meta).firstProperty;
+    const bool provided = isHostProvided(name);
     for (int i = meta->propertyCount() - 1; i >= 0; --i) {
-        if (QString::fromLatin1(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
+        if (QString::fromLatin1(meta->property(i).name()).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (i >= ownStart)
+            return i;
+        if (provided && QByteArray(declaringClass(meta, i, true)->className()).startsWith("Platform::"))
             return i;
     }
     return -1;
 }
 
-// The invokable or slot of that name taking that many arguments; -2 when the
-// name exists with another count, -1 when it does not exist at all.
+// The invokable or slot of that name taking that many arguments, among the
+// component's own; -2 when the name exists with another count, -1 when it
+// does not exist at all.
 int findMethod(const QMetaObject *meta, const QString &name, qsizetype argumentCount)
 {
     int found = -1;
-    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+    for (int i = meta->methodCount() - 1; i >= ownRange(meta).firstMethod; --i) {
         const QMetaMethod m = meta->method(i);
         if (m.methodType() != QMetaMethod::Method && m.methodType() != QMetaMethod::Slot)
             continue;
@@ -284,7 +366,7 @@ Result<QMetaObject::Connection> Dispatch::connectEvent(QObject *source, const QS
     if (!source)
         return Result<QMetaObject::Connection>(HostError::ObjectRequired, event);
     const QMetaObject *meta = source->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
+    for (int i = ownRange(meta).firstMethod; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
         if (m.methodType() != QMetaMethod::Signal
             || QString::fromLatin1(m.name()).compare(event, Qt::CaseInsensitive) != 0)
@@ -303,22 +385,20 @@ QStringList Dispatch::memberNames(const QObject *object)
     if (!object)
         return names;
     const QMetaObject *meta = object->metaObject();
-    // Only what the component's own classes declare, not what Qt or the host layer add.
-    auto isFramework = [](const QMetaObject *m) {
-        const QByteArray name(m->className());
-        return name.startsWith('Q') || name.startsWith("Platform::");
-    };
-    const QMetaObject *own = meta;
-    while (own->superClass() && !isFramework(own->superClass()))
-        own = own->superClass();
-    for (int i = own->propertyOffset(); i < meta->propertyCount(); ++i)
+    const OwnRange own = ownRange(meta);
+    for (int i = own.firstProperty; i < meta->propertyCount(); ++i)
         names.append(QString::fromLatin1(meta->property(i).name()));
-    for (int i = own->methodOffset(); i < meta->methodCount(); ++i) {
+    for (int i = own.firstMethod; i < meta->methodCount(); ++i) {
         const QString n = QString::fromLatin1(meta->method(i).name());
         if (!names.contains(n))
             names.append(n);
     }
     return names;
+}
+
+QStringList Dispatch::hostMemberNames()
+{
+    return hostProvided();
 }
 
 } // namespace Platform

@@ -11,14 +11,18 @@
 
 namespace Platform {
 
-// Reaching a component's members by name through Qt's meta-object system, the
-// way a host reached them through a dispatch interface. Names match without
-// regard to case. Members with arguments (indexed properties such as
+// Reaching a component's members by name through Qt's meta-object system:
+// the program never links against its components, so a member's name is the
+// whole contract between them. Names match without regard to case. Members with arguments (indexed properties such as
 // POINTSetup(k) = rate) are invokable methods: "Name"(indexes...) reads,
 // "setName"(indexes..., value) writes. Arguments are passed by reference: an
 // invokable that takes a non-const reference writes back into the caller's list.
 // A method may return HostError to report a failure to its caller, or Outcome
 // when it also has a value to give.
+// Only the component's own members resolve, plus the short list the host
+// provides to every control (hostMemberNames()); Qt's members of the widget
+// and object underneath never do, so neither a caller nor form data can
+// delete, close or restyle a control by name.
 class PLATFORM_EXPORT Dispatch
 {
 public:
@@ -34,8 +38,13 @@ public:
     static Result<QMetaObject::Connection> connectEvent(QObject *source, const QString &event,
                                                         QObject *context, EventHandler handler);
 
-    // Properties, invokables and signals of the component's own classes, in declared order.
+    // Properties, invokables and signals of the component's own classes, in
+    // declared order: the classes below the first one of Qt or of the host layer.
     static QStringList memberNames(const QObject *object);
+    // The few members the host layer adds to every control it places
+    // (HostedControl's property block). These and memberNames() are all a
+    // caller can reach; anything else is MemberNotFound.
+    static QStringList hostMemberNames();
 };
 
 } // namespace Platform

@@ -1,5 +1,9 @@
 #include "fontobject.h"
 
+#include "jsonreader.h"
+
+#include <utility>
+
 namespace Platform {
 
 QFont FontObject::toQFont() const
@@ -38,19 +42,45 @@ QJsonObject FontObject::toJson() const
     };
 }
 
+Result<FontObject> FontObject::read(const JsonReader &json)
+{
+    if (const auto known = json.allowOnly({QStringLiteral("name"), QStringLiteral("size"), QStringLiteral("bold"),
+                                           QStringLiteral("italic"), QStringLiteral("underline"),
+                                           QStringLiteral("strikethrough"), QStringLiteral("charset")});
+        !known)
+        return known.failure();
+    FontObject f;
+    const auto name = json.string(QStringLiteral("name"));
+    if (!name)
+        return name.failure();
+    f.name = name.value();
+    const auto size = json.number(QStringLiteral("size"), 0, 2048);
+    if (!size)
+        return size.failure();
+    if (size.value() <= 0)
+        return json.fail(HostError::Overflow, QStringLiteral("size"), QStringLiteral("a font needs a size above 0"));
+    f.size = size.value();
+    for (auto [key, flag] : {std::pair{QStringLiteral("bold"), &f.bold}, std::pair{QStringLiteral("italic"), &f.italic},
+                             std::pair{QStringLiteral("underline"), &f.underline},
+                             std::pair{QStringLiteral("strikethrough"), &f.strikethrough}}) {
+        const auto on = json.boolean(key, false);
+        if (!on)
+            return on.failure();
+        *flag = on.value();
+    }
+    const auto charset = json.whole(QStringLiteral("charset"), 0, 255, 136);
+    if (!charset)
+        return charset.failure();
+    f.charset = int(charset.value());
+    return f;
+}
+
 bool FontObject::fromJson(const QJsonObject &json, FontObject *font)
 {
-    if (!json.value(QStringLiteral("name")).isString() || !json.value(QStringLiteral("size")).isDouble())
+    const auto f = read(JsonReader(json, QStringLiteral("font")));
+    if (!f)
         return false;
-    FontObject f;
-    f.name = json.value(QStringLiteral("name")).toString();
-    f.size = json.value(QStringLiteral("size")).toDouble();
-    f.bold = json.value(QStringLiteral("bold")).toBool();
-    f.italic = json.value(QStringLiteral("italic")).toBool();
-    f.underline = json.value(QStringLiteral("underline")).toBool();
-    f.strikethrough = json.value(QStringLiteral("strikethrough")).toBool();
-    f.charset = json.value(QStringLiteral("charset")).toInt(136);
-    *font = f;
+    *font = f.value();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostresult.h"
 #include "platform_export.h"
 
 #include <QFont>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 namespace Platform {
+
+class JsonReader;
 
 // The platform font object: name, size in points and the four attributes,
 // plus the character set it carries.
@@ -26,6 +29,10 @@ struct PLATFORM_EXPORT FontObject
     static FontObject fromQFont(const QFont &font);
 
     QJsonObject toJson() const;
+    // Strict: a name and a size from above 0 to 2048 points are required;
+    // the attributes are true or false, the character set 0 to 255, and no
+    // other key is allowed.
+    static Result<FontObject> read(const JsonReader &json);
     static bool fromJson(const QJsonObject &json, FontObject *font);
 
     friend bool operator==(const FontObject &, const FontObject &) = default;

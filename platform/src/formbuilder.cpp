@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cmath>
+
 namespace Platform {
 
 namespace {
@@ -35,36 +37,79 @@ QHash<QString, FormBuilder::KindFactory> &kinds()
     return k;
 }
 
-QFont fontWithSettings(QFont font, const QVariantMap &settings)
-{
-    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
-        const QString k = it.key().toLower();
-        if (k == QLatin1String("fontname"))
-            font.setFamily(it.value().toString());
-        else if (k == QLatin1String("fontsize"))
-            font.setPointSizeF(it.value().toDouble());
-        else if (k == QLatin1String("fontbold"))
-            font.setBold(it.value().toBool());
-        else if (k == QLatin1String("fontitalic"))
-            font.setItalic(it.value().toBool());
-        else if (k == QLatin1String("fontunderline"))
-            font.setUnderline(it.value().toBool());
-    }
-    return font;
-}
-
 bool isFontKey(const QString &k)
 {
     return k.startsWith(QLatin1String("font"), Qt::CaseInsensitive) && k.size() > 4;
+}
+
+Failure settingFailure(HostError code, const QString &where, const QString &key, const QString &reason)
+{
+    return Failure(code, where + QLatin1Char('.') + key + QLatin1String(": ") + reason);
+}
+
+// Settings come from form data as JSON values; a switch must be true or false.
+Result<bool> switchValue(const QVariant &value, const QString &where, const QString &key)
+{
+    if (value.typeId() != QMetaType::Bool)
+        return settingFailure(HostError::TypeMismatch, where, key, QStringLiteral("expected true or false"));
+    return value.toBool();
+}
+
+Result<double> numberValue(const QVariant &value, double min, double max, const QString &where, const QString &key)
+{
+    if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Int && value.typeId() != QMetaType::LongLong)
+        return settingFailure(HostError::TypeMismatch, where, key, QStringLiteral("expected a number"));
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d < min || d > max)
+        return settingFailure(HostError::Overflow, where, key,
+                              QStringLiteral("%1 is outside %2 to %3").arg(d).arg(min).arg(max));
+    return d;
+}
+
+// The font settings (FontName, FontSize, FontBold, FontItalic, FontUnderline)
+// applied to a font, each checked for its type.
+Result<QFont> fontWithSettings(QFont font, const QVariantMap &settings, const QString &where)
+{
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        const QString k = it.key().toLower();
+        if (!isFontKey(k))
+            continue;
+        if (k == QLatin1String("fontname")) {
+            if (it.value().typeId() != QMetaType::QString)
+                return settingFailure(HostError::TypeMismatch, where, it.key(), QStringLiteral("expected text"));
+            font.setFamily(it.value().toString());
+        } else if (k == QLatin1String("fontsize")) {
+            const auto size = numberValue(it.value(), 1, 2048, where, it.key());
+            if (!size)
+                return size.failure();
+            font.setPointSizeF(size.value());
+        } else if (k == QLatin1String("fontbold") || k == QLatin1String("fontitalic")
+                   || k == QLatin1String("fontunderline")) {
+            const auto on = switchValue(it.value(), where, it.key());
+            if (!on)
+                return on.failure();
+            if (k == QLatin1String("fontbold"))
+                font.setBold(on.value());
+            else if (k == QLatin1String("fontitalic"))
+                font.setItalic(on.value());
+            else
+                font.setUnderline(on.value());
+        }
+    }
+    return font;
 }
 
 Result<void> applySettings(QObject *object, const ControlData &data)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     auto *timer = qobject_cast<QTimer *>(object);
+    const QString where = data.objectName();
 
     if (widget && std::any_of(data.settings.keyBegin(), data.settings.keyEnd(), isFontKey)) {
-        widget->setFont(fontWithSettings(widget->font(), data.settings));
+        const auto font = fontWithSettings(widget->font(), data.settings, where);
+        if (!font)
+            return font.failure();
+        widget->setFont(font.value());
     }
 
     // Settings that others depend on go first; visibility and enabling last.
@@ -87,23 +132,34 @@ Result<void> applySettings(QObject *object, const ControlData &data)
         const QString k = key.toLower();
         const QVariant value = data.settings.value(key);
         if (timer) {
-            if (k == QLatin1String("interval"))
-                timer->setInterval(value.toInt());
-            else if (k == QLatin1String("enabled"))
-                value.toBool() ? timer->start() : timer->stop();
+            if (k == QLatin1String("interval")) {
+                const auto interval = numberValue(value, 0, 65535, where, key);
+                if (!interval)
+                    return interval.failure();
+                timer->setInterval(int(interval.value()));
+            } else if (k == QLatin1String("enabled")) {
+                const auto on = switchValue(value, where, key);
+                if (!on)
+                    return on.failure();
+                on.value() ? timer->start() : timer->stop();
+            } else {
+                return settingFailure(HostError::MemberNotFound, where, key, QStringLiteral("not a timer setting"));
+            }
+            continue;
+        }
+        if (widget && (k == QLatin1String("visible") || k == QLatin1String("enabled"))) {
+            const auto on = switchValue(value, where, key);
+            if (!on)
+                return on.failure();
+            if (k == QLatin1String("visible"))
+                widget->setHidden(!on.value());
             else
-                return Result<void>(HostError::MemberNotFound, data.objectName() + QLatin1Char('.') + key);
-            continue;
-        }
-        if (widget && k == QLatin1String("visible")) {
-            widget->setHidden(!value.toBool());
-            continue;
-        }
-        if (widget && k == QLatin1String("enabled")) {
-            widget->setEnabled(value.toBool());
+                widget->setEnabled(on.value());
             continue;
         }
         if (widget && k == QLatin1String("tooltip")) {
+            if (value.typeId() != QMetaType::QString)
+                return settingFailure(HostError::TypeMismatch, where, key, QStringLiteral("expected text"));
             widget->setToolTip(value.toString());
             continue;
         }
@@ -115,18 +171,24 @@ Result<void> applySettings(QObject *object, const ControlData &data)
         // Colours are written as "&H00BBGGRR&" in the form data.
         if (v.typeId() == QMetaType::QString && v.toString().startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
             OleColor c = 0;
-            if (OleColors::fromText(v.toString(), &c))
-                v = QVariant::fromValue(c);
+            if (!OleColors::fromText(v.toString(), &c))
+                return settingFailure(HostError::TypeMismatch, where, key,
+                                      QStringLiteral("\"%1\" is not a colour").arg(v.toString()));
+            v = QVariant::fromValue(c);
         }
         const auto set = Dispatch::set(object, key, v);
         if (!set)
-            return Result<void>(set.error(), data.objectName() + QLatin1Char('.') + key + QLatin1String(": ") + set.message());
+            return settingFailure(set.error(), where, key, set.message());
     }
     return {};
 }
 
 Result<void> buildControl(QWidget *parent, const ControlData &data, const QFont &formFont, FormControls &controls)
 {
+    // Windows look controls up by name without regard to case.
+    if (controls.object(data.name, data.index))
+        return Result<void>(HostError::InvalidPropertyValue,
+                            data.objectName() + QLatin1String(": the name is given more than once"));
     QObject *object = nullptr;
     const auto factory = kinds().constFind(data.kind.toLower());
     if (factory != kinds().constEnd()) {
@@ -192,26 +254,43 @@ Result<FormControls> FormBuilder::build(QWidget *window, const FormData &form)
     window->setWindowTitle(form.caption);
 
     const QVariantMap &s = form.settings;
-    window->setFont(fontWithSettings(window->font(), s));
+    const auto font = fontWithSettings(window->font(), s, form.name);
+    if (!font)
+        return font.failure();
+    window->setFont(font.value());
 
     // The designs give the room inside the frame: their controls fill it exactly.
     const QSize client(Units::twipsToPixelsX(form.width), Units::twipsToPixelsY(form.height));
-    window->setFixedSize(client);
+    using Border = FormData::BorderStyle;
+    const Border border = form.borderStyle;
+    const bool sizable = border == Border::Sizable || border == Border::SizableToolWindow;
+    if (sizable)
+        window->resize(client);
+    else
+        window->setFixedSize(client);
 
     Qt::WindowFlags flags = qobject_cast<QDialog *>(window) ? Qt::Dialog : Qt::Window;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
-    if (s.value(QStringLiteral("ControlBox"), true).toBool())
-        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (border == Border::FixedToolWindow || border == Border::SizableToolWindow)
+        flags = Qt::Tool;
+    if (border == Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (!sizable)
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
+        if (s.value(QStringLiteral("ControlBox"), true).toBool()) {
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+            if (border == Border::Sizable)
+                flags |= Qt::WindowMinMaxButtonsHint;
+        }
+    }
     window->setWindowFlags(flags);
 
     if (s.contains(QStringLiteral("BackColor"))) {
-        OleColor c = 0;
-        if (OleColors::fromText(s.value(QStringLiteral("BackColor")).toString(), &c)) {
-            QPalette p = window->palette();
-            p.setColor(QPalette::Window, OleColors::toQColor(c));
-            window->setPalette(p);
-            window->setAutoFillBackground(true);
-        }
+        QPalette p = window->palette();
+        p.setColor(QPalette::Window, OleColors::toQColor(s.value(QStringLiteral("BackColor")).value<OleColor>()));
+        window->setPalette(p);
+        window->setAutoFillBackground(true);
     }
     if (s.contains(QStringLiteral("Picture"))) {
         // White under the picture, as far as the picture leaves it showing.

@@ -23,6 +23,30 @@ QList<QObject *> FormControls::array(const QString &name) const
     return result;
 }
 
+QList<FormControls::Need> FormControls::array(const QString &name, int count, const QMetaObject *type)
+{
+    QList<Need> needs;
+    for (int i = 0; i < count; ++i)
+        needs.append(Need{name, i, type});
+    return needs;
+}
+
+Result<void> FormControls::require(const QList<Need> &needs) const
+{
+    for (const Need &need : needs) {
+        const QString shown = need.index < 0 ? need.name : QStringLiteral("%1(%2)").arg(need.name).arg(need.index);
+        const QObject *found = object(need.name, need.index);
+        if (!found)
+            return Result<void>(HostError::ObjectRequired, shown + QLatin1String(" is missing from the design"));
+        if (need.type && !need.type->cast(const_cast<QObject *>(found)))
+            return Result<void>(HostError::TypeMismatch,
+                                QStringLiteral("%1 is a %2, not a %3")
+                                    .arg(shown, QLatin1String(found->metaObject()->className()),
+                                         QLatin1String(need.type->className())));
+    }
+    return {};
+}
+
 PropertyStore FormControls::store(const QString &name, int index) const
 {
     return m_stores->value(key(name, index));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostresult.h"
 #include "platform_export.h"
 #include "propertystore.h"
 
@@ -18,6 +19,21 @@ class HostedControl;
 class PLATFORM_EXPORT FormControls
 {
 public:
+    // A control a window's behaviour relies on: its name, its index in a
+    // control array (-1 for none), and the class it must be (nullptr: any).
+    struct Need
+    {
+        QString name;
+        int index = -1;
+        const QMetaObject *type = nullptr;
+    };
+    // Indexes 0 to count - 1 of a control array.
+    static QList<Need> array(const QString &name, int count, const QMetaObject *type = nullptr);
+    // Each needed control is there and of its class; otherwise the first that
+    // is not, so a faulty design is refused when the window is built instead
+    // of surfacing later as a missing control.
+    Result<void> require(const QList<Need> &needs) const;
+
     QObject *object(const QString &name, int index = -1) const;
     template<typename T>
     T *get(const QString &name, int index = -1) const { return qobject_cast<T *>(object(name, index)); }

@@ -31,15 +31,29 @@ struct PLATFORM_EXPORT ControlData
 };
 
 // The design of a window, read from a JSON file under resources/forms.
+//
+// Read strictly: the window's and each control's keys are the known ones,
+// each of its JSON type; numbers are range-checked (places and sizes within
+// MaxTwips) before anything converts them; window settings are the known
+// ones (matched without regard to case, stored under their usual spelling)
+// with their types checked; a control name and index appear once (names
+// compare without regard to case); a "format", when given, is FormData::Format.
+// Control settings are checked against the control when it is built.
 struct PLATFORM_EXPORT FormData
 {
+    enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+
+    static constexpr double MaxTwips = 1000000;
+    static const QString Format;
+
     QString name;
     QString caption;
     double width = 0, height = 0; // the room inside the window frame, in twips
+    BorderStyle borderStyle = BorderStyle::FixedDialog;
     QVariantMap settings;
     QList<ControlData> controls;
 
-    static Result<FormData> fromJson(const QByteArray &json);
+    static Result<FormData> fromJson(const QByteArray &json, const QString &source = QStringLiteral("form data"));
     static Result<FormData> load(const QString &path);
 };
 

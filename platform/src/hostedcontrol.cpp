@@ -1,5 +1,6 @@
 #include "hostedcontrol.h"
 
+#include "controlgeometry.h"
 #include "drawingcontext.h"
 #include "handletable.h"
 #include "units.h"
@@ -43,6 +44,15 @@ quint32 HostedControl::hdc()
 {
     return m_dc->handle();
 }
+
+double HostedControl::hostLeft() const { return ControlGeometry::left(this); }
+double HostedControl::hostTop() const { return ControlGeometry::top(this); }
+double HostedControl::hostWidth() const { return ControlGeometry::width(this); }
+double HostedControl::hostHeight() const { return ControlGeometry::height(this); }
+void HostedControl::setHostLeft(double twips) { ControlGeometry::setLeft(this, twips); }
+void HostedControl::setHostTop(double twips) { ControlGeometry::setTop(this, twips); }
+void HostedControl::setHostWidth(double twips) { ControlGeometry::setWidth(this, twips); }
+void HostedControl::setHostHeight(double twips) { ControlGeometry::setHeight(this, twips); }
 
 double HostedControl::scaleWidth() const { return pixelsToScaleX(width()); }
 double HostedControl::scaleHeight() const { return pixelsToScaleY(height()); }

@@ -28,6 +28,17 @@ struct AmbientProperties
 class PLATFORM_EXPORT HostedControl : public QWidget
 {
     Q_OBJECT
+    // What the host provides to every control it places, reachable by name
+    // beside the control's own members (see Dispatch): the window handle, the
+    // placement in twips, visibility and enabling. A control that declares a
+    // member of the same name overrides it.
+    Q_PROPERTY(quint32 hwnd READ hwnd)
+    Q_PROPERTY(double Left READ hostLeft WRITE setHostLeft)
+    Q_PROPERTY(double Top READ hostTop WRITE setHostTop)
+    Q_PROPERTY(double Width READ hostWidth WRITE setHostWidth)
+    Q_PROPERTY(double Height READ hostHeight WRITE setHostHeight)
+    Q_PROPERTY(bool Visible READ hostVisible WRITE setHostVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
 public:
     enum class ScaleMode { Twips, Pixels };
@@ -46,6 +57,20 @@ public:
     quint32 hwnd();
     quint32 hdc();
 
+    // Placement in twips within the container, as the host keeps it.
+    double hostLeft() const;
+    double hostTop() const;
+    double hostWidth() const;
+    double hostHeight() const;
+    void setHostLeft(double twips);
+    void setHostTop(double twips);
+    void setHostWidth(double twips);
+    void setHostHeight(double twips);
+    // Whether the host shows the control: its own setting, whatever its
+    // container's state (a control on a hidden window is still "visible").
+    bool hostVisible() const { return !isHidden(); }
+    void setHostVisible(bool visible) { setHidden(!visible); }
+
     ScaleMode scaleMode() const { return m_scaleMode; }
     void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
     double scaleWidth() const;
@@ -60,7 +85,8 @@ public:
     bool autoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on);
     QColor backColor() const { return m_backColor; }
-    // Clears the persistent image, as a new background colour always did.
+    // A new background colour clears the persistent image: whatever was drawn
+    // on the old background would otherwise sit on the wrong colour.
     void setBackColor(const QColor &color);
     // Both follow the control's current size, also while it is hidden and
     // has not been sent its resize yet. The image is kept at the device pixel

@@ -28,4 +28,10 @@ QString describe(HostError error)
     return QStringLiteral("Error %1").arg(int(error));
 }
 
+QString describe(const Failure &failure)
+{
+    return failure.detail.isEmpty() ? describe(failure.code)
+                                    : describe(failure.code) + QLatin1String(": ") + failure.detail;
+}
+
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "propertystore.h"
 
+#include "jsonreader.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -175,7 +177,8 @@ Result<bool> PropertyStore::readBoolean(const QString &key, bool defaultValue) c
 
 Result<qint16> PropertyStore::readInteger(const QString &key, qint16 defaultValue) const
 {
-    // Conversions to whole numbers round half to even, as assignments did.
+    // Conversions to whole numbers round half to even, like every other
+    // conversion the host makes (Dispatch coerces the same way).
     const auto n = readNumber(key, defaultValue, -32768.5, 32767.5);
     if (!n)
         return n.failure();
@@ -279,79 +282,170 @@ QJsonArray PropertyStore::toJsonArray() const
     return array;
 }
 
-Result<PropertyStore> PropertyStore::fromJsonArray(const QJsonArray &array)
+namespace {
+
+const QString Format = QStringLiteral("quillora-property-store/1");
+
+Result<QVariant> readFont(const JsonReader &entry)
 {
+    const auto font = entry.child(QStringLiteral("value"));
+    if (!font)
+        return font.failure();
+    auto f = FontObject::read(font.value());
+    if (!f)
+        return f.failure();
+    return QVariant::fromValue(f.value());
+}
+
+Result<QVariant> readPicture(const JsonReader &entry)
+{
+    const auto picture = entry.child(QStringLiteral("value"));
+    if (!picture)
+        return picture.failure();
+    const JsonReader &r = picture.value();
+    if (const auto known = r.allowOnly({QStringLiteral("file"), QStringLiteral("png")}); !known)
+        return known.failure();
+    if (r.has(QStringLiteral("file")) && r.has(QStringLiteral("png")))
+        return r.fail(HostError::InvalidPropertyValue, QStringLiteral("file"), QStringLiteral("a picture is a file or PNG data, not both"));
+    for (const QString &key : {QStringLiteral("file"), QStringLiteral("png")}) {
+        if (const auto text = r.string(key, QString()); !text)
+            return text.failure();
+    }
+    PictureObject p;
+    if (!PictureObject::fromJson(r.object(), &p))
+        return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("value"), QStringLiteral("the picture cannot be read"));
+    return QVariant::fromValue(p);
+}
+
+Result<QVariant> readColor(const JsonReader &entry)
+{
+    const QJsonValue v = entry.object().value(QStringLiteral("value"));
+    if (v.isString()) {
+        OleColor c = 0;
+        if (!OleColors::fromText(v.toString(), &c))
+            return entry.fail(HostError::TypeMismatch, QStringLiteral("value"),
+                              QStringLiteral("\"%1\" is not a colour").arg(v.toString()));
+        return QVariant::fromValue(c);
+    }
+    // A negative whole number is the same 32 bits as the unsigned colour.
+    const auto n = entry.whole(QStringLiteral("value"), -2147483648LL, 4294967295LL);
+    if (!n)
+        return n.failure();
+    return QVariant::fromValue(OleColor(quint64(n.value()) & 0xFFFFFFFFu));
+}
+
+Result<QVariant> readValue(const JsonReader &entry, PropertyStore::Type type)
+{
+    const QString value = QStringLiteral("value");
+    switch (type) {
+    case PropertyStore::Type::Boolean: {
+        const auto b = entry.boolean(value);
+        if (!b)
+            return b.failure();
+        return QVariant::fromValue(qint16(b.value() ? -1 : 0));
+    }
+    case PropertyStore::Type::Integer: {
+        const auto n = entry.whole(value, -32768, 32767);
+        if (!n)
+            return n.failure();
+        return QVariant::fromValue(qint16(n.value()));
+    }
+    case PropertyStore::Type::Long: {
+        const auto n = entry.whole(value, -2147483648LL, 2147483647LL);
+        if (!n)
+            return n.failure();
+        return QVariant::fromValue(qint32(n.value()));
+    }
+    case PropertyStore::Type::Single: {
+        const double max = double(std::numeric_limits<float>::max());
+        const auto n = entry.number(value, -max, max);
+        if (!n)
+            return n.failure();
+        return QVariant::fromValue(float(n.value()));
+    }
+    case PropertyStore::Type::Double: {
+        const double max = std::numeric_limits<double>::max();
+        const auto n = entry.number(value, -max, max);
+        if (!n)
+            return n.failure();
+        return QVariant::fromValue(n.value());
+    }
+    case PropertyStore::Type::String: {
+        const auto text = entry.string(value);
+        if (!text)
+            return text.failure();
+        return QVariant(text.value());
+    }
+    case PropertyStore::Type::Color: return readColor(entry);
+    case PropertyStore::Type::Font: return readFont(entry);
+    case PropertyStore::Type::Picture: return readPicture(entry);
+    }
+    return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("type"), QStringLiteral("unknown type"));
+}
+
+} // namespace
+
+Result<PropertyStore> PropertyStore::read(const JsonReader &owner, const QString &key)
+{
+    const auto array = owner.array(key);
+    if (!array)
+        return array.failure();
     PropertyStore store;
-    for (const QJsonValue &item : array) {
-        const QJsonObject o = item.toObject();
-        const QString key = o.value(QStringLiteral("name")).toString();
+    for (qsizetype i = 0; i < array.value().size(); ++i) {
+        const auto item = owner.item(key, array.value(), i);
+        if (!item)
+            return item.failure();
+        const JsonReader &entry = item.value();
+        if (const auto known = entry.allowOnly({QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("value")}); !known)
+            return known.failure();
+        const auto name = entry.string(QStringLiteral("name"));
+        if (!name)
+            return name.failure();
+        if (name.value().trimmed().isEmpty())
+            return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("name"), QStringLiteral("empty"));
+        // Keys match without regard to case, so two spellings of one key would
+        // leave it unclear which value counts.
+        if (store.contains(name.value()))
+            return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("name"),
+                              QStringLiteral("\"%1\" is given more than once").arg(name.value()));
+        const auto typeText = entry.string(QStringLiteral("type"));
+        if (!typeText)
+            return typeText.failure();
         Type type = Type::String;
-        if (key.isEmpty() || !typeFromName(o.value(QStringLiteral("type")).toString(), &type))
-            return Result<PropertyStore>(HostError::TypeMismatch, QStringLiteral("malformed entry"));
-        const QJsonValue v = o.value(QStringLiteral("value"));
-        QVariant value;
-        switch (type) {
-        case Type::Boolean:
-            value = QVariant::fromValue(qint16(v.isBool() ? (v.toBool() ? -1 : 0) : (v.toDouble() != 0 ? -1 : 0)));
-            break;
-        case Type::Integer: {
-            const double d = v.toDouble();
-            if (!v.isDouble() || d < -32768 || d > 32767)
-                return Result<PropertyStore>(HostError::Overflow, key);
-            value = QVariant::fromValue(qint16(d));
-            break;
-        }
-        case Type::Long: {
-            const double d = v.toDouble();
-            if (!v.isDouble() || d < -2147483648.0 || d > 2147483647.0)
-                return Result<PropertyStore>(HostError::Overflow, key);
-            value = QVariant::fromValue(qint32(d));
-            break;
-        }
-        case Type::Single: value = QVariant::fromValue(float(v.toDouble())); break;
-        case Type::Double: value = QVariant::fromValue(v.toDouble()); break;
-        case Type::String: value = v.toString(); break;
-        case Type::Color: {
-            OleColor c = 0;
-            if (!OleColors::fromText(v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString(), &c))
-                return Result<PropertyStore>(HostError::TypeMismatch, key);
-            value = QVariant::fromValue(c);
-            break;
-        }
-        case Type::Font: {
-            FontObject f;
-            if (!FontObject::fromJson(v.toObject(), &f))
-                return Result<PropertyStore>(HostError::TypeMismatch, key);
-            value = QVariant::fromValue(f);
-            break;
-        }
-        case Type::Picture: {
-            PictureObject p;
-            if (!PictureObject::fromJson(v.toObject(), &p))
-                return Result<PropertyStore>(HostError::InvalidPropertyValue, key);
-            value = QVariant::fromValue(p);
-            break;
-        }
-        }
-        store.put(key, type, value);
+        if (!typeFromName(typeText.value(), &type))
+            return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("type"),
+                              QStringLiteral("\"%1\" is not a property type").arg(typeText.value()));
+        const auto value = readValue(entry, type);
+        if (!value)
+            return value.failure();
+        store.put(name.value(), type, value.value());
     }
     return store;
 }
 
+Result<PropertyStore> PropertyStore::fromJsonArray(const QJsonArray &array, const QString &source)
+{
+    return read(JsonReader(QJsonObject{{QStringLiteral("properties"), array}}, source), QStringLiteral("properties"));
+}
+
 QByteArray PropertyStore::toJson() const
 {
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("quillora-property-store/1")},
+    const QJsonObject root{{QStringLiteral("format"), Format},
                            {QStringLiteral("properties"), toJsonArray()}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-Result<PropertyStore> PropertyStore::fromJson(const QByteArray &json)
+Result<PropertyStore> PropertyStore::fromJson(const QByteArray &json, const QString &source)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (doc.isNull() || !doc.isObject())
-        return Result<PropertyStore>(HostError::TypeMismatch, error.errorString());
-    return fromJsonArray(doc.object().value(QStringLiteral("properties")).toArray());
+    const auto doc = JsonReader::document(json, source);
+    if (!doc)
+        return doc.failure();
+    const JsonReader &root = doc.value();
+    if (const auto known = root.allowOnly({QStringLiteral("format"), QStringLiteral("properties")}); !known)
+        return known.failure();
+    if (const auto format = root.checkFormat(Format, true); !format)
+        return format.failure();
+    return read(root, QStringLiteral("properties"));
 }
 
 bool operator==(const PropertyStore &a, const PropertyStore &b)

@@ -13,6 +13,8 @@
 
 namespace Platform {
 
+class JsonReader;
+
 // A control's design-time settings as its host keeps them: typed values under
 // names matched without regard to case, in the order they were written. A
 // value equal to its default is never written, so reading it back gives the
@@ -54,12 +56,19 @@ public:
     Result<FontObject> readFont(const QString &key, const FontObject &defaultValue) const;
     Result<PictureObject> readPicture(const QString &key) const;
 
+    // The stored text is read strictly: each entry has exactly a name, a type
+    // and a value of that type within its range; a name appears once; the
+    // document names its format. Errors name the source, the key and why.
     QJsonArray toJsonArray() const;
-    static Result<PropertyStore> fromJsonArray(const QJsonArray &array);
+    static Result<PropertyStore> fromJsonArray(const QJsonArray &array,
+                                               const QString &source = QStringLiteral("property store"));
     QByteArray toJson() const;
-    static Result<PropertyStore> fromJson(const QByteArray &json);
+    static Result<PropertyStore> fromJson(const QByteArray &json,
+                                          const QString &source = QStringLiteral("property store"));
+    // The entries in the array under `key` of a larger document (form data).
+    static Result<PropertyStore> read(const JsonReader &owner, const QString &key);
 
-    friend bool operator==(const PropertyStore &a, const PropertyStore &b);
+    friend PLATFORM_EXPORT bool operator==(const PropertyStore &a, const PropertyStore &b);
 
 private:
     struct Entry

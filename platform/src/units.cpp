@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform {
@@ -43,6 +44,11 @@ void Units::overrideDpi(double dpi) { dpiOverride() = dpi; }
 
 qint64 Units::roundHalfEven(double value)
 {
+    // Beyond what 64 bits hold the conversion would be undefined: saturate.
+    constexpr double Limit = 9.0e18;
+    if (std::isnan(value))
+        return 0;
+    value = std::clamp(value, -Limit, Limit);
     const double floor = std::floor(value);
     const double diff = value - floor;
     if (diff > 0.5)
@@ -53,12 +59,22 @@ qint64 Units::roundHalfEven(double value)
     return (f % 2 == 0) ? f : f + 1;
 }
 
-int Units::twipsToPixelsX(double twips) { return int(roundHalfEven(twips / twipsPerPixelX())); }
-int Units::twipsToPixelsY(double twips) { return int(roundHalfEven(twips / twipsPerPixelY())); }
+namespace {
+// Outside data can carry any double; a widget takes at most this many pixels,
+// and converting a larger double to int would be undefined.
+int toPixels(double value)
+{
+    constexpr double Limit = 16777215; // QWIDGETSIZE_MAX
+    return int(Units::roundHalfEven(std::clamp(value, -Limit, Limit)));
+}
+} // namespace
+
+int Units::twipsToPixelsX(double twips) { return toPixels(twips / twipsPerPixelX()); }
+int Units::twipsToPixelsY(double twips) { return toPixels(twips / twipsPerPixelY()); }
 double Units::pixelsToTwipsX(double pixels) { return pixels * twipsPerPixelX(); }
 double Units::pixelsToTwipsY(double pixels) { return pixels * twipsPerPixelY(); }
-int Units::himetricToPixelsX(double himetric) { return int(roundHalfEven(himetric * logicalDpiX() / HiMetricPerInch)); }
-int Units::himetricToPixelsY(double himetric) { return int(roundHalfEven(himetric * logicalDpiY() / HiMetricPerInch)); }
+int Units::himetricToPixelsX(double himetric) { return toPixels(himetric * logicalDpiX() / HiMetricPerInch); }
+int Units::himetricToPixelsY(double himetric) { return toPixels(himetric * logicalDpiY() / HiMetricPerInch); }
 double Units::pixelsToHimetricX(double pixels) { return pixels * HiMetricPerInch / logicalDpiX(); }
 double Units::pixelsToHimetricY(double pixels) { return pixels * HiMetricPerInch / logicalDpiY(); }
 double Units::himetricToTwips(double himetric) { return himetric * TwipsPerInch / HiMetricPerInch; }

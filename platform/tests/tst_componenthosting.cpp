@@ -1,8 +1,11 @@
 #include "componentregistry.h"
+#include "controlgeometry.h"
 #include "dispatch.h"
 #include "handletable.h"
 #include "hostedcontrol.h"
 
+#include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +28,8 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { ComponentRegistry::addSearchPath(QStringLiteral(QUILLORA_TEST_PLUGIN_DIR)); }
+
     void createsByClassIdentifier()
     {
         QWidget host;
@@ -125,6 +130,100 @@ private Q_SLOTS:
                  HostError::MemberNotFound);
     }
 
+    // By name a caller reaches the component's own members and the few the
+    // host provides, nothing of the widget or object underneath.
+    void refusesMembersOutsideTheComponent_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"deleteLater", "close", "hide", "show", "raise", "lower", "update", "repaint",
+                                 "setFocus", "grab", "destroyed", "objectName", "styleSheet", "geometry",
+                                 "windowTitle", "parent", "propertyChanged", "setStyleSheet", "setGeometry"}) {
+            QTest::newRow(qPrintable(QStringLiteral("get %1").arg(QLatin1String(name)))) << "get" << name;
+            QTest::newRow(qPrintable(QStringLiteral("call %1").arg(QLatin1String(name)))) << "call" << name;
+        }
+        for (const char *name : {"styleSheet", "geometry", "windowTitle", "objectName", "minimumWidth", "toolTip"})
+            QTest::newRow(qPrintable(QStringLiteral("set %1").arg(QLatin1String(name)))) << "set" << name;
+        for (const char *name : {"destroyed", "objectNameChanged", "windowTitleChanged", "propertyChanged"})
+            QTest::newRow(qPrintable(QStringLiteral("event %1").arg(QLatin1String(name)))) << "event" << name;
+    }
+    void refusesMembersOutsideTheComponent()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        QWidget host;
+        QPointer<QObject> probe = createProbe(&host);
+        QVERIFY(probe);
+        const QString title = QStringLiteral("untouched");
+        host.setWindowTitle(title);
+        HostError error = HostError::None;
+        if (how == QLatin1String("get"))
+            error = Dispatch::get(probe, name).error();
+        else if (how == QLatin1String("call"))
+            error = Dispatch::call(probe, name).error();
+        else if (how == QLatin1String("set"))
+            error = Dispatch::set(probe, name, QStringLiteral("x")).error();
+        else
+            error = Dispatch::connectEvent(probe, name, &host, [](QVariantList &) {}).error();
+        QCOMPARE(error, HostError::MemberNotFound);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(probe); // not deleted behind the caller's back
+        QCOMPARE(host.windowTitle(), title);
+    }
+
+    void reachesWhatTheHostProvides()
+    {
+        QWidget host;
+        auto *probe = qobject_cast<HostedControl *>(createProbe(&host));
+        QVERIFY(probe);
+        QCOMPARE(Dispatch::hostMemberNames(),
+                 (QStringList{QStringLiteral("hwnd"), QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                              QStringLiteral("Height"), QStringLiteral("Visible"), QStringLiteral("Enabled")}));
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("HWND")).value().value<quint32>(), probe->hwnd());
+        QCOMPARE(Dispatch::set(probe, QStringLiteral("hwnd"), 5).error(), HostError::MemberNotFound);
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Left"), 300));
+        QVERIFY(Dispatch::set(probe, QStringLiteral("top"), 150));
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Width"), 1500));
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Height"), 450));
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("Width")).value().toDouble(), 1500.0);
+        QCOMPARE(ControlGeometry::twips(probe), QRectF(300, 150, 1500, 450));
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Visible"), false));
+        QVERIFY(probe->isHidden());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("visible")).value().toBool(), false);
+        // The probe declares its own Enabled, which wins over the host's.
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Enabled"), false));
+        QVERIFY(probe->isEnabled());
+        // A placement far beyond any screen is held at what a widget can take.
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Width"), 1e300));
+        QVERIFY(probe->width() > 0);
+
+        // A plain object that is no control gets nothing from the host.
+        QObject plain;
+        QCOMPARE(Dispatch::get(&plain, QStringLiteral("objectName")).error(), HostError::MemberNotFound);
+        QCOMPARE(Dispatch::get(&plain, QStringLiteral("Width")).error(), HostError::MemberNotFound);
+    }
+
+    void looksOnlyWhereTheBuildOrTheInstallPutComponents()
+    {
+        const QStringList paths = ComponentRegistry::searchPaths();
+        // The test-only folder this suite added, then the build tree's folder:
+        // nothing relative to the current directory.
+        QCOMPARE(paths.size(), 2);
+        QCOMPARE(paths.first(), QStringLiteral(QUILLORA_TEST_PLUGIN_DIR));
+        QVERIFY(QDir::isAbsolutePath(paths.last()));
+        QCOMPARE(QDir(paths.last()).dirName(), QStringLiteral("plugins"));
+        QVERIFY(ComponentRegistry::libraryOf(QStringLiteral("quilloratest.PROBE")).contains(QLatin1String("quillora_probe")));
+        QVERIFY(ComponentRegistry::libraryOf(QStringLiteral("Nobody.Nothing")).isEmpty());
+
+        // From another current directory the same components are found.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        ComponentRegistry::rescan();
+        const bool found = ComponentRegistry::isRegistered(QStringLiteral("QuilloraTest.Probe"));
+        QDir::setCurrent(before);
+        QVERIFY(found);
+    }
+
     void listsMembersInDeclaredOrder()
     {
         QWidget host;
@@ -146,14 +245,14 @@ private Q_SLOTS:
         QCOMPARE(Dispatch::get(probe, QStringLiteral("Caption")).value().toString(), QStringLiteral("Probe1"));
 
         QSignalSpy changed(probe, &HostedControl::propertyChanged);
-        Dispatch::set(probe, QStringLiteral("Caption"), QStringLiteral("Probe"));
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Caption"), QStringLiteral("Probe")));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Caption"));
 
         PropertyStore store;
         probe->save(store);
         QVERIFY(store.isEmpty()); // "Probe" and 0 are the defaults
-        Dispatch::set(probe, QStringLiteral("Level"), 3);
+        QVERIFY(Dispatch::set(probe, QStringLiteral("Level"), 3));
         probe->save(store);
         QCOMPARE(store.keys(), QStringList{QStringLiteral("Level")});
 

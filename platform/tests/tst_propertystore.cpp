@@ -5,6 +5,13 @@
 
 using namespace Platform;
 
+namespace {
+QByteArray storeText(const QByteArray &entries)
+{
+    return R"({"format":"quillora-property-store/1","properties":[)" + entries + "]}";
+}
+} // namespace
+
 class TestPropertyStore : public QObject
 {
     Q_OBJECT
@@ -92,8 +99,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, entry);
         QFETCH(int, expected);
-        const auto store = PropertyStore::fromJson("{\"properties\":[" + entry + "]}");
-        QVERIFY(store.ok());
+        const auto store = PropertyStore::fromJson(storeText(entry));
+        QVERIFY2(store.ok(), qPrintable(store.message()));
         const auto value = store.value().readInteger(QStringLiteral("x"), 7);
         QCOMPARE(int(value.error()), expected);
     }
@@ -103,16 +110,89 @@ private Q_SLOTS:
         PropertyStore store;
         store.writeBoolean(QStringLiteral("On"), true, false);
         QCOMPARE(store.readInteger(QStringLiteral("On"), 0).value(), qint16(-1));
-        const auto fromNumber = PropertyStore::fromJson(R"({"properties":[{"name":"On","type":"integer","value":5}]})");
+        const auto fromNumber = PropertyStore::fromJson(storeText(R"({"name":"On","type":"integer","value":5})"));
         QCOMPARE(fromNumber.value().readBoolean(QStringLiteral("On"), false).value(), true);
     }
 
-    void rejectsMalformedText()
+    // Each malformed store is refused as a whole, with the source, the key and
+    // the reason in the message.
+    void rejectsMalformedStores_data()
     {
-        QVERIFY(!PropertyStore::fromJson("not json").ok());
-        QVERIFY(!PropertyStore::fromJson(R"({"properties":[{"name":"X","type":"colour","value":1}]})").ok());
-        QVERIFY(!PropertyStore::fromJson(R"({"properties":[{"name":"X","type":"integer","value":70000}]})").ok());
-        QVERIFY(!PropertyStore::fromJson(R"({"properties":[{"name":"X","type":"color","value":"green"}]})").ok());
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<HostError>("error");
+        QTest::addColumn<QString>("names");
+
+        const auto entries = [](const char *e) { return storeText(e); };
+        QTest::newRow("not JSON") << QByteArray("not json") << HostError::InvalidPropertyValue << "not valid JSON";
+        QTest::newRow("not an object") << QByteArray("[1]") << HostError::InvalidPropertyValue << "not a JSON object";
+        QTest::newRow("format missing") << QByteArray(R"({"properties":[]})") << HostError::InvalidPropertyValue << "format: missing";
+        QTest::newRow("format of another kind") << QByteArray(R"({"format":"quillora-form/1","properties":[]})")
+                                                << HostError::InvalidPropertyValue << "format";
+        QTest::newRow("unknown top-level key") << QByteArray(R"({"format":"quillora-property-store/1","properties":[],"extra":1})")
+                                               << HostError::InvalidPropertyValue << "extra: unknown key";
+        QTest::newRow("properties not an array") << QByteArray(R"({"format":"quillora-property-store/1","properties":"oops"})")
+                                                 << HostError::TypeMismatch << "properties: expected an array";
+        QTest::newRow("entry not an object") << entries("3") << HostError::TypeMismatch << "properties[0]";
+        QTest::newRow("unknown entry key") << entries(R"({"name":"X","type":"long","value":1,"unit":"px"})")
+                                           << HostError::InvalidPropertyValue << "properties[0].unit";
+        QTest::newRow("name missing") << entries(R"({"type":"long","value":1})") << HostError::InvalidPropertyValue << "name: missing";
+        QTest::newRow("empty name") << entries(R"({"name":" ","type":"long","value":1})") << HostError::InvalidPropertyValue << "name: empty";
+        QTest::newRow("name twice in two spellings")
+            << entries(R"({"name":"Caption","type":"string","value":"a"},{"name":"CAPTION","type":"string","value":"b"})")
+            << HostError::InvalidPropertyValue << "properties[1].name";
+        QTest::newRow("unknown type") << entries(R"({"name":"X","type":"colour","value":1})") << HostError::InvalidPropertyValue << "colour";
+        QTest::newRow("value missing") << entries(R"({"name":"X","type":"long"})") << HostError::InvalidPropertyValue << "value: missing";
+        QTest::newRow("number for a string") << entries(R"({"name":"X","type":"string","value":12})") << HostError::TypeMismatch << "value";
+        QTest::newRow("text for a boolean") << entries(R"({"name":"X","type":"boolean","value":"abc"})") << HostError::TypeMismatch << "value";
+        QTest::newRow("number for a boolean") << entries(R"({"name":"X","type":"boolean","value":0})") << HostError::TypeMismatch << "value";
+        QTest::newRow("integer too big") << entries(R"({"name":"X","type":"integer","value":70000})") << HostError::Overflow << "value";
+        QTest::newRow("integer with a fraction") << entries(R"({"name":"X","type":"integer","value":1.5})") << HostError::TypeMismatch << "value";
+        QTest::newRow("long of 1e12") << entries(R"({"name":"X","type":"long","value":1e12})") << HostError::Overflow << "value";
+        QTest::newRow("single beyond float") << entries(R"({"name":"X","type":"single","value":1e300})") << HostError::Overflow << "value";
+        QTest::newRow("colour of 1e300") << entries(R"({"name":"X","type":"color","value":1e300})") << HostError::Overflow << "value";
+        QTest::newRow("colour beyond 32 bits") << entries(R"({"name":"X","type":"color","value":4294967296})") << HostError::Overflow << "value";
+        QTest::newRow("colour that is no colour") << entries(R"({"name":"X","type":"color","value":"green"})") << HostError::TypeMismatch << "green";
+        QTest::newRow("font as text") << entries(R"({"name":"F","type":"font","value":"Arial"})") << HostError::TypeMismatch << "value";
+        QTest::newRow("font without size") << entries(R"({"name":"F","type":"font","value":{"name":"Arial"}})")
+                                           << HostError::InvalidPropertyValue << "value.size: missing";
+        QTest::newRow("font of 1e12 points") << entries(R"({"name":"F","type":"font","value":{"name":"Arial","size":1e12}})")
+                                             << HostError::Overflow << "value.size";
+        QTest::newRow("font bold as text") << entries(R"({"name":"F","type":"font","value":{"name":"Arial","size":9,"bold":"yes"}})")
+                                           << HostError::TypeMismatch << "value.bold";
+        QTest::newRow("font with an unknown key") << entries(R"({"name":"F","type":"font","value":{"name":"Arial","size":9,"weight":700}})")
+                                                  << HostError::InvalidPropertyValue << "value.weight";
+        QTest::newRow("picture with file and data") << entries(R"({"name":"P","type":"picture","value":{"file":"a.png","png":""}})")
+                                                    << HostError::InvalidPropertyValue << "value.file";
+        QTest::newRow("picture file as a number") << entries(R"({"name":"P","type":"picture","value":{"file":3}})")
+                                                  << HostError::TypeMismatch << "value.file";
+    }
+    void rejectsMalformedStores()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(HostError, error);
+        QFETCH(QString, names);
+        const auto store = PropertyStore::fromJson(json, QStringLiteral("frmTest.json"));
+        QCOMPARE(store.error(), error);
+        QVERIFY2(store.message().contains(QLatin1String("frmTest.json")), qPrintable(store.message()));
+        QVERIFY2(store.message().contains(names), qPrintable(store.message()));
+    }
+
+    void readsEveryTypeBack()
+    {
+        const auto store = PropertyStore::fromJson(storeText(
+            R"({"name":"B","type":"boolean","value":true},{"name":"I","type":"integer","value":-32768},)"
+            R"({"name":"L","type":"long","value":2147483647},{"name":"C","type":"color","value":-1},)"
+            R"({"name":"H","type":"color","value":"&H8000000F&"},)"
+            R"({"name":"F","type":"font","value":{"name":"Arial","size":9,"bold":true}})"));
+        QVERIFY2(store.ok(), qPrintable(store.message()));
+        const PropertyStore &s = store.value();
+        QCOMPARE(s.readBoolean(QStringLiteral("b"), false).value(), true);
+        QCOMPARE(s.readInteger(QStringLiteral("i"), 0).value(), qint16(-32768));
+        QCOMPARE(s.readLong(QStringLiteral("l"), 0).value(), qint32(2147483647));
+        QCOMPARE(s.readColor(QStringLiteral("c"), 0).value(), OleColor(0xFFFFFFFF));
+        QCOMPARE(s.readColor(QStringLiteral("h"), 0).value(), OleColor(0x8000000F));
+        QCOMPARE(s.readFont(QStringLiteral("f"), FontObject()).value().bold, true);
+        QCOMPARE(s.readFont(QStringLiteral("f"), FontObject()).value().charset, 136);
     }
 };
 

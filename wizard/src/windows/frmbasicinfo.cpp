@@ -11,7 +11,7 @@
 #include "spinbutton.h"
 #include "textinput.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 using Platform::ComboBoxControl;
@@ -38,11 +38,29 @@ void fillList(ComboBoxControl *combo, const QStringList &entries)
 
 FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
 {
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, u":/forms/frmBasicInfo.json"_s);
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
+    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
+    const QList<FormControls::Need> needs = QList<FormControls::Need>{
+        {u"ExplorerBar1"_s, -1, &Controls::ExplorerBar::staticMetaObject},
+        {u"txtName"_s, -1, textType},
+        {u"txtHeight"_s, -1, textType},
+        {u"txtWeight"_s, -1, textType},
+        {u"UpDown1"_s, -1, &Controls::SpinButton::staticMetaObject},
+        {u"UpDown2"_s, -1, &Controls::SpinButton::staticMetaObject},
+        {u"cboSex"_s, -1, comboType},
+        {u"cboSchool"_s, -1, comboType},
+        {u"cboMajor"_s, -1, comboType},
+        {u"cboMinor"_s, -1, comboType},
+        {u"cboGrad"_s, -1, comboType},
+        {u"dateBirthday"_s, -1, &Controls::DatePicker::staticMetaObject},
+        {u"chkPersonality"_s, -1, &Controls::CheckBox::staticMetaObject},
+        {u"cmdOK"_s, -1, &Controls::ThemedButton::staticMetaObject},
+        {u"cmdNo"_s, -1, &Controls::ThemedButton::staticMetaObject},
+    } + FormControls::array(u"labTitle"_s, 9, &Controls::NiceLabel::staticMetaObject);
+    m_ready = WizardComponents::buildWindow(this, u":/forms/frmBasicInfo.json"_s, m_controls, needs);
+    if (!m_ready)
+        return;
     setModal(true);
 
     auto combo = [this](const char *name) { return m_controls.get<ComboBoxControl>(QLatin1String(name)); };

@@ -20,6 +20,9 @@ public:
     explicit FrmBasicInfo(QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
 
     // The entries as they stand in the controls.
     BasicAnswers answers() const;
@@ -34,5 +37,6 @@ private:
     QWidget *controlFor(BasicCheck check) const;
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
     QList<QWidget *> m_inputs; // in the order of the list's items
 };

@@ -9,7 +9,7 @@
 #include "tabstrip.h"
 #include "textinput.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <array>
 
@@ -54,13 +54,21 @@ const PageDesign &design(Page page)
 
 FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
 {
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmComputerSkill.json"));
-    if (!built) {
-        Platform::MessageService::show(built.message(), Platform::MessageIcon::Error);
-        return;
+    using Platform::FormControls;
+    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
+    QList<FormControls::Need> needs{
+        {QStringLiteral("XTab1"), -1, &Controls::TabStrip::staticMetaObject},
+        {QStringLiteral("cboProgHigh"), -1, comboType},
+        {QStringLiteral("cboHTML"), -1, comboType},
+        {QStringLiteral("cboDB"), -1, comboType},
+    };
+    needs += FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
+    for (const PageDesign &page : pages()) {
+        needs.append({page.panel});
+        needs += FormControls::array(page.toggles, page.skills);
     }
-    m_controls = built.value();
+    if (!WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmComputerSkill.json"), m_controls, needs))
+        return;
     setModal(true);
 
     auto *tabs = m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"));

@@ -14,7 +14,7 @@
 #include "pictureboxcontrol.h"
 #include "themedbutton.h"
 #include "themedframe.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,11 +25,21 @@ using Platform::LabelControl;
 FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmGlobalStep.json"));
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QMetaObject *buttonType = &ThemedButton::staticMetaObject;
+    const QList<FormControls::Need> needs = QList<FormControls::Need>{
+        {QStringLiteral("Picture2"), -1, &Platform::PictureBoxControl::staticMetaObject},
+        {QStringLiteral("fraIntro"), -1, &Controls::ThemedFrame::staticMetaObject},
+        {QStringLiteral("labInfo"), -1, &LabelControl::staticMetaObject},
+        {QStringLiteral("cmdSelectJob"), -1, buttonType},
+        {QStringLiteral("cmdBasicInfo"), -1, buttonType},
+        {QStringLiteral("cmdInterest"), -1, buttonType},
+        {QStringLiteral("cmdProfessional"), -1, buttonType},
+        {QStringLiteral("cmdResult"), -1, buttonType},
+    } + FormControls::array(QStringLiteral("labAbility"), 5, &LabelControl::staticMetaObject);
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmGlobalStep.json"), m_controls, needs);
+    if (!m_ready)
+        return;
 
     // Load: no category yet, the introductions, the splash window's icon.
     modGlob::SelectedJob = -1;
@@ -95,6 +105,8 @@ bool FrmGlobalStep::jobChosen() const
 void FrmGlobalStep::selectJob()
 {
     FrmSelectJob dialog(m_jobSelected, this);
+    if (!dialog.isReady())
+        return;
     dialog.exec();
     m_jobSelected = dialog.JobSelected();
     modGlob::SelectedJob = m_jobSelected;
@@ -105,6 +117,12 @@ void FrmGlobalStep::basicInfo()
     // Loaded once and only hidden between openings, so the entries stay.
     if (!m_basicInfo)
         m_basicInfo = new FrmBasicInfo(this);
+    if (!m_basicInfo->isReady()) {
+        // Tried again at the next click: the user may have put the component back.
+        delete m_basicInfo;
+        m_basicInfo = nullptr;
+        return;
+    }
     m_basicInfo->exec();
 }
 
@@ -113,6 +131,8 @@ void FrmGlobalStep::interest()
     if (!jobChosen())
         return;
     FrmHobby dialog(this);
+    if (!dialog.isReady())
+        return;
     dialog.exec();
 }
 
@@ -125,6 +145,8 @@ void FrmGlobalStep::professional()
     case 2:
     case 4: {
         FrmLanguage dialog(this);
+        if (!dialog.isReady())
+            return;
         dialog.exec();
         break;
     }

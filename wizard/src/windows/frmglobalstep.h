@@ -18,6 +18,9 @@ public:
     ~FrmGlobalStep() override;
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
     const QStringList &AbilityIntro() const { return m_abilityIntro; }
 
 protected:
@@ -35,6 +38,7 @@ private:
     bool jobChosen() const;
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
     QStringList m_abilityIntro;
     qint16 m_jobSelected = 0;
     FrmBasicInfo *m_basicInfo = nullptr;

@@ -6,7 +6,7 @@
 #include "modglob.h"
 #include "nicelabel.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <array>
 
@@ -18,11 +18,14 @@ FrmHobby::FrmHobby(QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmHobby.json"));
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QList<FormControls::Need> needs =
+        FormControls::array(QStringLiteral("labTitle"), ItemCount, &Controls::NiceLabel::staticMetaObject)
+        + FormControls::array(QStringLiteral("chkItem"), ItemCount, &Controls::CheckBox::staticMetaObject)
+        + FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmHobby.json"), m_controls, needs);
+    if (!m_ready)
+        return;
 
     const QStringList titles = HobbyComposer::hobbyTitlesFor(modGlob::SelectedJob);
     for (int i = 0; i < ItemCount; ++i) {

@@ -14,6 +14,9 @@ public:
     explicit FrmHobby(QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
 
 public Q_SLOTS:
     // There is no control box: Escape and the window manager's close leave
@@ -24,4 +27,5 @@ private:
     void confirm();
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
 };

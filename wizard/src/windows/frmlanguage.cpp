@@ -5,7 +5,7 @@
 #include "numberfieldvalidator.h"
 #include "textinput.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <QKeyEvent>
 
@@ -32,11 +32,22 @@ bool isEditingShortcut(QKeyEvent *event)
 
 FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
 {
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmLanguage.json"));
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
+    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
+    const QList<FormControls::Need> needs = QList<FormControls::Need>{
+        {QStringLiteral("cboGEPT"), -1, comboType},
+        {QStringLiteral("cboIELTS"), -1, comboType},
+        {QStringLiteral("txtOtherCer"), -1, textType},
+        {QStringLiteral("txtOtherLan"), -1, textType},
+    } + FormControls::array(QStringLiteral("cboEnglish"), 4, comboType)
+      + FormControls::array(QStringLiteral("cboCerti"), 4, comboType)
+      + FormControls::array(QStringLiteral("cboOtherLan"), 4, comboType)
+      + FormControls::array(QStringLiteral("txtGrade"), 2, textType)
+      + FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmLanguage.json"), m_controls, needs);
+    if (!m_ready)
+        return;
 
     for (auto *score : m_controls.arrayOf<Controls::TextInput>(QStringLiteral("txtGrade"))) {
         // Typed keys are filtered one by one in eventFilter; text that

@@ -16,6 +16,9 @@ public:
     explicit FrmLanguage(QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
 
     // The answers as the controls show them now.
     LanguageAnswers answers() const;
@@ -34,4 +37,5 @@ private:
     void cancel();
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
 };

@@ -4,7 +4,7 @@
 #include "formbuilder.h"
 #include "frmglobalstep.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <QTimer>
 
@@ -13,11 +13,15 @@ using Platform::ControlGeometry;
 FrmMain::FrmMain(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmMain.json"));
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QList<FormControls::Need> needs{
+        {QStringLiteral("Timer1"), -1, &QTimer::staticMetaObject},
+        {QStringLiteral("cmdStart"), -1, &Controls::ThemedButton::staticMetaObject},
+        {QStringLiteral("cmdLoading"), -1, &Controls::ThemedButton::staticMetaObject},
+    };
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmMain.json"), m_controls, needs);
+    if (!m_ready)
+        return;
 
     m_timer = m_controls.get<QTimer>(QStringLiteral("Timer1"));
     m_loading = m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdLoading"));
@@ -42,6 +46,11 @@ void FrmMain::timerTick()
 void FrmMain::startClicked()
 {
     auto *hub = new FrmGlobalStep;
+    if (!hub->isReady()) {
+        // The splash window stays, so the run can still be ended normally.
+        delete hub;
+        return;
+    }
     hub->show();
     Q_EMIT hubOpened(hub);
     close();

@@ -19,6 +19,9 @@ public:
     explicit FrmMain(QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
 
 Q_SIGNALS:
     // The hub is shown; the splash is about to go.
@@ -29,6 +32,7 @@ private:
     void startClicked();
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
     QTimer *m_timer = nullptr;
     Controls::ThemedButton *m_loading = nullptr;
 };

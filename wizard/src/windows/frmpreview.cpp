@@ -8,7 +8,7 @@
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "modglob.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <QDir>
 #include <QPainter>
@@ -45,13 +45,11 @@ QStringList functionTipTexts()
 
 FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 {
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, u":/forms/frmPreview.json"_s);
-    if (!built) {
-        MessageService::show(built.message(), MessageIcon::Error);
+    const QList<Platform::FormControls::Need> needs =
+        QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject}}
+        + Platform::FormControls::array(u"cmdFunction"_s, FunctionCount);
+    if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
         return;
-    }
-    m_controls = built.value();
     setModal(true);
 
     auto *page = m_controls.get<Platform::LabelControl>(u"labPreview"_s);

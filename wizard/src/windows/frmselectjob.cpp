@@ -6,7 +6,7 @@
 #include "modglob.h"
 #include "optionbutton.h"
 #include "themedbutton.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 #include <array>
 
@@ -36,11 +36,14 @@ FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
     : QDialog(parent), m_jobSelected(jobSelected)
 {
     setModal(true);
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmSelectJob.json"));
-    if (!built)
-        qFatal("%s", qPrintable(built.message()));
-    m_controls = built.value();
+    using Platform::FormControls;
+    const QList<FormControls::Need> needs = QList<FormControls::Need>{
+        {QStringLiteral("RadarSmall1")},
+    } + FormControls::array(QStringLiteral("optJobCate"), CategoryCount, &Controls::OptionButton::staticMetaObject)
+      + FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmSelectJob.json"), m_controls, needs);
+    if (!m_ready)
+        return;
 
     m_radar = m_controls.object(QStringLiteral("RadarSmall1"));
     for (auto *option : m_controls.arrayOf<Controls::OptionButton>(QStringLiteral("optJobCate")))

@@ -19,6 +19,9 @@ public:
     qint16 JobSelected() const { return m_jobSelected; }
 
     const Platform::FormControls &controls() const { return m_controls; }
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown.
+    bool isReady() const { return m_ready; }
 
 public Q_SLOTS:
     // There is no control box: Escape and the window manager's close leave
@@ -31,6 +34,7 @@ private:
     void cancel();
 
     Platform::FormControls m_controls;
+    bool m_ready = false;
     QObject *m_radar = nullptr;
     qint16 m_jobSelected = 0;
 };

@@ -1,18 +1,11 @@
 #include "frmsoftware.h"
 
-#include "formbuilder.h"
-#include "messageservice.h"
-#include "wizardcontrols.h"
+#include "wizardcomponents.h"
 
 FrmSoftware::FrmSoftware(QWidget *parent) : QDialog(parent)
 {
-    registerWizardControls();
-    auto built = Platform::FormBuilder::build(this, QStringLiteral(":/forms/frmSoftware.json"));
-    if (!built) {
-        Platform::MessageService::show(built.message(), Platform::MessageIcon::Error);
-        return;
-    }
-    m_controls = built.value();
-    setModal(true);
-    m_ready = true;
+    // A showcase without behaviour: it needs no particular control.
+    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmSoftware.json"), m_controls, {});
+    if (m_ready)
+        setModal(true);
 }

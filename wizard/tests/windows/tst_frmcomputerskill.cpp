@@ -147,7 +147,7 @@ private Q_SLOTS:
         FrmComputerSkill dialog;
         QObject *panel = dialog.controls().object(pageNames[page].panel);
         QVERIFY(panel);
-        QCOMPARE(panel->metaObject()->className(), "bPanel");
+        QCOMPARE(panel->metaObject()->className(), "Panel::bPanel");
         QCOMPARE(ControlGeometry::twips(qobject_cast<QWidget *>(panel)), QRectF(180, 810, 10365, 6315));
         QCOMPARE(member(panel, u"Caption"_s).toString(), u"剩餘的技能點數：3"_s);
         QCOMPARE(member(panel, u"ForeColor"_s).value<quint32>(), foreColor);

@@ -144,7 +144,7 @@ private Q_SLOTS:
         FrmLanguage dialog;
         QObject *object = dialog.controls().object(panel);
         QVERIFY(object);
-        QCOMPARE(object->metaObject()->className(), "bPanel");
+        QCOMPARE(object->metaObject()->className(), "Panel::bPanel");
         auto *widget = qobject_cast<QWidget *>(object);
         QCOMPARE(ControlGeometry::twips(widget), place);
 

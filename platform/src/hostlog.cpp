@@ -1,0 +1,7 @@
+#include "hostlog.h"
+
+namespace Platform {
+
+Q_LOGGING_CATEGORY(hostLog, "quillora.host", QtInfoMsg)
+
+} // namespace Platform

@@ -1,0 +1,67 @@
+#include "wizardcomponents.h"
+
+#include "componentregistry.h"
+#include "formbuilder.h"
+#include "messageservice.h"
+#include "wizardcontrols.h"
+
+#include <QTextStream>
+#include <QWidget>
+
+#include <memory>
+
+namespace WizardComponents {
+
+QStringList classIds()
+{
+    return {
+        QStringLiteral("Spokeplot.RadarSmall"), // the job step's chart
+        QStringLiteral("bPanel"),               // the language and computer steps' panels
+        QStringLiteral("Tactora.Pressel"),      // the computer step's toggles, the result window's buttons
+        QStringLiteral("gearbin.VellTooltip"),  // the result window's button tips
+    };
+}
+
+bool selfCheck(QTextStream &out)
+{
+    bool all = true;
+    for (const QString &classId : classIds()) {
+        // A control wants a parent it can live on; a class ignores it.
+        QWidget host;
+        const auto created = Platform::ComponentRegistry::create(classId, &host);
+        if (created) {
+            out << classId << ": created from " << Platform::ComponentRegistry::libraryOf(classId) << '\n';
+            // Classes that are not widgets do not take the host as parent.
+            if (created.value()->parent() != &host)
+                delete created.value();
+        } else {
+            out << classId << ": NOT created: " << created.message() << '\n';
+            all = false;
+        }
+    }
+    out.flush();
+    return all;
+}
+
+bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControls &controls,
+                 const QList<Platform::FormControls::Need> &needs)
+{
+    registerWizardControls();
+    auto built = Platform::FormBuilder::build(window, formPath);
+    Platform::Result<void> complete;
+    if (built) {
+        controls = built.value();
+        complete = controls.require(needs);
+        if (!complete)
+            complete = Platform::Result<void>(complete.error(),
+                                              window->objectName() + QLatin1String(": ") + complete.failure().detail);
+    }
+    if (built && complete)
+        return true;
+    const QString reason = built ? complete.message() : built.message();
+    Platform::MessageService::show(QStringLiteral("這個視窗無法開啟，它所需的元件或設計有誤：\n%1").arg(reason),
+                                   Platform::MessageIcon::Error);
+    return false;
+}
+
+} // namespace WizardComponents
