@@ -1,11 +1,14 @@
 // Shows what gearbin's VellTooltip offers a client program: it creates the
 // class by its identifier, as any client would, prints a few stroke counts,
-// identity number checks and the screen size, and starts the desktop banner.
+// identity number checks and the screen size, starts the desktop banner and
+// draws an etched edge round the window's report box.
 //
 //   gearbin_desktop_example [--banner TEXT] [--size PIXELS] [--quit-after SECONDS]
 
 #include "componentregistry.h"
+#include "controlgeometry.h"
 #include "dispatch.h"
+#include "hostform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,7 +20,32 @@
 #include <memory>
 
 using Platform::ComponentRegistry;
+using Platform::ControlGeometry;
 using Platform::Dispatch;
+
+namespace {
+
+// The report, placed on the window like any control a client hosts: its
+// placement reached by name, in the window's unit.
+class ReportBox : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(double Left READ placeLeft)
+    Q_PROPERTY(double Top READ placeTop)
+    Q_PROPERTY(double Width READ placeWidth)
+    Q_PROPERTY(double Height READ placeHeight)
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    double placeLeft() const { return ControlGeometry::left(this); }
+    double placeTop() const { return ControlGeometry::top(this); }
+    double placeWidth() const { return ControlGeometry::width(this); }
+    double placeHeight() const { return ControlGeometry::height(this); }
+};
+
+constexpr int EtchedEdge = 6;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -73,16 +101,24 @@ int main(int argc, char *argv[])
     }
 
     // The same results in a window, so that the banner has something to pass over.
-    QPlainTextEdit window;
+    Platform::HostForm window;
     window.setWindowTitle(QStringLiteral("gearbin example"));
-    window.setReadOnly(true);
-    window.setPlainText(report);
     window.resize(560, 300);
+    auto *box = new ReportBox(&window);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setPlainText(report);
+    box->setGeometry(12, 12, 536, 276);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->geometry().center() - QPoint(280, 150));
     window.show();
+    QVariantList edge{QVariant::fromValue<QObject *>(&window), QVariant::fromValue<QObject *>(box), EtchedEdge};
+    if (const auto drawn = Dispatch::call(utilities, QStringLiteral("DrawObjEdge"), edge); !drawn)
+        QTextStream(stderr) << "DrawObjEdge: " << drawn.message() << '\n';
 
     if (parser.isSet(quitOption))
         QTimer::singleShot(int(parser.value(quitOption).toDouble() * 1000), &app, &QCoreApplication::quit);
     return app.exec();
 }
+
+#include "desktopexample.moc"

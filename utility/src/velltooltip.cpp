@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "handletable.h"
 #include "identitynumber.h"
+#include "objectedge.h"
 #include "randomnumber.h"
 #include "shellservice.h"
 #include "strokecount.h"
@@ -141,6 +142,11 @@ HostError VellTooltip::DesktopText(const QString &ScreenText, const QString &Scr
 void VellTooltip::SetAutoStart(const QString &ProgramPathAndName, const QString &ProgramTitle, bool TurnON)
 {
     AutoStartEntry::set(ProgramPathAndName, ProgramTitle, TurnON);
+}
+
+HostError VellTooltip::DrawObjEdge(QObject *frm, QObject *obj, enumEdge EdgeType)
+{
+    return ObjectEdge::draw(frm, obj, uint(EdgeType)).error();
 }
 
 double VellTooltip::GetNumber(double &Min, double &Max)

@@ -82,6 +82,10 @@ public:
     // Lets the program start when the user logs in, or no longer. Failures go unreported.
     Q_INVOKABLE void SetAutoStart(const QString &ProgramPathAndName, const QString &ProgramTitle,
                                   bool TurnON = true);
+    // Draws an edge of the given kind round a control into its window's
+    // persistent image, both reached by member name; the window is left
+    // measuring in pixels. A member missing on either is the error returned.
+    Q_INVOKABLE Platform::HostError DrawObjEdge(QObject *frm, QObject *obj, enumEdge EdgeType);
     // A whole number from Min to Max inclusive, for whole Min ≤ Max.
     Q_INVOKABLE double GetNumber(double &Min, double &Max);
     // Opens the address with the desktop's default handler; the outcome is not reported.

@@ -70,7 +70,7 @@ void TestGearbinPlugin::tooltipMembersInInterfaceOrder()
         QStringLiteral("TipText"),  QStringLiteral("VisibleTime"), QStringLiteral("DelayTime"),
         QStringLiteral("Create"),   QStringLiteral("SetWidth"),  QStringLiteral("Destroy"),
         QStringLiteral("GetStrokes"), QStringLiteral("DesktopText"), QStringLiteral("SetAutoStart"),
-        QStringLiteral("GetNumber"), QStringLiteral("VisitWeb"), QStringLiteral("GetSystemDir"),
+        QStringLiteral("DrawObjEdge"), QStringLiteral("GetNumber"), QStringLiteral("VisitWeb"), QStringLiteral("GetSystemDir"),
         QStringLiteral("GetWindowsDir"), QStringLiteral("GetScreenR"), QStringLiteral("IDCheck"),
     };
     const QStringList names = Dispatch::memberNames(tooltip.get());
