@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -130,7 +131,10 @@ bool PictureObject::fromJson(const QJsonObject &json, PictureObject *picture)
     }
     PictureObject p;
     if (json.value(QStringLiteral("file")).isString()) {
-        p = load(json.value(QStringLiteral("file")).toString());
+        // Drawn pictures are rendered for the densest screen, so that a
+        // stored design stays sharp at 200 %; the logical size is the same.
+        const qreal ratio = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+        p = load(json.value(QStringLiteral("file")).toString(), {}, ratio);
     } else if (json.value(QStringLiteral("png")).isString()) {
         const QByteArray data = QByteArray::fromBase64(json.value(QStringLiteral("png")).toString().toLatin1());
         Type type = Type::Bitmap;

@@ -4,6 +4,7 @@
 #include "units.h"
 
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Platform;
@@ -65,6 +66,37 @@ private Q_SLOTS:
         for (int y = 0; y + 1 < image.height() && !finer; y += 2)
             finer = image.copy(0, y, image.width(), 1) != image.copy(0, y + 1, image.width(), 1);
         QVERIFY(finer);
+    }
+
+    // A drawn picture of a stored design: rendered for the screen's density,
+    // the same size in logical pixels and HiMetric, and stretched one to one.
+    void storedDrawingIsRenderedForTheScreen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("stripe.svg"));
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'>"
+                  "<rect width='10' height='6' fill='#ffffff'/><rect x='3' width='1' height='6' fill='#ff0000'/></svg>");
+        svg.close();
+
+        PictureObject picture;
+        QVERIFY(PictureObject::fromJson(QJsonObject{{QStringLiteral("file"), path}}, &picture));
+        QCOMPARE(picture.image().devicePixelRatio(), 2.0);
+        QCOMPARE(picture.image().size(), QSize(20, 12));
+        QCOMPARE(picture.sizePixels(), QSize(10, 6));
+        QCOMPARE(picture.sizeHimetric(), PictureObject::fromImage(QImage(10, 6, QImage::Format_RGB32)).sizeHimetric());
+
+        HostedControl control;
+        control.resize(10, 6);
+        control.setAutoRedraw(true);
+        control.drawingContext()->stretchImage(QRect(0, 0, 10, 6), picture.image(), picture.image().rect());
+        const QImage &image = control.image();
+        QCOMPARE(image.pixelColor(5, 4), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(6, 4), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(7, 4), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(8, 4), QColor(Qt::white));
     }
 
     void grownControlKeepsItsDrawing()
