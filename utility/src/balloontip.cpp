@@ -2,12 +2,13 @@
 
 #include "tipcontent.h"
 
+#include "messageiconengine.h"
+
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 #include <QStyleHints>
 #include <QToolTip>
 
@@ -23,12 +24,12 @@ constexpr int PointerGap = 2;
 constexpr int BalloonPadding = 10;
 constexpr int RectanglePadding = 4;
 
-QStyle::StandardPixmap standardPixmap(BalloonTip::Icon icon)
+Platform::MessageIcon messageIcon(BalloonTip::Icon icon)
 {
     switch (icon) {
-    case BalloonTip::Icon::Warning: return QStyle::SP_MessageBoxWarning;
-    case BalloonTip::Icon::Error: return QStyle::SP_MessageBoxCritical;
-    default: return QStyle::SP_MessageBoxInformation;
+    case BalloonTip::Icon::Warning: return Platform::MessageIcon::Warning;
+    case BalloonTip::Icon::Error: return Platform::MessageIcon::Error;
+    default: return Platform::MessageIcon::Information;
     }
 }
 
@@ -265,8 +266,8 @@ void BalloonTip::paintEvent(QPaintEvent *)
 
     const QPoint origin = m_placement.body.topLeft() + QPoint(padding(), padding());
     if (tipContent.hasIcon()) {
-        const QIcon icon = style()->standardIcon(standardPixmap(m_icon), nullptr, this);
-        icon.paint(&painter, tipContent.iconRect().translated(origin));
+        // The message boxes' own icons: drawn as shapes, so sharp at any density.
+        Platform::MessageIconEngine::paintIcon(painter, tipContent.iconRect().translated(origin), messageIcon(m_icon));
     }
     painter.setPen(textColor());
     tipContent.draw(painter, origin);
