@@ -42,6 +42,44 @@ shoot() {
   echo "docs/$2"
 }
 
+# shoot_open TITLE FILE: saves the window with the pop-ups it has open (a
+# list, a tip), everything around them left transparent.
+shoot_open() {
+  read -r x y w h < <(window_of "$1")
+  local x0=$x y0=$y x1=$((x + w)) y1=$((y + h)) rects=() id
+  for id in $(xdotool search --onlyvisible --class quillora); do
+    # Pop-ups carry the program's name; windows carry their own titles.
+    [ "$(xdotool getwindowname "$id")" = Quillora ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    rects+=("$X $Y $WIDTH $HEIGHT")
+    ((X < x0)) && x0=$X; ((Y < y0)) && y0=$Y
+    ((X + WIDTH > x1)) && x1=$((X + WIDTH)); ((Y + HEIGHT > y1)) && y1=$((Y + HEIGHT))
+  done
+  local cw=$((x1 - x0)) ch=$((y1 - y0)) shot=/tmp/shot-$$.png r c
+  local draw="rectangle $((x - x0)),$((y - y0)) $((x + w - x0 - 1)),$((y + h - y0 - 1))"
+  for r in "${rects[@]}"; do
+    read -r X Y WIDTH HEIGHT <<<"$r"
+    draw+=" rectangle $((X - x0)),$((Y - y0)) $((X + WIDTH - x0 - 1)),$((Y + HEIGHT - y0 - 1))"
+  done
+  import -window root -crop "${cw}x${ch}+${x0}+${y0}" +repage "$shot"
+  # A balloon's pointer and rounded corners show the bare (black) screen
+  # inside its rectangle; it is cleared from the corners of the picture
+  # that lie on it.
+  local clear=()
+  for c in "0,0" "$((cw - 1)),0" "0,$((ch - 1))" "$((cw - 1)),$((ch - 1))"; do
+    [ "$(convert "$shot" -format "%[fx:p{$c}.r+p{$c}.g+p{$c}.b]" info:)" = 0 ] &&
+      clear+=(-draw "matte $c floodfill")
+  done
+  # Opaque only where the window and its pop-ups are.
+  convert "$shot" -alpha set -fill none -fuzz 0 "${clear[@]}" \
+    \( +clone -alpha extract \
+       \( -size "${cw}x${ch}" xc:black -fill white -draw "$draw" \) \
+       -compose Multiply -composite \) \
+    -alpha off -compose CopyOpacity -composite "docs/$2"
+  rm -f "$shot"
+  echo "docs/$2"
+}
+
 # click_at TITLE X Y [SCALE]: a click at a place of the window given in logical pixels.
 click_at() {
   local s=${4:-1}
@@ -84,9 +122,7 @@ click_at "$hub" 212 50
 shoot "填寫基本資料" basicinfo.png
 click_at "填寫基本資料" 609 235
 sleep 0.3
-read -r x y w h < <(window_of "填寫基本資料")
-import -window root -crop "$((w + 200))x$((h + 200))+${x}+${y}" +repage docs/schools.png
-echo docs/schools.png
+shoot_open "填寫基本資料" schools.png
 xdotool key Escape
 sleep 0.3
 xdotool key Escape
@@ -110,6 +146,7 @@ click_twips() { # left top width height
 }
 hub() { read -r x y w h < <(window_of "Quillora V2.0 -- Lumora"); }
 
+hub
 click_twips 360 300 1335 915 # job category
 read -r x y w h < <(window_of "選擇欲應徵的職位")
 click_twips 4380 1440 600 675 # 1: MIS, software, hardware
@@ -139,8 +176,7 @@ click_twips 8820 300 1215 915 # the result
 read -r x y w h < <(window_of "預覽 -- Quillora")
 xdotool mousemove $((x + (11130 + 997) / 15)) $((y + (6600 + 367) / 15))
 sleep 1.5
-# The tip may reach past the window's right edge.
-import -window root -crop "$((w + 200))x${h}+${x}+${y}" +repage docs/result.png
+shoot_open "預覽 -- Quillora" result.png
 
 kill "$apid" 2>/dev/null || true
 wait "$apid" 2>/dev/null || true
