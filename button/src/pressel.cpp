@@ -423,20 +423,37 @@ HostError Pressel::setMousePointer(qint16 New_MousePointer)
     return HostError::None;
 }
 
+OleColor Pressel::readBackColor(OleColor base, OleColor &smooth, const char *smoothKey)
+{
+    smooth = SmoothColor(base);
+    mark(smoothKey);
+    return base;
+}
+
+void Pressel::writeBackColor(OleColor &base, const char *baseKey, OleColor value, OleColor &smooth,
+                             const char *smoothKey)
+{
+    base = value;
+    mark(baseKey);
+    refreshSmoothColor(base, smooth, smoothKey);
+}
+
+void Pressel::refreshSmoothColor(OleColor base, OleColor &smooth, const char *smoothKey)
+{
+    smooth = SmoothColor(base);
+    mark(smoothKey);
+    requestRepaint();
+}
+
 OleColor Pressel::CaptionBackgroundColor()
 {
-    m_state.CaptionBackSmoothColor = SmoothColor(m_state.CaptionBackgroundColor);
-    mark("CaptionBackSmoothColor");
-    return m_state.CaptionBackgroundColor;
+    return readBackColor(m_state.CaptionBackgroundColor, m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
 void Pressel::setCaptionBackgroundColor(OleColor New_CaptionBackColor)
 {
-    m_state.CaptionBackgroundColor = New_CaptionBackColor;
-    mark("CaptionBackgroundColor");
-    m_state.CaptionBackSmoothColor = SmoothColor(New_CaptionBackColor);
-    mark("CaptionBackSmoothColor");
-    requestRepaint();
+    writeBackColor(m_state.CaptionBackgroundColor, "CaptionBackgroundColor", New_CaptionBackColor,
+                   m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
 void Pressel::setCaptionBackColor_Click(OleColor New_CaptionBackColorPush)
@@ -447,9 +464,7 @@ void Pressel::setCaptionBackColor_Click(OleColor New_CaptionBackColorPush)
 
 void Pressel::setCaptionBackSmoothColor(OleColor)
 {
-    m_state.CaptionBackSmoothColor = SmoothColor(m_state.CaptionBackgroundColor);
-    mark("CaptionBackSmoothColor");
-    requestRepaint();
+    refreshSmoothColor(m_state.CaptionBackgroundColor, m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
 void Pressel::setCaptionBackColor_Over(OleColor New_CaptionBackColorPop)
@@ -694,18 +709,13 @@ void Pressel::setSwitchScalePicture(bool New_ShowPictureFixSize)
 
 OleColor Pressel::PictureAreaBackColor()
 {
-    m_state.PictureAreaBackSmoothColor = SmoothColor(m_state.PictureAreaBackColor);
-    mark("PictureAreaBackSmoothColor");
-    return m_state.PictureAreaBackColor;
+    return readBackColor(m_state.PictureAreaBackColor, m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
 }
 
 void Pressel::setPictureAreaBackColor(OleColor New_PictureBackColor)
 {
-    m_state.PictureAreaBackColor = New_PictureBackColor;
-    mark("PictureAreaBackColor");
-    m_state.PictureAreaBackSmoothColor = SmoothColor(New_PictureBackColor);
-    mark("PictureAreaBackSmoothColor");
-    requestRepaint();
+    writeBackColor(m_state.PictureAreaBackColor, "PictureAreaBackColor", New_PictureBackColor,
+                   m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
 }
 
 void Pressel::setPictureAreaBackColor_Click(OleColor New_PictureBackColorPush)
@@ -716,9 +726,7 @@ void Pressel::setPictureAreaBackColor_Click(OleColor New_PictureBackColorPush)
 
 void Pressel::setPictureAreaBackSmoothColor(OleColor)
 {
-    m_state.PictureAreaBackSmoothColor = SmoothColor(m_state.PictureAreaBackColor);
-    mark("PictureAreaBackSmoothColor");
-    requestRepaint();
+    refreshSmoothColor(m_state.PictureAreaBackColor, m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
 }
 
 void Pressel::setPictureFrameBackColor_Over(OleColor New_PictureBackColorPop)

@@ -317,6 +317,13 @@ private:
     void requestRepaint() { ReDraw(false); }
     void forceRedraw() { ReDraw(true); }
 
+    // A background colour and its smooth companion, which always follows it:
+    // reading the colour refreshes the companion, and so does writing either.
+    Platform::OleColor readBackColor(Platform::OleColor base, Platform::OleColor &smooth, const char *smoothKey);
+    void writeBackColor(Platform::OleColor &base, const char *baseKey, Platform::OleColor value,
+                        Platform::OleColor &smooth, const char *smoothKey);
+    void refreshSmoothColor(Platform::OleColor base, Platform::OleColor &smooth, const char *smoothKey);
+
     void applyFont();
     void applyPointer();
     void resetToStandardColors();
