@@ -67,6 +67,14 @@ Result<bool> hasTable(CipherDatabase &db, const QString &name)
 }
 
 // The row of the first record stored under the key, if there is one.
+// Opens an existing database; false when it holds no such table.
+Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteArray &key, const QString &table)
+{
+    if (auto r = db.open(path, key, CipherDatabase::OpenMode::ExistingFile); !r)
+        return r.failure();
+    return hasTable(db, table);
+}
+
 Result<std::optional<qint64>> firstRecord(CipherDatabase &db, const QString &table, const QString &key)
 {
     auto query = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
@@ -221,9 +229,7 @@ Outcome VellFilePacker::PackFile()
         return fail(length.failure());
 
     CipherDatabase db;
-    if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::ExistingFile); !r)
-        return fail(r.failure());
-    const auto found = hasTable(db, m_linkedTable);
+    const auto found = openWithTable(db, m_linkedDatabase, key(), m_linkedTable);
     if (!found)
         return fail(found.failure());
     if (!found.value())
@@ -311,9 +317,7 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     Q_EMIT ReleasingFile();
 
     CipherDatabase db;
-    if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::ExistingFile); !r)
-        return fail(r.failure());
-    const auto found = hasTable(db, m_linkedTable);
+    const auto found = openWithTable(db, m_linkedDatabase, key(), m_linkedTable);
     if (!found)
         return fail(found.failure());
     if (!found.value())
