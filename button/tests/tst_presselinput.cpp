@@ -55,11 +55,12 @@ struct Host
             quiet.writeString(QStringLiteral("ButtonSound_Over"), QString(), QStringLiteral("x"));
         if (!quiet.contains(QStringLiteral("ButtonSound_Click")))
             quiet.writeString(QStringLiteral("ButtonSound_Click"), QString(), QStringLiteral("x"));
-        button->load(quiet, AmbientProperties{QStringLiteral("cmdSave"), FontObject()});
+        if (!button->load(quiet, AmbientProperties{QStringLiteral("cmdSave"), FontObject()}))
+            qFatal("the test button refused its design");
         for (const char *event : {"Click", "KeyDown", "KeyPress", "KeyUp", "MouseOut", "MouseDown", "MouseMove",
                                   "MouseUp", "Resize", "MouseHold", "MouseExit", "DropDownClick"}) {
             const QString name = QString::fromLatin1(event);
-            Dispatch::connectEvent(button, name, window.get(), [this, name](QVariantList &args) {
+            const auto connected = Dispatch::connectEvent(button, name, window.get(), [this, name](QVariantList &args) {
                 if (writeBack)
                     writeBack(name, args);
                 QStringList parts;
@@ -67,6 +68,8 @@ struct Host
                     parts.append(argText(a));
                 log.append(name + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')'));
             });
+            if (!connected)
+                qFatal("the button has no event %s", event);
         }
         window->show();
         window->activateWindow();

@@ -83,12 +83,16 @@ QImage reference(int category)
     if (!created)
         return {};
     std::unique_ptr<QObject> chart(created.value());
-    Dispatch::call(chart.get(), QStringLiteral("ClearAll"));
+    // A call that fails leaves no picture, which no chart matches.
+    if (!Dispatch::call(chart.get(), QStringLiteral("ClearAll")))
+        return {};
     for (int k = 1; k <= 5; ++k) {
-        Dispatch::set(chart.get(), QStringLiteral("POINTColorSetup"), Greys[std::size_t(k - 1)], {k});
-        Dispatch::set(chart.get(), QStringLiteral("POINTSetup"), Rates[std::size_t(category)][std::size_t(k - 1)], {k});
+        if (!Dispatch::set(chart.get(), QStringLiteral("POINTColorSetup"), Greys[std::size_t(k - 1)], {k})
+            || !Dispatch::set(chart.get(), QStringLiteral("POINTSetup"), Rates[std::size_t(category)][std::size_t(k - 1)], {k}))
+            return {};
     }
-    Dispatch::call(chart.get(), QStringLiteral("DrawRadar"));
+    if (!Dispatch::call(chart.get(), QStringLiteral("DrawRadar")))
+        return {};
     auto *widget = qobject_cast<QWidget *>(chart.get());
     ControlGeometry::place(widget, QRectF(0, 0, 2295, 2355));
     return shot(widget);
