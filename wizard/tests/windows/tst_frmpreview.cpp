@@ -167,6 +167,22 @@ private Q_SLOTS:
         }
     }
 
+    // A focused picture button lifts its picture over a grey box of the same
+    // size; the picture is opaque, so only the box's offset edge shows.
+    void focusedButtonShowsItsPictureRaised()
+    {
+        FrmPreview window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *button = function(window, 1);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        const QImage face = button->grab().toImage();
+        // The blank right of the label, well inside the lifted picture.
+        QVERIFY2(face.pixelColor(110, 8).lightness() > 230, qPrintable(face.pixelColor(110, 8).name()));
+        QVERIFY2(face.pixelColor(60, 44).lightness() > 230, qPrintable(face.pixelColor(60, 44).name()));
+    }
+
     // The text as typed, ampersands included, and it can be selected and copied.
     void showsTheTextAsTyped()
     {
