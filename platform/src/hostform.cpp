@@ -88,10 +88,21 @@ void HostForm::hideEvent(QHideEvent *event)
 void HostForm::fitImages()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (m_image.size() != size) {
+    const qreal ratio = devicePixelRatioF();
+    // Both images are kept at device resolution, so that what is drawn is as
+    // sharp as the screen at a high pixel ratio.
+    const auto fits = [&](const QImage &image) {
+        return image.deviceIndependentSize() == QSizeF(size) && image.devicePixelRatio() == ratio;
+    };
+    const auto blank = [&](QImage::Format format, const QColor &fill) {
+        QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(fill);
+        return image;
+    };
+    if (!fits(m_image)) {
         // A grown window keeps its background; the new area takes the back colour.
-        QImage grown(size, QImage::Format_RGB32);
-        grown.fill(m_backColor);
+        QImage grown = blank(QImage::Format_RGB32, m_backColor);
         if (!m_image.isNull()) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, m_image);
@@ -99,9 +110,8 @@ void HostForm::fitImages()
         m_image = grown;
         m_imageDc->setTarget(&m_image);
     }
-    if (m_surface.size() != size) {
-        m_surface = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_surface.fill(Qt::transparent);
+    if (!fits(m_surface)) {
+        m_surface = blank(QImage::Format_ARGB32_Premultiplied, Qt::transparent);
         m_surfaceDc->setTarget(&m_surface);
     }
 }

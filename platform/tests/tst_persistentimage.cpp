@@ -1,5 +1,8 @@
 #include "drawingcontext.h"
+#include "dispatch.h"
+#include "handletable.h"
 #include "hostedcontrol.h"
+#include "hostform.h"
 #include "pictureobject.h"
 #include "units.h"
 
@@ -97,6 +100,38 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(6, 4), QColor(Qt::red));
         QCOMPARE(image.pixelColor(7, 4), QColor(Qt::red));
         QCOMPARE(image.pixelColor(8, 4), QColor(Qt::white));
+    }
+
+    // A window drawn on by name keeps its background and its surface at
+    // device resolution too: a one-pixel line is two device pixels wide.
+    void windowDrawingIsKeptAtDeviceResolution()
+    {
+        HostForm form;
+        form.resize(40, 30);
+        form.setBackColor(Qt::white);
+        form.setAutoRedraw(true);
+        const auto context = [&form] {
+            const quint32 hdc = Dispatch::get(&form, QStringLiteral("hdc")).value().toUInt();
+            return HandleTable::lookupAs<DrawingContext>(hdc, HandleTable::Kind::DrawingContext);
+        };
+        DrawingContext *background = context();
+        QVERIFY(background);
+        QCOMPARE(background->size(), QSize(40, 30));
+        background->line(QPoint(0, 5), QPoint(20, 5), Qt::blue);
+        QCOMPARE(form.persistentImage().size(), QSize(80, 60));
+        QCOMPARE(form.persistentImage().pixelColor(30, 10), QColor(Qt::blue));
+        QCOMPARE(form.persistentImage().pixelColor(30, 11), QColor(Qt::blue));
+        QCOMPARE(form.persistentImage().pixelColor(30, 12), QColor(Qt::white));
+
+        form.setAutoRedraw(false);
+        DrawingContext *surface = context();
+        QVERIFY(surface && surface != background);
+        surface->fillRect(QRect(30, 20, 5, 5), Qt::red);
+        const QImage shown = form.composed();
+        QCOMPARE(shown.size(), QSize(80, 60));
+        QCOMPARE(shown.pixelColor(60, 40), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(59, 39), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(30, 11), QColor(Qt::blue));
     }
 
     void grownControlKeepsItsDrawing()
