@@ -181,11 +181,12 @@ void FrmPreview::print()
         if (painter.begin(&printer)) {
             // The window at its size on screen, made smaller only when the
             // page is narrower than the window.
+            // Sizes in the window's own pixels, whatever the screen's density.
             const QRect page = painter.viewport();
+            const QSizeF size = image.deviceIndependentSize();
             const double scale = std::min({double(printer.resolution()) / logicalDpiX(),
-                                           double(page.width()) / image.width(),
-                                           double(page.height()) / image.height()});
-            painter.drawPixmap(QRectF(0, 0, image.width() * scale, image.height() * scale), image,
+                                           page.width() / size.width(), page.height() / size.height()});
+            painter.drawPixmap(QRectF(0, 0, size.width() * scale, size.height() * scale), image,
                                QRectF(image.rect()));
             painter.end();
         }
