@@ -4,6 +4,7 @@
 
 #include "messageiconengine.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -52,10 +53,7 @@ BalloonTip::BalloonTip(QWidget *tool, TipShape shape, bool centered)
 
     m_restTimer.setSingleShot(true);
     m_visibleTimer.setSingleShot(true);
-    connect(&m_restTimer, &QTimer::timeout, this, [this] {
-        if (m_pointerInside && !m_spent && m_tool && m_tool->isVisible())
-            popUp(m_pointer);
-    });
+    connect(&m_restTimer, &QTimer::timeout, this, &BalloonTip::restEnded);
     connect(&m_visibleTimer, &QTimer::timeout, this, &BalloonTip::popDown);
     if (tool)
         tool->installEventFilter(this);
@@ -226,7 +224,23 @@ void BalloonTip::pointerAt(const QPoint &globalPointer)
     if (m_spent || isVisible())
         return;
     // The pointer has to rest: every move starts the wait again.
+    m_cursorAtWait = QCursor::pos();
     m_restTimer.start(m_initialDelay);
+}
+
+void BalloonTip::restEnded()
+{
+    // A disabled window sees no mouse, so it explains nothing either.
+    if (!m_pointerInside || m_spent || !m_tool || !m_tool->isVisible() || !m_tool->isEnabled())
+        return;
+    const QPoint cursor = QCursor::pos();
+    if (cursor != m_cursorAtWait) {
+        // It moved without the tool hearing of it: wait again where it is now.
+        if (m_tool->rect().contains(m_tool->mapFromGlobal(cursor)))
+            pointerAt(cursor);
+        return;
+    }
+    popUp(m_pointer);
 }
 
 void BalloonTip::pointerGone()

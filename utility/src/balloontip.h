@@ -86,10 +86,15 @@ private:
     QTimer m_restTimer;
     QTimer m_visibleTimer;
     QPoint m_pointer;
+    // Where the system's pointer was when the wait began: a tool that does
+    // not track the mouse reports no moves, so the pointer is asked instead.
+    QPoint m_cursorAtWait;
     bool m_pointerInside = false;
     // Set once the tip has come up, been clicked away or timed out, until the pointer leaves.
     bool m_spent = false;
     TipPlacement m_placement;
+
+    void restEnded();
 };
 
 } // namespace Gearbin

@@ -4,6 +4,7 @@
 #include "velltooltip.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void toolWindowDeletedFirst();
     void destroyAndRelease();
     void restingPointerShowsTip();
+    void tipWaitsWhereAnUnheardPointerRests();
+    void disabledToolShowsNoTip();
     void tipHidesOnLeaveClickAndTimeout_data();
     void tipHidesOnLeaveClickAndTimeout();
     void tipDrawnInItsColours();
@@ -324,6 +327,43 @@ void TestVellTooltip::restingPointerShowsTip()
     for (const TipContent::Line &line : content.textLines())
         QVERIFY(line.width <= 320);
     QCOMPARE(content.titleLines().first().text, QStringLiteral("英文自傳精靈"));
+}
+
+// A button does not track the mouse, so it hears of the pointer only when it
+// enters: a pointer that goes on moving inside is found where it rests.
+void TestVellTooltip::tipWaitsWhereAnUnheardPointerRests()
+{
+    QVERIFY(!m_tool->hasMouseTracking());
+    VellTooltip tooltip;
+    tooltip.setDelayTime(100);
+    tooltip.setTipText(QStringLiteral("存檔"));
+    QVERIFY(tooltip.Create(toolHandle()));
+    BalloonTip *tip = tooltip.tipWindow();
+
+    restOnTool(QPoint(10, 10));
+    const QPoint rest = m_tool->mapToGlobal(QPoint(100, 30));
+    QCursor::setPos(rest);
+    QTRY_VERIFY(tip->isVisible());
+    const TipPlacement &p = tip->placement();
+    QCOMPARE(p.window.left() + p.stem[1].x(), rest.x());
+}
+
+void TestVellTooltip::disabledToolShowsNoTip()
+{
+    VellTooltip tooltip;
+    tooltip.setDelayTime(1);
+    tooltip.setTipText(QStringLiteral("存檔"));
+    QVERIFY(tooltip.Create(toolHandle()));
+    m_tool->setEnabled(false);
+    restOnTool();
+    // Far longer than the delay: nothing may come up meanwhile.
+    QTest::qWait(100);
+    QVERIFY(!tooltip.tipWindow()->isVisible());
+
+    m_tool->setEnabled(true);
+    QTest::mouseMove(m_window.get(), QPoint(250, 180));
+    restOnTool();
+    QTRY_VERIFY(tooltip.tipWindow()->isVisible());
 }
 
 void TestVellTooltip::tipHidesOnLeaveClickAndTimeout_data()
