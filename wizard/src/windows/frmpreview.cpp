@@ -51,10 +51,12 @@ FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
     if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
         return;
     setModal(true);
+    WizardComponents::closeWithCloseBoxOnly(this);
 
     auto *page = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
-    // The text can be selected and copied; nothing else about it changes.
-    page->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The text can be selected with the mouse and copied. Not by keyboard:
+    // that would put the page in the tab order ahead of the buttons.
+    page->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
     for (int i = 0; i < buttons.size(); ++i) {
@@ -65,7 +67,8 @@ FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
             return;
         }
     }
-    m_ready = attachTips();
+    m_ready = true;
+    attachTips();
 }
 
 FrmPreview::~FrmPreview()
@@ -75,7 +78,7 @@ FrmPreview::~FrmPreview()
         delete tip.data();
 }
 
-bool FrmPreview::attachTips()
+void FrmPreview::attachTips()
 {
     const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
     for (int i = 0; i < FunctionCount && i < buttons.size(); ++i) {
@@ -83,7 +86,7 @@ bool FrmPreview::attachTips()
             auto created = Platform::ComponentRegistry::create(tooltipClassId);
             if (!created) {
                 MessageService::show(tooltipClassId + u": "_s + created.message(), MessageIcon::Error);
-                return false;
+                return;
             }
             created.value()->setParent(this);
             m_functionTips[std::size_t(i)] = created.value();
@@ -109,10 +112,9 @@ bool FrmPreview::attachTips()
             check(u"Create"_s, Dispatch::call(tip, u"Create"_s, {hwnd.value()}));
         if (!failures.isEmpty()) {
             MessageService::show(tooltipClassId + u": "_s + failures.join(u"; "_s), MessageIcon::Error);
-            return false;
+            return;
         }
     }
-    return true;
 }
 
 QObject *FrmPreview::FunctionTips(int index) const
@@ -176,7 +178,12 @@ void FrmPreview::print()
     }
 
     if (!QPrinterInfo::defaultPrinter().isNull() && printer.isValid()) {
+        // Printed as the page reads, without a selection the user may have made.
+        auto *page = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
+        const Qt::TextInteractionFlags selectable = page->textInteractionFlags();
+        page->setTextInteractionFlags(Qt::NoTextInteraction);
         const QPixmap image = grab();
+        page->setTextInteractionFlags(selectable);
         QPainter painter;
         if (painter.begin(&printer)) {
             // The window at its size on screen, made smaller only when the

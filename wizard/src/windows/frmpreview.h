@@ -22,8 +22,9 @@ public:
     explicit FrmPreview(QWidget *parent = nullptr);
     ~FrmPreview() override;
 
-    // False when the window or one of its components could not be built; the
-    // user has been told, and the window must not be shown.
+    // False when the window could not be built; the user has been told, and
+    // the window must not be shown. Tips that cannot be attached are reported
+    // but keep nobody from the text.
     bool isReady() const { return m_ready; }
     const Platform::FormControls &controls() const { return m_controls; }
 
@@ -40,7 +41,7 @@ public:
     static QString tipText(int index);
 
 private:
-    bool attachTips();
+    void attachTips();
     void functionClicked(int index);
     void print();
     void save();

@@ -5,12 +5,37 @@
 #include "messageservice.h"
 #include "wizardcontrols.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QTextStream>
 #include <QWidget>
 
 #include <memory>
 
 namespace WizardComponents {
+
+namespace {
+
+// Keys reach the window after its controls have passed them on; Escape
+// stops here instead of rejecting the dialog.
+class EscapeKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 QStringList classIds()
 {
@@ -62,6 +87,11 @@ bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControl
     Platform::MessageService::show(QStringLiteral("這個視窗無法開啟，它所需的元件或設計有誤：\n%1").arg(reason),
                                    Platform::MessageIcon::Error);
     return false;
+}
+
+void closeWithCloseBoxOnly(QDialog *dialog)
+{
+    dialog->installEventFilter(new EscapeKeeper(dialog));
 }
 
 } // namespace WizardComponents

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QDialog;
 class QTextStream;
 class QWidget;
 
@@ -24,5 +25,9 @@ bool selfCheck(QTextStream &out);
 // not be shown.
 bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControls &controls,
                  const QList<Platform::FormControls::Need> &needs);
+
+// A window without a cancel button: Escape does nothing, as on the platform,
+// and only its close box closes it.
+void closeWithCloseBoxOnly(QDialog *dialog);
 
 } // namespace WizardComponents

@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -386,6 +387,35 @@ private Q_SLOTS:
         }
         captions.removeDuplicates();
         QCOMPARE(captions.size(), 6);
+    }
+
+    // Neither window has a cancel button: Escape, wherever the focus is,
+    // leaves it open; the close box closes it.
+    void onlyTheCloseBoxCloses_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("result window") << true;
+        QTest::newRow("showcase") << false;
+    }
+
+    void onlyTheCloseBoxCloses()
+    {
+        QFETCH(bool, preview);
+        std::unique_ptr<QDialog> window;
+        if (preview)
+            window = std::make_unique<FrmPreview>();
+        else
+            window = std::make_unique<FrmSoftware>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (preview) {
+            // The first button has the focus, not the page of text.
+            QTRY_COMPARE(window->focusWidget(), function(*static_cast<FrmPreview *>(window.get()), 0));
+        }
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.get(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        window->close();
+        QVERIFY(!window->isVisible());
     }
 
     void endQuitsAtOnce()
