@@ -10,6 +10,7 @@
 #include "pictureboxcontrol.h"
 #include "units.h"
 #include "windowbackground.h"
+#include "windowpin.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -307,6 +308,8 @@ Result<FormControls> FormBuilder::build(QWidget *window, const FormData &form)
         const QRect available = screen->availableGeometry();
         window->move(available.center() - QPoint(client.width() / 2, client.height() / 2));
     }
+    if (!s.value(QStringLiteral("Moveable"), true).toBool())
+        WindowPin::attach(window);
 
     FormControls controls;
     for (const ControlData &c : form.controls) {

@@ -32,7 +32,7 @@ const QList<WindowSetting> &windowSettings()
         {QStringLiteral("FontName"), SettingType::Text},       {QStringLiteral("FontSize"), SettingType::FontSize},
         {QStringLiteral("FontBold"), SettingType::Boolean},    {QStringLiteral("FontItalic"), SettingType::Boolean},
         {QStringLiteral("FontUnderline"), SettingType::Boolean}, {QStringLiteral("Icon"), SettingType::Text},
-        {QStringLiteral("Picture"), SettingType::Text},
+        {QStringLiteral("Picture"), SettingType::Text},        {QStringLiteral("Moveable"), SettingType::Boolean},
     };
     return known;
 }

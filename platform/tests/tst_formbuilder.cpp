@@ -275,6 +275,35 @@ private Q_SLOTS:
         QVERIFY2(wrongKind.message().contains(QLatin1String("cboSex is a Platform::ComboBoxControl")), qPrintable(wrongKind.message()));
     }
 
+    // A window that cannot be moved stays centred on the screen whatever
+    // moves it once shown; any other window goes where it is moved.
+    void windowThatCannotBeMoved_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("cannot be moved") << QByteArray(R"({"Moveable": false})") << true;
+        QTest::newRow("movable by default") << QByteArray("{}") << false;
+        QTest::newRow("movable") << QByteArray(R"({"Moveable": true})") << false;
+    }
+
+    void windowThatCannotBeMoved()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, pinned);
+        const auto form = FormData::fromJson(R"({"name": "frmPinned", "caption": "電腦技能", "width": 3000,
+                                                "height": 2000, "settings": )" + settings + "}");
+        QVERIFY2(form.ok(), qPrintable(form.message()));
+        QDialog window;
+        const auto built = FormBuilder::build(&window, form.value());
+        QVERIFY2(built.ok(), qPrintable(built.message()));
+        const QPoint centred = window.pos();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), centred);
+        window.move(centred + QPoint(40, 30));
+        QCOMPARE(window.pos(), pinned ? centred : centred + QPoint(40, 30));
+    }
+
     void movesInTwipsWithoutDrift()
     {
         // A bar shrinking by 200 twips a tick keeps its right edge exactly.
