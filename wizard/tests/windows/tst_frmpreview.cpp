@@ -383,6 +383,8 @@ private Q_SLOTS:
             QCOMPARE(caption->font().pointSizeF(), 11.25);
             QCOMPARE(caption->textAlignment(), 2);
             QVERIFY(!caption->caption().isEmpty());
+            // The maker's other programs, not this one.
+            QVERIFY(!caption->caption().contains(u"Quillora"_s));
             captions << caption->caption();
         }
         captions.removeDuplicates();
