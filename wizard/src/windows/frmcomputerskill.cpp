@@ -66,7 +66,12 @@ FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
     for (const PageDesign &page : pages()) {
         needs.append({page.panel});
         needs += FormControls::array(page.toggles, page.skills);
+        needs += FormControls::array(page.counters, page.skills, &LabelControl::staticMetaObject);
     }
+    // The details the paragraph is written from.
+    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
+    needs += {{QStringLiteral("txtETyping"), -1, textType}, {QStringLiteral("txtCTyping"), -1, textType}};
+    needs += FormControls::array(QStringLiteral("txtImage"), ImageSkillCount, textType);
     if (!WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmComputerSkill.json"), m_controls, needs))
         return;
     setModal(true);
