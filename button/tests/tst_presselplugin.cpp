@@ -116,13 +116,13 @@ void TestPresselPlugin::interfaceInOrder()
         properties.append(QString::fromLatin1(name));
     QCOMPARE(members.mid(0, properties.size()), properties);
 
-    // The events in the order of the event interface, then the two methods in theirs.
+    // The two methods close the interface; the events follow in the order of
+    // the event interface.
+    QCOMPARE(members.mid(properties.size(), 2), (QStringList{QStringLiteral("Refresh"), QStringLiteral("ReDraw")}));
     QStringList events;
     for (const char *name : EventOrder)
         events.append(QString::fromLatin1(name));
-    QCOMPARE(members.mid(properties.size(), events.size()), events);
-    QVERIFY(members.indexOf(QStringLiteral("Refresh")) < members.indexOf(QStringLiteral("ReDraw")));
-    QVERIFY(members.indexOf(QStringLiteral("ReDraw")) > properties.size());
+    QCOMPARE(members.mid(properties.size() + 2, events.size()), events);
 
     // The events pass their parameters by reference, under their interface names.
     const QMetaObject *meta = m_button->metaObject();

@@ -17,6 +17,8 @@ namespace Panel {
 class bPanel : public Platform::HostedControl
 {
     Q_OBJECT
+    // Refresh sits among the properties in the interface.
+    Q_CLASSINFO("MemberOrder", "ForeColor,Enabled,Font,Refresh,BorderColor,Caption,ColorTop,ColorBottom,Picture")
     Q_PROPERTY(quint32 ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(bool Enabled READ panelEnabled WRITE setPanelEnabled)
     Q_PROPERTY(Platform::FontObject Font READ fontObject WRITE setFontObject)

@@ -29,7 +29,7 @@ private Q_SLOTS:
 
     void createdByClassId_data();
     void createdByClassId();
-    void membersInDeclaredOrder();
+    void membersInInterfaceOrder();
     void captionByName();
     void keyPressWriteBack_data();
     void keyPressWriteBack();
@@ -88,12 +88,11 @@ void TestPanelPlugin::createdByClassId()
     QCOMPARE(created.value()->parent(), m_window.get());
 }
 
-void TestPanelPlugin::membersInDeclaredOrder()
+void TestPanelPlugin::membersInInterfaceOrder()
 {
     const QStringList expected{
-        "ForeColor", "Enabled", "Font", "BorderColor", "Caption", "ColorTop", "ColorBottom", "Picture",
-        "Click", "DblClick", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp", "MouseLeave",
-        "Refresh"};
+        "ForeColor", "Enabled", "Font", "Refresh", "BorderColor", "Caption", "ColorTop", "ColorBottom", "Picture",
+        "Click", "DblClick", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp", "MouseLeave"};
     QCOMPARE(Dispatch::memberNames(m_panel), expected);
 }
 

@@ -386,13 +386,37 @@ QStringList Dispatch::memberNames(const QObject *object)
         return names;
     const QMetaObject *meta = object->metaObject();
     const OwnRange own = ownRange(meta);
+    const auto add = [&names](const QString &name) {
+        if (!names.contains(name))
+            names.append(name);
+    };
+    QStringList properties, methods, events;
     for (int i = own.firstProperty; i < meta->propertyCount(); ++i)
-        names.append(QString::fromLatin1(meta->property(i).name()));
+        properties.append(QString::fromLatin1(meta->property(i).name()));
     for (int i = own.firstMethod; i < meta->methodCount(); ++i) {
-        const QString n = QString::fromLatin1(meta->method(i).name());
-        if (!names.contains(n))
-            names.append(n);
+        const QMetaMethod m = meta->method(i);
+        const QString name = QString::fromLatin1(m.name());
+        // A property's own setter, invokable so that it can refuse a value,
+        // is part of the property, not a member of its own.
+        if (name.startsWith(QLatin1String("set")) && properties.contains(name.mid(3)))
+            continue;
+        (m.methodType() == QMetaMethod::Signal ? events : methods).append(name);
     }
+    // A class whose interface interleaves properties and methods says so;
+    // only its own members count.
+    const int order = meta->indexOfClassInfo("MemberOrder");
+    if (order >= 0) {
+        const QString declared = QString::fromLatin1(meta->classInfo(order).value());
+        for (const QString &name : declared.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString member = name.trimmed();
+            if (properties.contains(member) || methods.contains(member))
+                add(member);
+        }
+    }
+    // The dispatch interface (properties, then methods), then the events.
+    for (const QStringList *group : {&properties, &methods, &events})
+        for (const QString &name : *group)
+            add(name);
     return names;
 }
 

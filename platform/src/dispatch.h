@@ -38,8 +38,11 @@ public:
     static Result<QMetaObject::Connection> connectEvent(QObject *source, const QString &event,
                                                         QObject *context, EventHandler handler);
 
-    // Properties, invokables and signals of the component's own classes, in
-    // declared order: the classes below the first one of Qt or of the host layer.
+    // The members of the component's own classes (those below the first one
+    // of Qt or of the host layer) as its interface lists them: the class info
+    // "MemberOrder" (names separated by commas) where properties and methods
+    // interleave, otherwise properties then methods in declared order; the
+    // events (signals) last, in declared order.
     static QStringList memberNames(const QObject *object);
     // The few members the host layer adds to every control it places
     // (HostedControl's property block). These and memberNames() are all a

@@ -20,6 +20,10 @@ namespace Gearbin {
 class VellTooltip : public QObject
 {
     Q_OBJECT
+    // Properties and methods interleave in the interface.
+    Q_CLASSINFO("MemberOrder", "Style,Centered,Create,SetWidth,Icon,ForeColor,Title,BackColor,TipText,Destroy,"
+                               "VisibleTime,DelayTime,GetStrokes,DesktopText,SetAutoStart,DrawObjEdge,GetNumber,"
+                               "VisitWeb,GetSystemDir,GetWindowsDir,GetScreenR,IDCheck")
     Q_PROPERTY(ttStyleEnum Style READ style WRITE setStyle)
     Q_PROPERTY(bool Centered READ centered WRITE setCentered)
     Q_PROPERTY(ttIconType Icon READ icon WRITE setIcon)

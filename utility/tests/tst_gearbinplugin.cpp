@@ -65,13 +65,14 @@ void TestGearbinPlugin::tooltipMembersInInterfaceOrder()
     QVERIFY(created.ok());
     std::unique_ptr<QObject> tooltip(created.value());
     const QStringList expected{
-        QStringLiteral("Style"),    QStringLiteral("Centered"),  QStringLiteral("Icon"),
-        QStringLiteral("ForeColor"), QStringLiteral("Title"),    QStringLiteral("BackColor"),
-        QStringLiteral("TipText"),  QStringLiteral("VisibleTime"), QStringLiteral("DelayTime"),
-        QStringLiteral("Create"),   QStringLiteral("SetWidth"),  QStringLiteral("Destroy"),
-        QStringLiteral("GetStrokes"), QStringLiteral("DesktopText"), QStringLiteral("SetAutoStart"),
-        QStringLiteral("DrawObjEdge"), QStringLiteral("GetNumber"), QStringLiteral("VisitWeb"), QStringLiteral("GetSystemDir"),
-        QStringLiteral("GetWindowsDir"), QStringLiteral("GetScreenR"), QStringLiteral("IDCheck"),
+        QStringLiteral("Style"),       QStringLiteral("Centered"),    QStringLiteral("Create"),
+        QStringLiteral("SetWidth"),    QStringLiteral("Icon"),        QStringLiteral("ForeColor"),
+        QStringLiteral("Title"),       QStringLiteral("BackColor"),   QStringLiteral("TipText"),
+        QStringLiteral("Destroy"),     QStringLiteral("VisibleTime"), QStringLiteral("DelayTime"),
+        QStringLiteral("GetStrokes"),  QStringLiteral("DesktopText"), QStringLiteral("SetAutoStart"),
+        QStringLiteral("DrawObjEdge"), QStringLiteral("GetNumber"),   QStringLiteral("VisitWeb"),
+        QStringLiteral("GetSystemDir"), QStringLiteral("GetWindowsDir"), QStringLiteral("GetScreenR"),
+        QStringLiteral("IDCheck"),
     };
     const QStringList names = Dispatch::memberNames(tooltip.get());
     QCOMPARE(names.mid(0, expected.size()), expected);

@@ -603,9 +603,9 @@ void TestVellFilePacker::byName()
     std::unique_ptr<QObject> packer(created.value());
     QCOMPARE(Platform::Dispatch::memberNames(packer.get()),
              (QStringList{"StoredID", "LinkedTable", "LinkedField", "FileToBeStored", "FileToBeReleased",
-                          "LinkedDatabase", "DatabasePassWord", "Packing", "MergingFiles", "SplitingFiles",
-                          "ReleasingFile", "CreateDatabaseAndTable", "PackFile", "ReleaseFile", "PrintExample",
-                          "MergeFile", "SplitFile"}));
+                          "LinkedDatabase", "DatabasePassWord", "CreateDatabaseAndTable", "PackFile", "ReleaseFile",
+                          "PrintExample", "MergeFile", "SplitFile", "Packing", "MergingFiles", "SplitingFiles",
+                          "ReleasingFile"}));
 
     using Platform::Dispatch;
     QStringList events;

@@ -423,8 +423,8 @@ void TestVellFTP::byNameFromThePlugin()
     QVERIFY2(created.ok(), qPrintable(created.message()));
     std::unique_ptr<QObject> ftp(created.value());
     QCOMPARE(Dispatch::memberNames(ftp.get()),
-             (QStringList{"FTPFile", "StillConnecting", "IsConnectOnline", "ConnectTo", "DeleteFile",
-                          "DOWNLoadFile", "UPLoadFile", "ChangePath", "FTPFileEraseAll", "ListFTPPathDetail"}));
+             (QStringList{"FTPFile", "IsConnectOnline", "ConnectTo", "DeleteFile", "DOWNLoadFile", "UPLoadFile",
+                          "ChangePath", "FTPFileEraseAll", "ListFTPPathDetail", "StillConnecting"}));
 
     QList<bool> events;
     QVERIFY(Dispatch::connectEvent(ftp.get(), QStringLiteral("StillConnecting"), this,
