@@ -47,8 +47,10 @@ QString readPassword()
 
 void printListing(QObject *ftp)
 {
-    Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll"));
-    Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail"));
+    if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")) || !Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail"))) {
+        out << "the listing could not be read" << Qt::endl;
+        return;
+    }
     QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
     const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
     for (int i = 1; i <= count; ++i)
@@ -78,10 +80,14 @@ int main(int argc, char **argv)
         return 1;
     }
     std::unique_ptr<QObject> ftp(created.value());
-    Dispatch::connectEvent(ftp.get(), QStringLiteral("StillConnecting"), nullptr, [](QVariantList &arguments) {
-        if (arguments.value(0).toBool())
-            out << "[busy] " << Qt::flush;
-    });
+    // Only a progress mark: the example works the same without it.
+    const auto busy = Dispatch::connectEvent(ftp.get(), QStringLiteral("StillConnecting"), nullptr,
+                                             [](QVariantList &arguments) {
+                                                 if (arguments.value(0).toBool())
+                                                     out << "[busy] " << Qt::flush;
+                                             });
+    if (!busy)
+        out << "StillConnecting: " << busy.message() << Qt::endl;
 
     QVariantList login{args[1], args[2], readPassword()};
     const QVariant handle = Dispatch::call(ftp.get(), QStringLiteral("ConnectTo"), login).value();
