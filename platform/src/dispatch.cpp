@@ -395,11 +395,17 @@ QStringList Dispatch::memberNames(const QObject *object)
         properties.append(QString::fromLatin1(meta->property(i).name()));
     for (int i = own.firstMethod; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        const QString name = QString::fromLatin1(m.name());
-        // A property's own setter, invokable so that it can refuse a value,
-        // is part of the property, not a member of its own.
-        if (name.startsWith(QLatin1String("set")) && properties.contains(name.mid(3)))
-            continue;
+        QString name = QString::fromLatin1(m.name());
+        if (m.methodType() != QMetaMethod::Signal && name.size() > 3 && name.startsWith(QLatin1String("set"))
+            && name.at(3).isUpper()) {
+            // A property's own setter, invokable so that it can refuse a
+            // value, is part of the property, not a member of its own.
+            if (properties.contains(name.mid(3)))
+                continue;
+            // Without a property beside it, it is the setter of a write-only
+            // property (with indexes, perhaps), named as the property.
+            name = name.mid(3);
+        }
         (m.methodType() == QMetaMethod::Signal ? events : methods).append(name);
     }
     // A class whose interface interleaves properties and methods says so;

@@ -42,7 +42,8 @@ public:
     // of Qt or of the host layer) as its interface lists them: the class info
     // "MemberOrder" (names separated by commas) where properties and methods
     // interleave, otherwise properties then methods in declared order; the
-    // events (signals) last, in declared order.
+    // events (signals) last, in declared order. An invokable "setX" is the
+    // property X: listed as X when X is write-only, not at all otherwise.
     static QStringList memberNames(const QObject *object);
     // The few members the host layer adds to every control it places
     // (HostedControl's property block). These and memberNames() are all a

@@ -232,7 +232,9 @@ private Q_SLOTS:
         const QStringList members = Dispatch::memberNames(probe);
         QCOMPARE(members.mid(0, 3), (QStringList{QStringLiteral("Caption"), QStringLiteral("Level"), QStringLiteral("Enabled")}));
         QVERIFY(members.contains(QStringLiteral("KeyPress")));
-        QVERIFY(members.contains(QStringLiteral("setValueAt")));
+        // An indexed property made of a getter and a setter is one member.
+        QCOMPARE(members.count(QStringLiteral("ValueAt")), 1);
+        QVERIFY(!members.contains(QStringLiteral("setValueAt")));
         QVERIFY(!members.contains(QStringLiteral("objectName")));
     }
 

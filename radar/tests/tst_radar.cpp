@@ -114,8 +114,8 @@ void TestRadar::createdByClassId()
     auto control = create();
     QVERIFY(control);
     QCOMPARE(Dispatch::memberNames(control.get()),
-             QStringList({"setLineBold", "setPOINTSetup", "setPOINTColorSetup", "setPOINTLabel",
-                          "setPOINTLabelFontSize", "setIsShowLabel", "ClearAll", "DrawRadar"}));
+             QStringList({"LineBold", "POINTSetup", "POINTColorSetup", "POINTLabel", "POINTLabelFontSize",
+                          "IsShowLabel", "ClearAll", "DrawRadar"}));
     QCOMPARE(Dispatch::get(control.get(), QStringLiteral("POINTLabel"), {0}).error(), HostError::MemberNotFound);
     QCOMPARE(Dispatch::get(control.get(), QStringLiteral("IsShowLabel")).error(), HostError::MemberNotFound);
 }

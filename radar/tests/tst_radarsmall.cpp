@@ -93,7 +93,7 @@ void TestRadarSmall::createdByClassId()
     QVERIFY(control);
     QCOMPARE(control->size(), QSize(153, 157));
     QCOMPARE(Dispatch::memberNames(control.get()),
-             QStringList({"setLineBold", "setPOINTSetup", "setPOINTColorSetup", "ClearAll", "DrawRadar"}));
+             QStringList({"LineBold", "POINTSetup", "POINTColorSetup", "ClearAll", "DrawRadar"}));
     // Write-only: there is nothing to read back by name.
     QCOMPARE(Dispatch::get(control.get(), QStringLiteral("POINTSetup"), {1}).error(), HostError::MemberNotFound);
     QCOMPARE(Dispatch::get(control.get(), QStringLiteral("LineBold")).error(), HostError::MemberNotFound);
