@@ -17,6 +17,9 @@ ComboBoxControl::ComboBoxControl(QWidget *parent) : QComboBox(parent)
 void ComboBoxControl::setStyle(int style)
 {
     setEditable(style == 0);
+    // What is typed is what is read: no entry of the list completes it.
+    if (isEditable())
+        setCompleter(nullptr);
 }
 
 QStringList ComboBoxControl::list() const

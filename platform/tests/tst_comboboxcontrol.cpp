@@ -1,6 +1,7 @@
 #include "comboboxcontrol.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -50,6 +51,35 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, expected);
         QCOMPARE(ComboBoxControl::popupLeft(boxLeft, width, 0, 1279), expected);
+    }
+
+    // An editable list keeps exactly what was typed: typing the start of an
+    // entry does not fill in the rest of it.
+    void typedTextIsNotCompleted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("start of an entry") << QStringLiteral("中文");
+        QTest::newRow("start in another case") << QStringLiteral("national");
+        QTest::newRow("a whole entry") << QStringLiteral("中文系,Department of Chinese Literature");
+        QTest::newRow("no entry") << QStringLiteral("音樂系,Department of Music");
+    }
+
+    void typedTextIsNotCompleted()
+    {
+        QFETCH(QString, typed);
+        QWidget window;
+        ComboBoxControl combo(&window);
+        combo.setStyle(0);
+        combo.setList({QStringLiteral("中文系,Department of Chinese Literature"),
+                       QStringLiteral("National Central University")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo.lineEdit()->clear();
+        combo.setFocus();
+        // Key by key, as a keyboard or an input method delivers them.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, combo.lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(combo.currentText(), typed);
     }
 
     // The basic information dialog's school list: the open list shows its
