@@ -96,10 +96,12 @@ FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
             this, &FrmBasicInfo::itemClick);
     connect(m_controls.get<Controls::ThemedButton>(u"cmdOK"_s), &Controls::ThemedButton::Click,
             this, &FrmBasicInfo::confirm);
-    // Hiding, not unloading: QDialog::reject() only hides, and so does every
-    // other way of closing (Escape, a close request), which all end in reject().
+    // Hiding, not unloading: QDialog::reject() only hides, and so does a
+    // close request, which ends in reject() too. Without a control box or a
+    // cancel button, Escape does nothing.
     connect(m_controls.get<Controls::ThemedButton>(u"cmdNo"_s), &Controls::ThemedButton::Click,
             this, &QDialog::reject);
+    WizardComponents::closeWithCloseBoxOnly(this);
 }
 
 void FrmBasicInfo::loadItems()

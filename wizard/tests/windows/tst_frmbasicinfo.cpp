@@ -130,6 +130,7 @@ private Q_SLOTS:
     void failedCheckKeepsTheDialogOpen();
     void closingOnlyHides_data();
     void closingOnlyHides();
+    void escapeLeavesItOpen();
     void reopeningShowsTheEntriesTypedBefore();
     void itemClickFocusesItsField_data();
     void itemClickFocusesItsField();
@@ -378,8 +379,6 @@ void TstFrmBasicInfo::closingOnlyHides_data()
 
     QTest::newRow("cancel button") << std::function<void(FrmBasicInfo &)>(
         [](FrmBasicInfo &d) { click(control(d, u"cmdNo"_s)); });
-    QTest::newRow("escape in a field") << std::function<void(FrmBasicInfo &)>(
-        [](FrmBasicInfo &d) { QTest::keyClick(control(d, u"txtName"_s), Qt::Key_Escape); });
     QTest::newRow("close request") << std::function<void(FrmBasicInfo &)>([](FrmBasicInfo &d) { d.close(); });
 }
 
@@ -404,6 +403,16 @@ void TstFrmBasicInfo::closingOnlyHides()
     QCOMPARE(modGlob::BasicText, u"kept"_s);
     QCOMPARE(messages.count(), 0);
     delete dialog;
+}
+
+// No control box and no cancel button: Escape in a field changes nothing.
+void TstFrmBasicInfo::escapeLeavesItOpen()
+{
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(control(dialog, u"txtName"_s), Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
 }
 
 void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
