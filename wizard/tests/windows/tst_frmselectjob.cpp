@@ -255,6 +255,7 @@ private Q_SLOTS:
         QFETCH(int, kept);
         modGlob::HobbyTicks = {1, 0, 1};
         modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        modGlob::SelectedJob = 3;
         MessageRecorder messages;
 
         FrmSelectJob dialog{qint16(kept)};
@@ -268,8 +269,8 @@ private Q_SLOTS:
         // The ticks belong to the old category's hobbies; the paragraph stays.
         QCOMPARE(modGlob::HobbyTicks, (std::array<qint16, 3>{0, 0, 0}));
         QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
-        // The hub copies the result itself.
-        QCOMPARE(modGlob::SelectedJob, qint16(0));
+        // The hub copies the result itself; the dialog leaves the state alone.
+        QCOMPARE(modGlob::SelectedJob, qint16(3));
     }
 
     // Choosing a category draws its profile; confirming gives its index.
@@ -407,6 +408,7 @@ private Q_SLOTS:
         QFETCH(int, chosen);
         modGlob::HobbyTicks = {0, 1, 1};
         modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        modGlob::SelectedJob = 3;
         MessageRecorder messages;
 
         FrmSelectJob dialog{qint16(kept)};
