@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Gearbin {
@@ -67,6 +68,22 @@ Result<bool> hasTable(CipherDatabase &db, const QString &name)
 }
 
 // The row of the first record stored under the key, if there is one.
+// The same file as the database (under any name or link), or the name of
+// the engine's journal files beside it.
+bool isDatabaseOrItsOwn(const QString &target, const QString &database)
+{
+    struct stat a {}, b {};
+    if (::stat(QFile::encodeName(target).constData(), &a) == 0
+        && ::stat(QFile::encodeName(database).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        return true;
+    const QString own = QFileInfo(database).absoluteFilePath();
+    const QString path = QFileInfo(target).absoluteFilePath();
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (path == own + QLatin1String(suffix))
+            return true;
+    return false;
+}
+
 // Opens an existing database; false when it holds no such table.
 Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteArray &key, const QString &table)
 {
@@ -77,7 +94,10 @@ Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteA
 
 Result<std::optional<qint64>> firstRecord(CipherDatabase &db, const QString &table, const QString &key)
 {
-    auto query = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
+    // Column names go with their table: the engine reads a quoted name that
+    // is no column as text, so a table without the column would match
+    // whatever row the key happens to spell.
+    auto query = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %1.%2 = ?1 LIMIT 1")
                                 .arg(CipherDatabase::quoted(table), CipherDatabase::quoted(IdField)));
     if (!query)
         return query.failure();
@@ -337,7 +357,7 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     {
         // typeof() looks at the record header only; reading the value itself
         // here would pull the whole file into memory.
-        auto value = db.prepare(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?1")
+        auto value = db.prepare(QStringLiteral("SELECT typeof(%2.%1) FROM %2 WHERE rowid = ?1")
                                     .arg(CipherDatabase::quoted(m_linkedField), CipherDatabase::quoted(m_linkedTable)));
         if (!value)
             return fail(value.failure());
@@ -351,6 +371,10 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
 
     if (!OverWrite && QFileInfo::exists(m_fileToBeReleased))
         return QVariant(false);
+    // Replacing the database, or a file of its own beside it, with one of the
+    // files it holds would lose every other file in it.
+    if (isDatabaseOrItsOwn(m_fileToBeReleased, m_linkedDatabase))
+        return fail(FileDescriptor::failure(EBUSY, m_fileToBeReleased));
 
     // The bytes go to a file beside the target that replaces it only when
     // complete: a failure leaves the earlier file, never half of a new one.

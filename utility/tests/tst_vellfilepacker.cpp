@@ -38,6 +38,9 @@ private Q_SLOTS:
     void missingInputsGiveFalseBeforeAnyEvent();
     void samekeyReplaces();
     void releaseOntoExistingFile();
+    void releaseNeverReplacesTheDatabase_data();
+    void releaseNeverReplacesTheDatabase();
+    void tableWithoutKeyColumnIsLeftAlone();
     void lookupsThatFindNothing_data();
     void lookupsThatFindNothing();
     void unreadableDatabases_data();
@@ -271,6 +274,62 @@ void TestVellFilePacker::releaseOntoExistingFile()
     QCOMPARE(packer->ReleaseFile(true).value, QVariant(true));
     QCOMPARE(readFile(target), stored);
     QVERIFY(QFileInfo(target).permissions() & QFile::WriteOwner); // a normal file again
+}
+
+void TestVellFilePacker::releaseNeverReplacesTheDatabase_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the database itself") << "db.sqlite";
+    QTest::newRow("a link to it") << "link.sqlite";
+    QTest::newRow("its journal's name") << "db.sqlite-journal";
+}
+
+// Released onto the database or a file of its own, a stored file would
+// replace every other: refused, and the database still gives its files.
+void TestVellFilePacker::releaseNeverReplacesTheDatabase()
+{
+    QFETCH(QString, target);
+    auto packer = madePacker();
+    const QByteArray stored = randomBytes(4096, 5);
+    QVERIFY(writeFile(path(QStringLiteral("in.bin")), stored));
+    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
+    packer->setStoredID(QStringLiteral("k"));
+    QCOMPARE(packer->PackFile().value, QVariant(true));
+    QVERIFY(QFile::link(path(QStringLiteral("db.sqlite")), path(QStringLiteral("link.sqlite"))));
+
+    packer->setFileToBeReleased(path(target));
+    QVERIFY(!packer->ReleaseFile(true).ok());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("db.sqlite-journal"))));
+
+    packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
+    QCOMPARE(packer->ReleaseFile(true).value, QVariant(true));
+    QCOMPARE(readFile(path(QStringLiteral("out.bin"))), stored);
+}
+
+// A table of another program that has the file column but no key column:
+// the key "ID" must not be read as the text 'ID' and match its first row.
+void TestVellFilePacker::tableWithoutKeyColumnIsLeftAlone()
+{
+    auto packer = madePacker();
+    {
+        CipherDatabase db;
+        QVERIFY(db.open(path(QStringLiteral("db.sqlite")), {}, CipherDatabase::OpenMode::ExistingFile));
+        QVERIFY(db.execute(QStringLiteral("CREATE TABLE Other (Name TEXT, StoredFile BLOB)")));
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO Other VALUES ('theirs', x'0102')")));
+    }
+    QVERIFY(writeFile(path(QStringLiteral("in.bin")), "mine"));
+    packer->setLinkedTable(QStringLiteral("Other"));
+    packer->setLinkedField(QStringLiteral("StoredFile"));
+    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
+    packer->setStoredID(QStringLiteral("ID"));
+    QVERIFY(!packer->PackFile().ok());
+
+    CipherDatabase db;
+    QVERIFY(db.open(path(QStringLiteral("db.sqlite")), {}, CipherDatabase::OpenMode::ExistingFile));
+    auto row = db.prepare(QStringLiteral("SELECT hex(StoredFile) FROM Other"));
+    QVERIFY(row);
+    QVERIFY(row.value().step().value());
+    QCOMPARE(row.value().text(0), QStringLiteral("0102"));
 }
 
 void TestVellFilePacker::lookupsThatFindNothing_data()
