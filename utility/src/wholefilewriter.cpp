@@ -20,7 +20,20 @@ namespace {
 
 mode_t creationMode()
 {
-    // The mode a plainly created file gets: what the user's mask allows.
+    // The mode a plainly created file gets: what the user's mask allows. The
+    // mask is read, not set and restored: setting it would briefly change it
+    // for every thread of the process.
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned value = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &value) == 1;
+        std::fclose(status);
+        if (found)
+            return 0666 & ~mode_t(value);
+    }
+    // A kernel that does not tell: the only other way is to set it and put it back.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -83,6 +96,10 @@ Result<void> WholeFileWriter::write(const char *data, qint64 length)
 Result<bool> WholeFileWriter::commit(Existing existing)
 {
     if (::fchmod(m_file.get(), creationMode()) != 0)
+        return FileDescriptor::failure(errno, m_target);
+    // On the disk before it takes the name, so that after a crash the name
+    // holds the old file or the whole new one, never an empty one.
+    if (::fsync(m_file.get()) != 0)
         return FileDescriptor::failure(errno, m_target);
     if (auto closed = m_file.close(m_target); !closed)
         return closed.failure();
