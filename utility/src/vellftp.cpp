@@ -77,7 +77,9 @@ qint32 VellFTP::ConnectTo(const QString &FTPServer, const QString &FTPUser, QStr
     if (candidate->isValid()) {
         pause(ConnectPauseMs);
         bool loggedIn = false;
-        if (address) {
+        // A line break in the user or the password would end the login
+        // command and start another: such a login fails.
+        if (address && FtpLocation::isSafeName(FTPUser) && FtpLocation::isSafeName(FTPPassword)) {
             QByteArray password = FTPPassword.toUtf8();
             loggedIn = candidate->logIn(FTPUser.toUtf8(), password);
         }

@@ -138,6 +138,11 @@ void TestVellFTP::connectTo_data()
     QTest::newRow("dead port") << deadPort << FtpFixtureServer::user() << FtpFixtureServer::password() << false;
     QTest::newRow("not a server name") << m_server.address() + "/x" << FtpFixtureServer::user()
                                        << FtpFixtureServer::password() << false;
+    // A line break would smuggle a second command into the login.
+    QTest::newRow("command in the user") << m_server.address() << FtpFixtureServer::user() + "\r\nDELE readme.txt"
+                                         << FtpFixtureServer::password() << false;
+    QTest::newRow("command in the password") << m_server.address() << FtpFixtureServer::user()
+                                             << FtpFixtureServer::password() + "\r\nDELE readme.txt" << false;
 }
 
 void TestVellFTP::connectTo()
