@@ -33,6 +33,9 @@ void Pressel::mousePressEvent(QMouseEvent *event)
 {
     MouseArgs a = MouseArgs::from(event, false);
     m_clickArmed = event->button() == Qt::LeftButton;
+    // A pointer that reaches the button to press it has moved over it, and
+    // that move took the capture.
+    m_captured = true;
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
     // A handler that cleared the button keeps it from looking pressed.
     if (a.button == LeftButton) {
@@ -124,9 +127,13 @@ void Pressel::mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool 
 void Pressel::mouseReleaseEvent(QMouseEvent *event)
 {
     MouseArgs a = MouseArgs::from(event, false);
-    const bool click = m_clickArmed && event->button() == Qt::LeftButton
-        && PresselShape::hitTest(a.x, a.y, scaleWidth(), scaleHeight());
+    const bool inside = PresselShape::hitTest(a.x, a.y, scaleWidth(), scaleHeight());
+    const bool click = m_clickArmed && event->button() == Qt::LeftButton && inside;
     m_clickArmed = false;
+    // Dragged out, the button gave up the capture: a release elsewhere is
+    // not its own.
+    if (!inside && !m_captured)
+        return;
     if (a.button == LeftButton) {
         if (double(a.x) > double(m_state.layout.PictureAreaRect.right) && m_state.Button_Type == IEButton)
             Q_EMIT DropDownClick();

@@ -202,6 +202,8 @@ void TestPresselInput::sequences_data()
                                                  "MouseUp(1,0,10,10)"};
     QTest::newRow("press inside, release outside") << "drag out"
                                                    << QStringList{"MouseDown(1,0,10,10)", "MouseUp(1,0,150,10)"};
+    QTest::newRow("press inside, move out, release outside")
+        << "drag out past the edge" << QStringList{"MouseDown(1,0,10,10)", "MouseMove(1,0,150,10)", "MouseOut()"};
     QTest::newRow("Space") << "space" << QStringList{"KeyDown(32,0)", "KeyPress(32)", "KeyUp(32,0)", "Click()"};
     QTest::newRow("Enter") << "enter key" << QStringList{"KeyDown(13,0)", "KeyPress(13)", "Click()", "KeyUp(13,0)"};
     QTest::newRow("access key letter while focused")
@@ -241,6 +243,10 @@ void TestPresselInput::sequences()
             host.release(at);
         } else if (step == QLatin1String("drag out")) {
             host.press(at);
+            host.release(QPointF(150, 10));
+        } else if (step == QLatin1String("drag out past the edge")) {
+            host.press(at);
+            host.move(QPointF(150, 10), Qt::LeftButton);
             host.release(QPointF(150, 10));
         } else if (step == QLatin1String("space")) {
             QTest::keyClick(host.button, Qt::Key_Space);
