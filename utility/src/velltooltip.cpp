@@ -12,6 +12,7 @@
 #include "systemdirectories.h"
 #include "units.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -133,6 +134,10 @@ HostError VellTooltip::DesktopText(const QString &ScreenText, const QString &Scr
     const auto size = textToInt16(ScreenTextSize);
     if (!size)
         return size.error();
+    // The banner is a window: a host without widgets gets an error, not the
+    // end of its process.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return HostError::CannotCreateObject;
     Form1 *banner = Form1::load(ScreenText, size.value(), ScreenTextColor);
     if (banner->hasShape())
         banner->show();
