@@ -238,6 +238,10 @@ void Pressel::accessKeyStep(qint16 keyAscii)
 {
     if (!isEnabled())
         return;
+    // The access key takes the focus to the button, as the platform does;
+    // the click step's focused look then belongs to the focused control.
+    if (focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::ShortcutFocusReason);
     Q_EMIT KeyPress(keyAscii);
     ClickHandler();
 }

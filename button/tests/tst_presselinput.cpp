@@ -438,10 +438,17 @@ void TestPresselInput::accessKeyInTheWindow()
     host.log.clear();
     QTest::keyClick(host.before, Qt::Key_B, Qt::AltModifier);
     QCOMPARE(host.log, QStringList());
-    // The click step leaves the button looking hovered and focused.
+    // The access key takes the focus to the button, and the click step
+    // leaves it looking hovered and focused; leaving it clears the look.
+    host.before->setFocus();
+    QTRY_VERIFY(host.before->hasFocus());
     QTest::keyClick(host.before, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(host.button->hasFocus());
     QVERIFY(host.state().IsMouseOver);
     QVERIFY(host.state().HasFocus);
+    host.after->setFocus();
+    QTRY_VERIFY(!host.state().HasFocus);
+    QVERIFY(!host.state().IsMouseOver);
 }
 
 void TestPresselInput::otherKeysReachTheDialog()
