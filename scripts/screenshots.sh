@@ -123,9 +123,9 @@ shoot "填寫基本資料" basicinfo.png
 click_at "填寫基本資料" 609 235
 sleep 0.3
 shoot_open "填寫基本資料" schools.png
-xdotool key Escape
+xdotool key Escape # closes the list; the dialog itself closes by its buttons
 sleep 0.3
-xdotool key Escape
+click_at "填寫基本資料" $(((7860 + 697) / 15)) $(((5520 + 247) / 15)) # 取消
 sleep 0.5
 
 click_at "$hub" 348 50
