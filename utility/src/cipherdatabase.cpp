@@ -41,7 +41,6 @@ Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, Op
     }
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
-
     if (!key.isEmpty()) {
         const int keyed = sqlite3_key(m_db, key.constData(), int(key.size()));
         if (keyed != SQLITE_OK) {

@@ -67,7 +67,6 @@ Result<bool> hasTable(CipherDatabase &db, const QString &name)
     }
 }
 
-// The row of the first record stored under the key, if there is one.
 // The same file as the database (under any name or link), or the name of
 // the engine's journal files beside it.
 bool isDatabaseOrItsOwn(const QString &target, const QString &database)
@@ -92,6 +91,7 @@ Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteA
     return hasTable(db, table);
 }
 
+// The row of the first record stored under the key, if there is one.
 Result<std::optional<qint64>> firstRecord(CipherDatabase &db, const QString &table, const QString &key)
 {
     // Column names go with their table: the engine reads a quoted name that
