@@ -335,7 +335,8 @@ private:
     void addAccessShortcut(const QString &key);
 
     // Input: each step as the notification of its name arrives.
-    void mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool outside);
+    // left: the pointer has left the window, wherever the point lies.
+    void mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool left);
     void ClickHandler();
     void accessKeyStep(qint16 keyAscii);
     void moveFocus(bool next);

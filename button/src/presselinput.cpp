@@ -64,7 +64,7 @@ void Pressel::mouseMoveEvent(QMouseEvent *event)
     // Once the capture is given up, moves elsewhere no longer reach the button.
     if (outside && !m_captured)
         return;
-    mouseMoveStep(a.button, a.shift, a.x, a.y, outside);
+    mouseMoveStep(a.button, a.shift, a.x, a.y, false);
 }
 
 void Pressel::leaveEvent(QEvent *event)
@@ -82,9 +82,11 @@ void Pressel::leaveEvent(QEvent *event)
     mouseMoveStep(button, shift, float(at.x()), float(at.y()), true);
 }
 
-void Pressel::mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool outside)
+void Pressel::mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool left)
 {
     Q_EMIT MouseMove(button, shift, x, y);
+    // Tested where the host's handler left the point.
+    const bool outside = left || !PresselShape::hitTest(x, y, scaleWidth(), scaleHeight());
     m_captured = true;
     const bool noPicture = m_state.ButtonPicture_Normal.isNull();
 

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void enteringByStyle();
     void doubleClickLooksPressed();
     void mouseDownWriteBack();
+    void mouseMoveWriteBack();
     void keyWriteBack();
     void dropDownRelease_data();
     void dropDownRelease();
@@ -351,6 +352,19 @@ void TestPresselInput::mouseDownWriteBack()
     host.press(QPointF(10, 10));
     QVERIFY(!host.state().IsPressed);
     QCOMPARE(host.button->drawCounts().repaints, 0);
+}
+
+// The point a MouseMove handler writes back is the one the button tests.
+void TestPresselInput::mouseMoveWriteBack()
+{
+    Host host;
+    host.writeBack = [](const QString &name, QVariantList &args) {
+        if (name == QLatin1String("MouseMove"))
+            args[2] = -1.0f;
+    };
+    host.move(QPointF(10, 10));
+    QCOMPARE(host.log, (QStringList{"MouseMove(0,0,-1,10)", "MouseOut()"}));
+    QVERIFY(!host.state().IsMouseOver);
 }
 
 void TestPresselInput::keyWriteBack()
