@@ -29,14 +29,18 @@ Platform::Result<void> RadarChart::setPoint(int index, float rate)
 {
     if (!ChartPointArray::contains(index))
         return Platform::Result<void>(HostError::SubscriptOutOfRange, QStringLiteral("ChartPoints(%1)").arg(index));
+    // In the order of the record: an overflow ends the step, and what was
+    // stored before it stays stored.
     const QPoint end = axisEnd(index);
-    const auto x = interpolate(centre().x(), end.x(), rate);
-    const auto y = interpolate(centre().y(), end.y(), rate);
-    if (!x || !y)
-        return Platform::Result<void>(HostError::Overflow, QStringLiteral("POINTSetup(%1)").arg(index));
     POINT2 &point = m_points(index);
     point.sRate = rate;
+    const auto x = interpolate(centre().x(), end.x(), rate);
+    if (!x)
+        return Platform::Result<void>(HostError::Overflow, QStringLiteral("POINTSetup(%1)").arg(index));
     point.X1 = *x;
+    const auto y = interpolate(centre().y(), end.y(), rate);
+    if (!y)
+        return Platform::Result<void>(HostError::Overflow, QStringLiteral("POINTSetup(%1)").arg(index));
     point.Y1 = *y;
     return {};
 }

@@ -36,8 +36,9 @@ public:
     QPoint axisEnd(int index) const { return m_axes[size_t(index - ChartPointArray::Lower)].p2(); }
     const ChartPointArray &points() const { return m_points; }
 
-    // Stores the rate and places the point on its axis. An index outside 1 to 5,
-    // or a rate that puts the point beyond what the record can hold, changes nothing.
+    // Stores the rate and places the point on its axis. An index outside 1 to 5
+    // changes nothing; a rate that puts the point beyond what the record can
+    // hold is stored, with the coordinates that fitted before the overflow.
     Platform::Result<void> setPoint(int index, float rate);
     Platform::Result<void> setColor(int index, quint32 color);
 

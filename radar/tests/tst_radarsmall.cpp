@@ -55,6 +55,7 @@ private Q_SLOTS:
     void placement();
     void invalidIndexChangesNothing_data();
     void invalidIndexChangesNothing();
+    void overflowKeepsWhatWasStored();
     void lineBoldRefusesWidthsThatCannotBeDrawn_data();
     void lineBoldRefusesWidthsThatCannotBeDrawn();
     void edgesTakeTheirPointColourAndTheWidth_data();
@@ -152,8 +153,6 @@ void TestRadarSmall::invalidIndexChangesNothing_data()
     QTest::newRow("POINTColorSetup(0)") << "POINTColorSetup" << 0 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     QTest::newRow("POINTColorSetup(6)") << "POINTColorSetup" << 6 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     QTest::newRow("POINTColorSetup(-1)") << "POINTColorSetup" << -1 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
-    // A point so far out that its place does not fit the record.
-    QTest::newRow("POINTSetup(1) far beyond the axis") << "POINTSetup" << 1 << QVariant(1e8) << HostError::Overflow;
 }
 
 void TestRadarSmall::invalidIndexChangesNothing()
@@ -171,6 +170,25 @@ void TestRadarSmall::invalidIndexChangesNothing()
     const auto result = Dispatch::set(&control, member, value, {index});
     QCOMPARE(result.error(), error);
     QVERIFY(control.chartPoints() == before);
+    QCOMPARE(control.image(), drawn);
+}
+
+// A point so far out that its place does not fit the record: the error
+// ends the step, the rate stored before it stays, the place does not change.
+void TestRadarSmall::overflowKeepsWhatWasStored()
+{
+    RadarSmall control;
+    drawProfile(&control, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f}, Distinct);
+    const ChartPointArray before = control.chartPoints();
+    const QImage drawn = control.image().copy();
+
+    QCOMPARE(Dispatch::set(&control, QStringLiteral("POINTSetup"), QVariant(1e8), {1}).error(), HostError::Overflow);
+    const ChartPointArray after = control.chartPoints();
+    QCOMPARE(after(1).sRate, 1e8f);
+    QCOMPARE(after(1).X1, before(1).X1);
+    QCOMPARE(after(1).Y1, before(1).Y1);
+    for (int k = 2; k <= 5; ++k)
+        QVERIFY(after(k) == before(k));
     QCOMPARE(control.image(), drawn);
 }
 
