@@ -160,8 +160,11 @@ void FrmComputerSkill::toggleSkill(Page page, int skill)
     else
         counter->setCaption(counterCaption(t.on));
     const auto set = Dispatch::set(panel(page), QStringLiteral("Caption"), panelCaption(t.remaining));
+    // The panel's caption is the only record of the count: a failure to
+    // write it is the user's to know, not a line in a log.
     if (!set)
-        qWarning("%s.Caption: %s", qPrintable(design(page).panel), qPrintable(set.message()));
+        Platform::MessageService::show(design(page).panel + QStringLiteral(".Caption: ") + set.message(),
+                                       Platform::MessageIcon::Error);
 }
 
 ComputerAnswers FrmComputerSkill::answers() const

@@ -70,8 +70,11 @@ void FrmSelectJob::drawProfile(int category)
         return;
     // The chart is reached by name only; it wants a clean surface, every
     // point's colour and rate, then the one drawing call.
+    // The wizard handles no error of a component: the user is told which
+    // call failed, rather than left with a blank chart.
     const auto report = [](const QString &member, const QString &message) {
-        qWarning("RadarSmall1.%s: %s", qPrintable(member), qPrintable(message));
+        Platform::MessageService::show(QStringLiteral("RadarSmall1.") + member + QStringLiteral(": ") + message,
+                                       Platform::MessageIcon::Error);
     };
     if (const auto cleared = Dispatch::call(m_radar, QStringLiteral("ClearAll")); !cleared) {
         report(QStringLiteral("ClearAll"), cleared.message());
