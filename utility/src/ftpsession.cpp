@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 
 namespace Gearbin {
 
@@ -128,7 +129,12 @@ bool FtpSession::perform()
 
 bool FtpSession::logIn(const QByteArray &user, QByteArray &password)
 {
-    if (!m_curl) {
+    // A line break in the user or the password would end the login command
+    // and start another. Checked on the bytes, so the password is not copied.
+    const auto hasControl = [](const QByteArray &text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; });
+    };
+    if (!m_curl || hasControl(user) || hasControl(password)) {
         wipe(password);
         return false;
     }

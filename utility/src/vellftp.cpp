@@ -77,9 +77,7 @@ qint32 VellFTP::ConnectTo(const QString &FTPServer, const QString &FTPUser, QStr
     if (candidate->isValid()) {
         pause(ConnectPauseMs);
         bool loggedIn = false;
-        // A line break in the user or the password would end the login
-        // command and start another: such a login fails.
-        if (address && FtpLocation::isSafeName(FTPUser) && FtpLocation::isSafeName(FTPPassword)) {
+        if (address) {
             QByteArray password = FTPPassword.toUtf8();
             loggedIn = candidate->logIn(FTPUser.toUtf8(), password);
         }
