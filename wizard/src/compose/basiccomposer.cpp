@@ -117,13 +117,7 @@ QString checkMessage(BasicCheck check)
 
 QString trimmed(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return modGlob::Trim(text);
 }
 
 double leadingNumber(const QString &text)

@@ -130,17 +130,6 @@ QString visualSentence(const ComputerAnswers &answers)
     return s + u'.';
 }
 
-QString withoutOuterSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 const std::array<QString, DocumentSkillCount> &documentPhrases()
@@ -257,7 +246,7 @@ ComputerOutcome compose(const ComputerAnswers &answers)
         text += programmingSentence(answers) + lineBreak;
     if (isUsed(answers, Visual))
         text += visualSentence(answers);
-    return {QString(), withoutOuterSpaces(text)};
+    return {QString(), modGlob::Trim(text)};
 }
 
 ComputerOutcome confirm(const ComputerAnswers &answers)

@@ -22,17 +22,6 @@ void removeLeadingSpaces(QString &text)
     text.remove(0, count);
 }
 
-QString withoutOuterSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 QString compose(const LanguageAnswers &answers)
@@ -56,7 +45,7 @@ QString compose(const LanguageAnswers &answers)
     }
 
     if (answers.certificates[Toeic]) {
-        const QString score = withoutOuterSpaces(answers.toeicScore);
+        const QString score = modGlob::Trim(answers.toeicScore);
         if (!score.isEmpty())
             d += u" I obtained a TOEIC certificate with "_s + score + u" scores"_s;
         else
@@ -80,7 +69,7 @@ QString compose(const LanguageAnswers &answers)
             d = u"I took TOEFL iBT"_s;
         else
             d += u" and I took TOEFL exam"_s;
-        const QString score = withoutOuterSpaces(answers.toeflScore);
+        const QString score = modGlob::Trim(answers.toeflScore);
         if (!score.isEmpty())
             d += u" and received a score of "_s + score + u"."_s;
     }
@@ -97,7 +86,7 @@ QString compose(const LanguageAnswers &answers)
     }
 
     removeLeadingSpaces(d);
-    if (withoutOuterSpaces(d).size() < 2)
+    if (modGlob::Trim(d).size() < 2)
         d.clear();
 
     if (!answers.otherCertificate.isEmpty())

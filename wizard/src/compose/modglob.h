@@ -51,4 +51,8 @@ QString AssembleAutobiography();
 // Line break of composed text.
 inline constexpr char16_t CrLf[] = u"\r\n";
 
+// Without leading and trailing spaces (U+0020 only; tabs and full-width
+// spaces stay), as the composers trim their answers.
+QString Trim(const QString &text);
+
 } // namespace modGlob
