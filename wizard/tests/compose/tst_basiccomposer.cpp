@@ -1,5 +1,6 @@
 #include "basiccomposer.h"
 #include "modglob.h"
+#include "scriptedpicks.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -13,21 +14,6 @@ Q_DECLARE_METATYPE(BasicAnswers)
 Q_DECLARE_METATYPE(BasicCheck)
 
 namespace {
-
-// Answers the picks in order and remembers the ranges asked for.
-struct ScriptedPicks
-{
-    QList<int> answers;
-    QList<std::pair<int, int>> asked;
-
-    void install()
-    {
-        modGlob::setPicker([this](int lo, int hi) {
-            asked.append({lo, hi});
-            return answers.isEmpty() ? lo : answers.takeFirst();
-        });
-    }
-};
 
 // Stands in for the personality paragraph, so the basic paragraph can be
 // checked on its own.

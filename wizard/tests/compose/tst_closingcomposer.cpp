@@ -1,34 +1,14 @@
 #include "modglob.h"
+#include "scriptedpicks.h"
 #include "sentencebanks.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <deque>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Range = std::pair<int, int>;
-
-// Answers the picks from a script, in order, and remembers what was asked.
-struct ScriptedPicks {
-    std::deque<int> answers;
-    QList<Range> asked;
-
-    void install()
-    {
-        modGlob::setPicker([this](int lo, int hi) {
-            asked.append({lo, hi});
-            if (answers.empty())
-                return lo;
-            const int value = answers.front();
-            answers.pop_front();
-            return value;
-        });
-    }
-};
 
 const QString timeEnding =
     u" My favorite old saying is \"Time is money.\" As a result, it's my principle to be on time."_s;

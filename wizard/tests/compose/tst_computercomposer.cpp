@@ -1,9 +1,8 @@
 #include "computercomposer.h"
 #include "modglob.h"
+#include "scriptedpicks.h"
 
 #include <QTest>
-
-#include <deque>
 
 using namespace Qt::StringLiterals;
 using namespace ComputerComposer;
@@ -11,27 +10,6 @@ using namespace ComputerComposer;
 Q_DECLARE_METATYPE(ComputerAnswers)
 
 namespace {
-
-using Range = std::pair<int, int>;
-
-// Answers the picks from a script, in order, and remembers what was asked.
-struct ScriptedPicks
-{
-    std::deque<int> answers;
-    QList<Range> asked;
-
-    void install()
-    {
-        modGlob::setPicker([this](int lo, int hi) {
-            asked.append({lo, hi});
-            if (answers.empty())
-                return lo;
-            const int value = answers.front();
-            answers.pop_front();
-            return value;
-        });
-    }
-};
 
 // The answers with the given skills switched on and each page's count as the
 // dialog keeps it: three minus the skills on.

@@ -3,6 +3,7 @@
 #include "frmglobalstep.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
+#include "modaldriver.h"
 #include "modglob.h"
 #include "pictureboxcontrol.h"
 #include "themedbutton.h"
@@ -19,40 +20,6 @@
 using Controls::ThemedButton;
 
 namespace {
-
-// Answers whatever modal dialog a click opens, from inside its own loop, and
-// tells which one it was.
-class ModalDriver
-{
-public:
-    using Action = std::function<void(QDialog *)>;
-    explicit ModalDriver(Action action = {}) : m_action(std::move(action))
-    {
-        QTimer::singleShot(0, &m_guard, [this] { poll(); });
-    }
-    QString opened() const { return m_opened; }
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++m_tries < 50)
-                QTimer::singleShot(0, &m_guard, [this] { poll(); });
-            return;
-        }
-        m_opened = dialog->objectName();
-        if (m_action)
-            m_action(dialog);
-        if (dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    }
-
-    QObject m_guard; // pending polls die with the driver
-    Action m_action;
-    QString m_opened;
-    int m_tries = 0;
-};
 
 void moveMouse(QWidget *widget, const QPoint &pos)
 {

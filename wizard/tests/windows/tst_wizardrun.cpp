@@ -2,6 +2,7 @@
 #include "frmglobalstep.h"
 #include "hobbycomposer.h"
 #include "messagerecorder.h"
+#include "modaldriver.h"
 #include "modglob.h"
 #include "themedbutton.h"
 #include "units.h"
@@ -21,40 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Acts inside whatever modal dialog the next click opens, then lets the
-// click return. Records which dialog it was.
-class ModalDriver
-{
-public:
-    using Action = std::function<void(QDialog *)>;
-    explicit ModalDriver(Action action) : m_action(std::move(action))
-    {
-        QTimer::singleShot(0, &m_guard, [this] { poll(); });
-    }
-    QString opened() const { return m_opened; }
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++m_tries < 100)
-                QTimer::singleShot(0, &m_guard, [this] { poll(); });
-            return;
-        }
-        m_opened = dialog->objectName();
-        QPointer<QDialog> alive(dialog);
-        m_action(dialog);
-        if (alive && alive->isVisible())
-            alive->done(QDialog::Rejected);
-    }
-
-    QObject m_guard;
-    Action m_action;
-    QString m_opened;
-    int m_tries = 0;
-};
 
 void clickChild(QWidget *parent, const QString &name)
 {
