@@ -1,5 +1,6 @@
 #include "panelelements.h"
 
+#include "linewalk.h"
 #include "units.h"
 
 #include <QPainter>
@@ -13,27 +14,8 @@ QList<QPoint> PanelElements::linePixels(const QLineF &twips)
 {
     const QPoint from(Units::twipsToPixelsX(twips.x1()), Units::twipsToPixelsY(twips.y1()));
     const QPoint to(Units::twipsToPixelsX(twips.x2()), Units::twipsToPixelsY(twips.y2()));
-    // Bresenham's walk, stopping before the end point as the system's lines do.
     QList<QPoint> points;
-    int x = from.x();
-    int y = from.y();
-    const int dx = qAbs(to.x() - x);
-    const int dy = -qAbs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1;
-    const int sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        points.append(QPoint(x, y));
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    Platform::walkLine(from, to, [&points](int x, int y) { points.append(QPoint(x, y)); });
     return points;
 }
 

@@ -1,6 +1,7 @@
 #include "drawingcontext.h"
 
 #include "handletable.h"
+#include "linewalk.h"
 #include "olecolor.h"
 #include "pictureobject.h"
 
@@ -208,27 +209,8 @@ void DrawingContext::thinLine(const QPoint &from, const QPoint &to, QRgb color)
     // Bresenham's walk at device resolution, one logical pixel thick, stopping
     // before the end point.
     const int block = qMax(1, int(std::lround(devicePixelRatio())));
-    int x = toDevice(from.x());
-    int y = toDevice(from.y());
-    const int endX = toDevice(to.x());
-    const int endY = toDevice(to.y());
-    const int dx = std::abs(endX - x);
-    const int dy = -std::abs(endY - y);
-    const int sx = x < endX ? 1 : -1;
-    const int sy = y < endY ? 1 : -1;
-    int error = dx + dy;
-    while (x != endX || y != endY) {
-        stampDevice(x, y, block, color);
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    walkLine(QPoint(toDevice(from.x()), toDevice(from.y())), QPoint(toDevice(to.x()), toDevice(to.y())),
+             [&](int x, int y) { stampDevice(x, y, block, color); });
 }
 
 void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &end, const QColor &color)
