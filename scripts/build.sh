@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds Quillora in ./build (Ninja, RelWithDebInfo).
+# Configures and builds Quillora in ./build (Ninja, RelWithDebInfo). Uses
+# ccache when the machine has it, so rebuilds in fresh trees stay cheap.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build build --parallel "$(nproc)"
