@@ -1,5 +1,7 @@
 #include "basiccomposer.h"
 
+#include "typesetting.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,8 +37,8 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     if (name.isEmpty())
         return failure(BasicCheck::Name);
 
-    // The double spaces where one fragment ends and the next begins with a
-    // space are part of the paragraph as it has always been written.
+    // Each fragment carries its own spaces; the typesetting at the end makes
+    // one space of the two where fragments meet.
     QString text = modGlob::PickRandom(1, 10) < 6 ? u"I am "_s : u"My name is "_s;
     text += name + u", "_s;
     text += u" born in "_s + QString::number(answers.birthYear) + u"."_s;
@@ -88,7 +90,7 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     }
 
     BasicOutcome outcome;
-    outcome.text = text;
+    outcome.text = Typesetting::text(text);
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 
 #include "modglob.h"
 #include "sentencebanks.h"
+#include "typesetting.h"
 
 namespace modGlob {
 
@@ -23,7 +24,7 @@ QString ComposePersonality(int trait)
             + QString::fromUtf16(SentenceBanks::TimeSaying) + quote
             + QString::fromUtf16(SentenceBanks::TimePrinciple);
     }
-    return text;
+    return Typesetting::text(text);
 }
 
 void ComposeClosing()
@@ -33,7 +34,7 @@ void ComposeClosing()
     text += CrLf;
     text += CrLf;
     text += bank.entryFor(PickRandom(bank.lowestPick(), bank.highestPick()));
-    ClosingText = text;
+    ClosingText = Typesetting::text(text);
 }
 
 QString AssembleAutobiography()
@@ -42,9 +43,9 @@ QString AssembleAutobiography()
 
     const QString &professional = ComputerText.isEmpty() ? LanguageText : ComputerText;
     const QString emptyLine = QString::fromUtf16(CrLf) + QString::fromUtf16(CrLf);
-    // Separators stay even around empty paragraphs, so the layout of the
-    // text does not depend on which steps were taken.
-    return BasicText + emptyLine + HobbyText + emptyLine + professional + emptyLine + ClosingText;
+    // Typesetting the joined text leaves out the paragraphs of skipped steps
+    // with their separators, so one empty line always parts two paragraphs.
+    return Typesetting::text(BasicText + emptyLine + HobbyText + emptyLine + professional + emptyLine + ClosingText);
 }
 
 } // namespace modGlob

@@ -1,6 +1,7 @@
 #include "computercomposer.h"
 
 #include "modglob.h"
+#include "typesetting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +24,16 @@ bool isUsed(const ComputerAnswers &answers, int page)
     return answers.remaining[std::size_t(page)] < PointsPerPage;
 }
 
-void chopJoiner(QString &sentence)
+// The items the user typed or picked, trimmed, without the empty ones.
+QString joined(const QStringList &items)
 {
-    if (sentence.endsWith(joiner))
-        sentence.chop(joiner.size());
+    QStringList kept;
+    for (const QString &item : items) {
+        const QString trimmed = modGlob::Trim(item);
+        if (!trimmed.isEmpty())
+            kept.append(trimmed);
+    }
+    return kept.join(joiner);
 }
 
 QString opening(int pick)
@@ -74,23 +81,22 @@ QString summary(const ComputerAnswers &answers)
 
 QString paperworkSentence(const ComputerAnswers &answers)
 {
-    QString s = u"As for paperwork, I am proficient in "_s;
+    QStringList items;
     for (int i = 0; i < DocumentSkillCount; ++i) {
         if (!answers.document[std::size_t(i)])
             continue;
         if (i == EnglishTyping)
-            s += u"English typing and I can type about "_s + answers.englishTypingSpeed + u" words per minute and "_s;
+            items.append(u"English typing and I can type about "_s + answers.englishTypingSpeed + u" words per minute"_s);
         else if (i == ChineseTyping)
-            s += u"Chinese typing and I can type about "_s + answers.chineseTypingSpeed + u" words per minute and "_s;
+            items.append(u"Chinese typing and I can type about "_s + answers.chineseTypingSpeed + u" words per minute"_s);
         else
-            s += answers.documentTags[std::size_t(i)] + joiner;
+            items.append(answers.documentTags[std::size_t(i)]);
     }
-    chopJoiner(s);
-    return s + u'.';
+    return u"As for paperwork, I am proficient in "_s + joined(items) + u'.';
 }
 
-// Each fragment carries its own spaces and nothing is trimmed, so a skill
-// list that ends on " and " runs into the next sentence as it stands.
+// Each fragment carries its own spaces, so a skill list that ends on " and "
+// runs into the next sentence as it stands.
 QString programmingSentence(const ComputerAnswers &answers)
 {
     const auto on = [&answers](int skill) { return answers.programming[std::size_t(skill)]; };
@@ -115,19 +121,18 @@ QString visualSentence(const ComputerAnswers &answers)
         QString s = u"On the subject of visual art design software, the preeminence of mine is "_s;
         for (int i = 0; i < ImageSkillCount; ++i) {
             if (answers.image[std::size_t(i)]) {
-                s += answers.imageSoftware[std::size_t(i)];
+                s += modGlob::Trim(answers.imageSoftware[std::size_t(i)]);
                 break;
             }
         }
         return s + u'.';
     }
-    QString s = u"On the subject of visual arts, the preeminence of mine are "_s;
+    QStringList items;
     for (int i = 0; i < ImageSkillCount; ++i) {
         if (answers.image[std::size_t(i)])
-            s += answers.imageSoftware[std::size_t(i)] + joiner;
+            items.append(answers.imageSoftware[std::size_t(i)]);
     }
-    chopJoiner(s);
-    return s + u'.';
+    return u"On the subject of visual arts, the preeminence of mine are "_s + joined(items) + u'.';
 }
 
 } // namespace
@@ -238,15 +243,16 @@ ComputerOutcome compose(const ComputerAnswers &answers)
         return {nothingChosenMessage(), QString()};
 
     // The opening is picked first, the summary's wording (if any) after it.
-    QString text = opening(modGlob::PickRandom(105, 999));
-    text += summary(answers) + lineBreak;
+    // One line each: the opening with the summary, then each used page.
+    const QString first = opening(modGlob::PickRandom(105, 999));
+    QStringList lines{first + summary(answers)};
     if (isUsed(answers, Paperwork))
-        text += paperworkSentence(answers) + lineBreak;
+        lines.append(paperworkSentence(answers));
     if (isUsed(answers, Programming))
-        text += programmingSentence(answers) + lineBreak;
+        lines.append(programmingSentence(answers));
     if (isUsed(answers, Visual))
-        text += visualSentence(answers);
-    return {QString(), modGlob::Trim(text)};
+        lines.append(visualSentence(answers));
+    return {QString(), Typesetting::text(lines.join(lineBreak))};
 }
 
 ComputerOutcome confirm(const ComputerAnswers &answers)

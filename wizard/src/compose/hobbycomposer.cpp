@@ -1,6 +1,7 @@
 #include "hobbycomposer.h"
 
 #include "modglob.h"
+#include "typesetting.h"
 
 #include <QList>
 
@@ -115,7 +116,7 @@ void confirmHobbies(const std::array<QString, 3> &captions, const std::array<boo
         if (text.endsWith(u'.'))
             text += u' ';
         text += hobbyParagraph(captions[i]);
-        modGlob::HobbyText = text;
+        modGlob::HobbyText = Typesetting::text(text);
     }
 }
 

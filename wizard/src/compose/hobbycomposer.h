@@ -26,9 +26,9 @@ QString hobbyParagraph(const QString &title);
 
 // Confirmation of the hobby step. Stores each tick in modGlob::HobbyTicks;
 // when at least one box is ticked, HobbyText becomes the paragraphs of the
-// ticked hobbies in box order, one after the other; a paragraph that ends
-// with "." and no space gets one space before the next paragraph. With no
-// tick HobbyText keeps whatever an earlier confirmation wrote.
+// ticked hobbies in box order, one after the other and typeset; a paragraph
+// that ends with "." and no space gets one space before the next paragraph.
+// With no tick HobbyText keeps whatever an earlier confirmation wrote.
 void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
 
 } // namespace HobbyComposer

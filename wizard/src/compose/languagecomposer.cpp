@@ -2,6 +2,7 @@
 
 #include "digitforms.h"
 #include "modglob.h"
+#include "typesetting.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -121,10 +122,7 @@ QString compose(const LanguageAnswers &answers)
     // sentence followed by the IELTS sentence keeps its point and space.
     if (d.startsWith(u". "_s))
         d.remove(0, 2);
-    // A paragraph that had nothing before the other certificate or the other
-    // languages would otherwise begin with the space of their fragment.
-    removeLeadingSpaces(d);
-    return d;
+    return Typesetting::text(d);
 }
 
 QString confirm(const LanguageAnswers &answers)

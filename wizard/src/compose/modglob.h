@@ -36,7 +36,7 @@ void setPicker(Picker picker);
 void OpenDocument(const QString &target);
 
 // The optional personality paragraph of the basic step, for trait group 0..11:
-// one line, no line break.
+// one typeset line, no line break.
 QString ComposePersonality(int trait);
 
 // Rebuilds ClosingText: the fixed opening, an empty line, one closing entry.
@@ -44,8 +44,8 @@ void ComposeClosing();
 
 // What the hub's result button shows: runs ComposeClosing, then joins
 // BasicText, HobbyText, the professional paragraph (ComputerText, or
-// LanguageText while ComputerText is empty) and ClosingText, with an empty
-// line between each two, also around empty paragraphs.
+// LanguageText while ComputerText is empty) and ClosingText, typeset, with
+// exactly one empty line between each two; empty paragraphs are left out.
 QString AssembleAutobiography();
 
 // Line break of composed text.

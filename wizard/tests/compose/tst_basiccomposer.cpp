@@ -34,7 +34,7 @@ BasicAnswers amyLin()
     return answers;
 }
 
-const QString amyLinText = u"I am Amy Lin,  born in 1985. I am female.  I have graduated from National "
+const QString amyLinText = u"I am Amy Lin, born in 1985. I am female. I have graduated from National "
                            u"Central University, majoring in Department of Foreign Language."_s;
 
 } // namespace
@@ -56,42 +56,46 @@ private Q_SLOTS:
         QTest::addColumn<int>("opening");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("Amy Lin example") << amyLin() << 3 << amyLinText;
+        QTest::newRow("Amy Lin example, one space between fragments (mended)") << amyLin() << 3 << amyLinText;
 
         BasicAnswers a = amyLin();
         QTest::newRow("pick 5 still says I am") << a << 5 << amyLinText;
         QTest::newRow("pick 6 says My name is") << a << 6
-            << u"My name is Amy Lin,  born in 1985. I am female.  I have graduated from National "
+            << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
                u"Central University, majoring in Department of Foreign Language."_s;
         QTest::newRow("pick 10 says My name is") << a << 10
-            << u"My name is Amy Lin,  born in 1985. I am female.  I have graduated from National "
+            << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
                u"Central University, majoring in Department of Foreign Language."_s;
 
         a = amyLin();
         a.name = u"   Amy Lin  "_s;
         QTest::newRow("name is trimmed") << a << 1 << amyLinText;
 
+        a.name = u"Amy   Lin"_s;
+        a.school = u"甲,  National   Central University "_s;
+        QTest::newRow("spaces inside the entries become one") << a << 1 << amyLinText;
+
         a = amyLin();
         a.sex = u"男"_s;
         a.birthYear = 2001;
         QTest::newRow("male") << a << 2
-            << u"I am Amy Lin,  born in 2001. I am male.  I have graduated from National "
+            << u"I am Amy Lin, born in 2001. I am male. I have graduated from National "
                u"Central University, majoring in Department of Foreign Language."_s;
 
         a = amyLin();
         a.sex.clear();
         QTest::newRow("no sex selected") << a << 2
-            << u"I am Amy Lin,  born in 1985. I have graduated from National "
+            << u"I am Amy Lin, born in 1985. I have graduated from National "
                u"Central University, majoring in Department of Foreign Language."_s;
 
         a = amyLin();
         a.graduation = 0;
         QTest::newRow("graduation 0 is going to graduate") << a << 2
-            << u"I am Amy Lin,  born in 1985. I am female.  I am going to graduate from National "
+            << u"I am Amy Lin, born in 1985. I am female. I am going to graduate from National "
                u"Central University, majoring in Department of Foreign Language."_s;
         a.graduation = 2;
         QTest::newRow("graduation 2 will graduate") << a << 2
-            << u"I am Amy Lin,  born in 1985. I am female.  I will graduate from National "
+            << u"I am Amy Lin, born in 1985. I am female. I will graduate from National "
                u"Central University, majoring in Department of Foreign Language."_s;
 
         const QString withoutMinor = amyLinText;
@@ -109,18 +113,18 @@ private Q_SLOTS:
             << amyLinText + u" My minor subject is Music."_s;
         a.minor = u"無,"_s;
         QTest::newRow("minor with an empty English part") << a << 3
-            << amyLinText + u" My minor subject is ."_s;
+            << amyLinText + u" My minor subject is."_s;
 
         a = amyLin();
         a.school = u"Harvard"_s;
         a.major = u"  經濟系,Department of Economics  "_s;
         QTest::newRow("school without comma, trimmed major") << a << 3
-            << u"I am Amy Lin,  born in 1985. I am female.  I have graduated from Harvard, "
+            << u"I am Amy Lin, born in 1985. I am female. I have graduated from Harvard, "
                u"majoring in Department of Economics."_s;
         a.school = u"A,B,C"_s;
         a.major = u"Physics"_s;
         QTest::newRow("only the first comma splits") << a << 3
-            << u"I am Amy Lin,  born in 1985. I am female.  I have graduated from B,C, "
+            << u"I am Amy Lin, born in 1985. I am female. I have graduated from B,C, "
                u"majoring in Physics."_s;
 
         // The dialog's own first-opening values, with a name. The weight
@@ -129,31 +133,31 @@ private Q_SLOTS:
         BasicAnswers d;
         d.name = u"Bo"_s;
         QTest::newRow("defaults: 160 cm and 60 kg, I weigh (mended)") << d << 7
-            << u"My name is Bo,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weigh "
-               u"132 pounds.  I am going to graduate from National Central University, majoring in "
+            << u"My name is Bo, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh "
+               u"132 pounds. I am going to graduate from National Central University, majoring in "
                u"Department of Foreign Language."_s;
 
         const QString tail = u" I am going to graduate from National Central University, majoring in "
                              u"Department of Foreign Language."_s;
-        const QString head = u"I am Bo,  born in 2007. I am female. "_s;
+        const QString head = u"I am Bo, born in 2007. I am female."_s;
         d.height = u"152"_s;
         QTest::newRow("152 cm rounds to 12 inches, carried") << d << 1
-            << head + u" I am 5 feet and 0 inches tall.  I weigh 132 pounds. "_s + tail;
+            << head + u" I am 5 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
         d.height = u"0"_s;
         QTest::newRow("height 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall.  I weigh 132 pounds. "_s + tail;
+            << head + u" I am 0 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
         d.height = u" 170cm"_s;
         d.weight = u"63kg"_s;
         QTest::newRow("170cm and 63kg") << d << 1
-            << head + u" I am 5 feet and 7 inches tall.  I weigh 138.6 pounds. "_s + tail;
+            << head + u" I am 5 feet and 7 inches tall. I weigh 138.6 pounds."_s + tail;
         d.height = u"tall"_s;
         d.weight = u"heavy"_s;
         QTest::newRow("texts that are not numbers count as 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall.  I weigh 0 pounds. "_s + tail;
+            << head + u" I am 0 feet and 0 inches tall. I weigh 0 pounds."_s + tail;
         d.height = u"160"_s;
         d.weight.clear();
         QTest::newRow("height without weight: 0 pounds") << d << 1
-            << head + u" I am 5 feet and 3 inches tall.  I weigh 0 pounds. "_s + tail;
+            << head + u" I am 5 feet and 3 inches tall. I weigh 0 pounds."_s + tail;
         d.height.clear();
         d.weight = u"80"_s;
         QTest::newRow("weight without height: neither") << d << 1 << head + tail;
@@ -369,8 +373,8 @@ private Q_SLOTS:
         picks.install();
         const QString text = BasicComposer::compose(answers, namedTrait).text;
         static const QRegularExpression sentence(
-            u"^I am Bo,  born in 2007\\. I am female\\.  I am (\\d+) feet and (\\d+) inches tall\\.  "
-            u"I weigh 340282300000000000000000000000000000000 pounds\\.  I am going"_s);
+            u"^I am Bo, born in 2007\\. I am female\\. I am (\\d+) feet and (\\d+) inches tall\\. "
+            u"I weigh 340282300000000000000000000000000000000 pounds\\. I am going"_s);
         const QRegularExpressionMatch match = sentence.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
         QCOMPARE(match.captured(1).size(), 307); // the largest double, in feet

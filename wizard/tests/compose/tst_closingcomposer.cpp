@@ -13,6 +13,9 @@ namespace {
 const QString timeEnding =
     u" My favorite old saying is \"Time is money.\" As a result, it's my principle to be on time."_s;
 
+// The pressure group as it ends a paragraph: without its trailing space.
+const QString pressureEnding = SentenceBanks::pressureGroup().chopped(1);
+
 const QString opening =
     u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home."_s;
 
@@ -66,7 +69,7 @@ private Q_SLOTS:
             picks.install();
             const QString paragraph = modGlob::ComposePersonality(trait);
             QCOMPARE(picks.asked, (QList<Range>{{1, 10}, {1, 10}}));
-            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + SentenceBanks::pressureGroup());
+            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + pressureEnding);
         }
     }
 
@@ -107,9 +110,9 @@ private Q_SLOTS:
             QCOMPARE(paragraph.count(u'"'), 2);
             QVERIFY(paragraph.contains(u"\"Time is money.\""_s));
         } else {
-            QCOMPARE(ending, SentenceBanks::pressureGroup());
+            QCOMPARE(ending, pressureEnding);
             QVERIFY(ending.startsWith(u" I always give top priority to the quality of my tasks."_s));
-            QVERIFY(paragraph.endsWith(u". "_s));
+            QVERIFY(paragraph.endsWith(u'.'));
             QVERIFY(!paragraph.contains(u'"'));
         }
     }
@@ -122,8 +125,8 @@ private Q_SLOTS:
             for (int round = 0; round < 20; ++round) {
                 const QString paragraph = modGlob::ComposePersonality(trait);
                 QVERIFY(!paragraph.contains(u'\r') && !paragraph.contains(u'\n'));
-                const bool pressure = paragraph.endsWith(SentenceBanks::pressureGroup());
-                const QString entry = paragraph.chopped(pressure ? SentenceBanks::pressureGroup().size() : timeEnding.size());
+                const bool pressure = paragraph.endsWith(pressureEnding);
+                const QString entry = paragraph.chopped(pressure ? pressureEnding.size() : timeEnding.size());
                 QVERIFY(pressure || paragraph.endsWith(timeEnding));
                 const auto &entries = SentenceBanks::personality(trait).entries();
                 QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; }));
@@ -188,15 +191,24 @@ private Q_SLOTS:
         QTest::newRow("computer alone")
             << u"Basic."_s << u"Hobby."_s << u"Computer."_s << QString()
             << u"Basic.\r\n\r\nHobby.\r\n\r\nComputer.\r\n\r\n"_s;
-        QTest::newRow("empty hobby keeps its separators")
+        QTest::newRow("empty hobby left out with its separator (mended)")
             << u"Basic."_s << QString() << u"Computer."_s << QString()
-            << u"Basic.\r\n\r\n\r\n\r\nComputer.\r\n\r\n"_s;
-        QTest::newRow("only basic: six line breaks before closing")
+            << u"Basic.\r\n\r\nComputer.\r\n\r\n"_s;
+        QTest::newRow("only basic: one empty line before closing (mended)")
             << u"Basic."_s << QString() << QString() << QString()
-            << u"Basic.\r\n\r\n\r\n\r\n\r\n\r\n"_s;
-        QTest::newRow("multi-line paragraphs kept as they are")
+            << u"Basic.\r\n\r\n"_s;
+        QTest::newRow("paragraph of spaces left out")
+            << u"Basic."_s << u"   "_s << QString() << u"Language."_s
+            << u"Basic.\r\n\r\nLanguage.\r\n\r\n"_s;
+        QTest::newRow("multi-line paragraphs keep their lines")
             << u"Line one.\r\nLine two."_s << u"Hobby. "_s << QString() << u"A\r\nB"_s
-            << u"Line one.\r\nLine two.\r\n\r\nHobby. \r\n\r\nA\r\nB\r\n\r\n"_s;
+            << u"Line one.\r\nLine two.\r\n\r\nHobby.\r\n\r\nA\r\nB\r\n\r\n"_s;
+        QTest::newRow("a paragraph's own final break adds no line")
+            << u"Basic."_s << u"Hobby."_s << u"Computer.\r\nDesign.\r\n"_s << QString()
+            << u"Basic.\r\n\r\nHobby.\r\n\r\nComputer.\r\nDesign.\r\n\r\n"_s;
+        QTest::newRow("spaces inside a paragraph typeset")
+            << u"I am Amy Lin,  born in 1985. "_s << u"Hobby."_s << QString() << u"Premiere ."_s
+            << u"I am Amy Lin, born in 1985.\r\n\r\nHobby.\r\n\r\nPremiere.\r\n\r\n"_s;
     }
     void assembly()
     {

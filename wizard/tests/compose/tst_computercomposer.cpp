@@ -32,7 +32,7 @@ const QString crlf = u"\r\n"_s;
 const QString allowMe = u"Allow me to briefly introduce the computer skills which I have. "_s;
 const QString whenItComes = u"When it comes to the computer, I am capable of the following skills. "_s;
 const QString hereAre = u"Here are some computer skills that I am capable of. "_s;
-const QString experiences = u" I have had several experiences of playing a part in the project. "_s;
+const QString experiences = u"I have had several experiences of playing a part in the project."_s;
 
 } // namespace
 
@@ -56,17 +56,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         // The two worked examples. Mended: "paperwork" where the example
-        // writes "papaerwork".
-        QTest::newRow("example: paperwork 0 and 2 at 60 (paperwork mended)")
+        // writes "papaerwork", one space between sentences, and no line
+        // break at the end of the paragraph.
+        QTest::newRow("example: paperwork 0 and 2 at 60 (mended)")
             << skills({0, 2}) << QList<int>{200, 600}
             << allowMe + u"I have made a lot of efforts to learn paperwork."_s + crlf
                    + u"As for paperwork, I am proficient in data processing and summarizing and English typing and "
-                     u"I can type about 60 words per minute."_s + crlf;
-        QTest::newRow("example: programming 0 and 2, first entries")
+                     u"I can type about 60 words per minute."_s;
+        QTest::newRow("example: programming 0 and 2, first entries (mended)")
             << skills({}, {0, 2}) << QList<int>{200, 600}
             << allowMe + u"I have made a lot of efforts to learn programming."_s + crlf
-                   + u"With regard to programming, I am great at Visual Basic and HTML.  I have had several "
-                     u"experiences of playing a part in the project. "_s + crlf;
+                   + u"With regard to programming, I am great at Visual Basic and HTML. "_s + experiences;
 
         // Opening by the first pick, at the edges of its three ranges.
         const QString tail = u"I have spent a lot of time on learning designing."_s + crlf
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("opening 999") << skills({}, {}, {3}) << QList<int>{999, 101} << hereAre + tail;
 
         // One used page: the wording by the second pick, the page's word.
-        const QString paperOnly = u"As for paperwork, I am proficient in excellent writing projects."_s + crlf;
+        const QString paperOnly = u"As for paperwork, I am proficient in excellent writing projects."_s;
         QTest::newRow("one page: summary pick 499 spends time (paperwork mended)")
             << skills({1}) << QList<int>{900, 499}
             << hereAre + u"I have spent a lot of time on learning paperwork."_s + crlf + paperOnly;
@@ -93,14 +93,14 @@ private Q_SLOTS:
             << skills({}, {4}) << QList<int>{900, 101}
             << hereAre + u"I have spent a lot of time on learning programming."_s + crlf
                    + u"With regard to programming, I am great at "_s + experiences
-                   + u"The most advantageous and obvious point of my computer ability is System Analysis. "_s + crlf;
+                   + u" The most advantageous and obvious point of my computer ability is System Analysis."_s;
 
         // Two and three used pages: the placeholders filled in page order, no second pick.
         QTest::newRow("two pages: paperwork and programming")
             << skills({0}, {1}) << QList<int>{500}
             << whenItComes + u"I am good at the computer in both paperwork and programming."_s + crlf
                    + u"As for paperwork, I am proficient in data processing and summarizing."_s + crlf
-                   + u"With regard to programming, I am great at Assembler and "_s + experiences + crlf;
+                   + u"With regard to programming, I am great at Assembler and "_s + experiences;
         QTest::newRow("two pages: paperwork and designing")
             << skills({9}, {}, {0}) << QList<int>{500}
             << whenItComes + u"I am good at the computer in both paperwork and designing."_s + crlf
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QTest::newRow("two pages: programming and designing")
             << skills({}, {3}, {4}) << QList<int>{500}
             << whenItComes + u"I am good at the computer in both programming and designing."_s + crlf
-                   + u"With regard to programming, I am great at  I am also familiar with Database system such as "
+                   + u"With regard to programming, I am great at I am also familiar with Database system such as "
                      u"MS SQL. "_s + experiences + crlf
                    + u"On the subject of visual art design software, the preeminence of mine is AutoCAD."_s;
         QTest::newRow("three pages (paperwork mended)")
@@ -118,8 +118,8 @@ private Q_SLOTS:
                    + crlf
                    + u"As for paperwork, I am proficient in computer typesetting with Word and making a presentation "
                      u"with PowerPoint and electronic spreadsheet with Excel."_s + crlf
-                   + u"With regard to programming, I am great at Visual Basic and Assembler and HTML.  I have had "
-                     u"several experiences of playing a part in the project. "_s + crlf
+                   + u"With regard to programming, I am great at Visual Basic and Assembler and HTML. "_s + experiences
+                   + crlf
                    + u"On the subject of visual arts, the preeminence of mine are PhotoImpact and PhotoShop, "
                      u"CorelDraw, Illustrator and Painter, FreeHand."_s;
     }
@@ -156,7 +156,7 @@ private Q_SLOTS:
         a.chineseTypingSpeed = u"ab "_s;
         QTest::newRow("paperwork: both typing speeds as typed")
             << a << u"As for paperwork, I am proficient in English typing and I can type about 85 words per minute "
-                    u"and Chinese typing and I can type about ab  words per minute."_s;
+                    u"and Chinese typing and I can type about ab words per minute."_s;
         a = skills({0, 4, 9});
         QTest::newRow("paperwork: skills in index order")
             << a << u"As for paperwork, I am proficient in data processing and summarizing and Chinese typing and I "
@@ -168,39 +168,42 @@ private Q_SLOTS:
 
         a = skills({}, {0});
         QTest::newRow("programming: only skill 0 runs into the next sentence")
-            << a << u"With regard to programming, I am great at Visual Basic and  I have had several experiences of "
-                    u"playing a part in the project. "_s;
+            << a << u"With regard to programming, I am great at Visual Basic and "_s + experiences;
         a = skills({}, {3});
         a.database = u"FoxPro"_s;
         QTest::newRow("programming: only skill 3 follows 'great at' directly")
-            << a << u"With regard to programming, I am great at  I am also familiar with Database system such as "
-                    u"FoxPro.  I have had several experiences of playing a part in the project. "_s;
+            << a << u"With regard to programming, I am great at I am also familiar with Database system such as "
+                    u"FoxPro. "_s + experiences;
         a = skills({}, {0, 2, 4});
         a.highLevelLanguage = u"C#"_s;
         a.webLanguage = u"PHP"_s;
         QTest::newRow("programming: selected entries and system analysis")
-            << a << u"With regard to programming, I am great at C# and PHP.  I have had several experiences of "
-                    u"playing a part in the project. The most advantageous and obvious point of my computer ability "
-                    u"is System Analysis. "_s;
+            << a << u"With regard to programming, I am great at C# and PHP. "_s + experiences
+                   + u" The most advantageous and obvious point of my computer ability is System Analysis."_s;
 
-        QTest::newRow("visual: one skill, singular (software mended)")
+        QTest::newRow("visual: one skill, singular, text trimmed (software mended)")
             << skills({}, {}, {5})
             << u"On the subject of visual art design software, the preeminence of mine is Director, After Effects, "
-               u"Premiere ."_s;
+               u"Premiere."_s;
         QTest::newRow("visual: two skills, plural joined")
             << skills({}, {}, {3, 4}) << u"On the subject of visual arts, the preeminence of mine are Maya and AutoCAD."_s;
         QTest::newRow("visual: three skills")
             << skills({}, {}, {0, 3, 5})
             << u"On the subject of visual arts, the preeminence of mine are PhotoImpact and Maya and Director, "
-               u"After Effects, Premiere ."_s;
+               u"After Effects, Premiere."_s;
         a = skills({}, {}, {0, 2});
         a.imageSoftware[0].clear();
-        QTest::newRow("visual: an emptied text leaves ' and ' after the opening")
-            << a << u"On the subject of visual arts, the preeminence of mine are  and Painter, FreeHand."_s;
+        QTest::newRow("visual: an emptied text is left out")
+            << a << u"On the subject of visual arts, the preeminence of mine are Painter, FreeHand."_s;
+        a = skills({}, {}, {0, 2, 4});
+        a.imageSoftware[0] = u"   "_s;
+        a.imageSoftware[2] = u"  GIMP  "_s;
+        QTest::newRow("visual: typed texts trimmed, spaces only left out")
+            << a << u"On the subject of visual arts, the preeminence of mine are GIMP and AutoCAD."_s;
         a = skills({}, {}, {1});
         a.imageSoftware[1].clear();
         QTest::newRow("visual: an emptied text alone")
-            << a << u"On the subject of visual art design software, the preeminence of mine is ."_s;
+            << a << u"On the subject of visual art design software, the preeminence of mine is."_s;
         a = skills({}, {}, {2});
         a.imageSoftware[2] = u"Krita"_s;
         QTest::newRow("visual: a typed text") << a
@@ -223,17 +226,17 @@ private Q_SLOTS:
         QCOMPARE(rest, sentence);
     }
 
-    // Only spaces at either end go; the line break after the last sentence stays.
-    void outerSpacesOnly()
+    // Whichever page comes last, the paragraph ends on its point: no space,
+    // no line break.
+    void endsOnItsLastSentence()
     {
         modGlob::setPicker([](int lo, int) { return lo; });
-        const QString programming = compose(skills({}, {1})).text;
-        QVERIFY(programming.endsWith(u"project. \r\n"_s));
-        const QString visual = compose(skills({}, {}, {5})).text;
-        QVERIFY(visual.endsWith(u"Premiere ."_s));
+        QVERIFY(compose(skills({1})).text.endsWith(u"projects."_s));
+        QVERIFY(compose(skills({}, {1})).text.endsWith(u"project."_s));
+        QVERIFY(compose(skills({1}, {1})).text.endsWith(u"project."_s));
         ComputerAnswers a = skills({}, {}, {0});
         a.imageSoftware[0] = u"GIMP   "_s;
-        QVERIFY(compose(a).text.endsWith(u"GIMP   ."_s));
+        QVERIFY(compose(a).text.endsWith(u"is GIMP."_s));
     }
 
     void nothingChosen()

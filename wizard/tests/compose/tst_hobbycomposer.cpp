@@ -163,15 +163,17 @@ private Q_SLOTS:
         QTest::newRow("category 3, language then computer (mended)")
             << 3 << Boxes{true, false, true} << p(language) + u" "_s + computerParagraph << Ticks{1, 0, 1};
         QTest::newRow("category 1, computer then performance (mended)")
-            << 1 << Boxes{true, true, false} << computerParagraph + u" "_s + p(performance) << Ticks{1, 1, 0};
+            << 1 << Boxes{true, true, false} << computerParagraph + u" "_s + p(performance).chopped(1) << Ticks{1, 1, 0};
         QTest::newRow("category 3, last paragraph keeps its bare stop")
             << 3 << Boxes{false, true, true} << p(collecting) + computerParagraph << Ticks{0, 1, 1};
+        // A paragraph ending in ". " brings its own space; the last one's goes.
         QTest::newRow("category 4, all three: their own spaces suffice")
-            << 4 << Boxes{true, true, true} << p(collecting) + p(performance) + p(learning) << Ticks{1, 1, 1};
+            << 4 << Boxes{true, true, true} << p(collecting) + p(performance) + p(learning).chopped(1)
+            << Ticks{1, 1, 1};
         QTest::newRow("category 2, first and last")
             << 2 << Boxes{true, false, true} << p(collecting) + p(travel) << Ticks{1, 0, 1};
         QTest::newRow("category 1, middle only")
-            << 1 << Boxes{false, true, false} << p(performance) << Ticks{0, 1, 0};
+            << 1 << Boxes{false, true, false} << p(performance).chopped(1) << Ticks{0, 1, 0};
     }
     void confirm()
     {

@@ -177,9 +177,9 @@ private Q_SLOTS:
             << u"I obtained a TOEIC certificate. I have a certificate named MOS Expert."_s;
         a = {};
         a.otherCertificate = u"  CCNA  "_s;
-        QTest::newRow("other certificate untrimmed") << a << u"I have a certificate named   CCNA  ."_s;
+        QTest::newRow("other certificate typeset") << a << u"I have a certificate named CCNA."_s;
         a.otherCertificate = u"   "_s;
-        QTest::newRow("other certificate of spaces") << a << u"I have a certificate named    ."_s;
+        QTest::newRow("other certificate of spaces") << a << u"I have a certificate named."_s;
 
         // Other languages.
         QTest::newRow("one language") << languages(Skip, Average, Skip, Skip) << u"I am good at German."_s;
@@ -197,11 +197,11 @@ private Q_SLOTS:
         a.otherLanguage = u"Korean"_s;
         QTest::newRow("free language alone") << a << u"I excel in Korean."_s;
         a.otherLanguage = u"  "_s;
-        QTest::newRow("free language of spaces") << a << u"I excel in   ."_s;
+        QTest::newRow("free language of spaces") << a << u"I excel in."_s;
         a = languages(Skip, Skip, Skip, Average);
         a.otherLanguage = u" "_s;
         QTest::newRow("one language and a free one of spaces") << a
-            << u"I am good at Spanish and  . I excel in  ."_s;
+            << u"I am good at Spanish and. I excel in."_s;
 
         // Everything at once.
         a = skills(1, 1, 0, 1);

@@ -108,7 +108,7 @@ void typeYear(const QWidget &dialog, int year)
 }
 
 const QString AmyLin =
-    u"I am Amy Lin,  born in 1985. I am female.  I have graduated from National Central University, "
+    u"I am Amy Lin, born in 1985. I am female. I have graduated from National Central University, "
     u"majoring in Department of Foreign Language."_s;
 
 } // namespace
@@ -312,7 +312,7 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
 
     QVERIFY(dialog.isHidden());
     QCOMPARE(modGlob::BasicText,
-             u"My name is Bo Chen,  born in 2007. I am male.  I am 5 feet and 3 inches tall.  I weigh 129.8 pounds. "
+             u"My name is Bo Chen, born in 2007. I am male. I am 5 feet and 3 inches tall. I weigh 129.8 pounds."
              u" I will graduate from Harvard, majoring in Department of History. "
              u"My minor subject is Department of Chinese Literature."_s);
 }
@@ -496,7 +496,7 @@ void TstFrmBasicInfo::personalityAddsASecondParagraph()
 {
     usePicks(3, 5);
     const QString first =
-        u"I am Amy Lin,  born in 2007. I am female.  I am 5 feet and 3 inches tall.  I weigh 132 pounds. "
+        u"I am Amy Lin, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh 132 pounds."
         u" I am going to graduate from National Central University, majoring in Department of Foreign Language."_s;
 
     FrmBasicInfo dialog;

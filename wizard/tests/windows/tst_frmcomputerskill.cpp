@@ -392,8 +392,8 @@ private Q_SLOTS:
                  u"They are paperwork, programming, and designing.\r\n"
                  u"As for paperwork, I am proficient in Chinese typing and I can type about 123 words per minute and "
                  u"computer typesetting with Word.\r\n"
-                 u"With regard to programming, I am great at  I am also familiar with Database system such as MySQL.  "
-                 u"I have had several experiences of playing a part in the project. \r\n"
+                 u"With regard to programming, I am great at I am also familiar with Database system such as MySQL. "
+                 u"I have had several experiences of playing a part in the project.\r\n"
                  u"On the subject of visual arts, the preeminence of mine are PhotoShop, CorelDraw, Illustrator and "
                  u"Blender."_s);
     }

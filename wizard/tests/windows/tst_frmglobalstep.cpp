@@ -207,7 +207,7 @@ private Q_SLOTS:
             modGlob::setPicker({});
             QCOMPARE(driver.opened(), QStringLiteral("frmPreview"));
             QVERIFY(modal);
-            QCOMPARE(shown, QStringLiteral("Basic & more.\r\n\r\n\r\n\r\nComputer.\r\n\r\n") + modGlob::ClosingText);
+            QCOMPARE(shown, QStringLiteral("Basic & more.\r\n\r\nComputer.\r\n\r\n") + modGlob::ClosingText);
             closings << modGlob::ClosingText;
         }
         // Back at the hub, which still works.
