@@ -51,8 +51,8 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     // Without a height the weight is left out as well.
     if (!trimmed(answers.height).isEmpty()) {
         const FeetAndInches height = feetAndInches(leadingNumber(answers.height));
-        text += u" I am "_s + wholeNumberText(height.feet) + u" feet and "_s
-            + QString::number(height.inches) + u" inches tall. "_s;
+        text += u" I am "_s + wholeNumberText(height.feet) + (height.feet == 1 ? u" foot and "_s : u" feet and "_s)
+            + QString::number(height.inches) + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s);
         text += u" I weigh "_s + poundsText(leadingNumber(trimmed(answers.weight))) + u" pounds. "_s;
     }
 
@@ -63,7 +63,7 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     if (major.isEmpty())
         return failure(BasicCheck::Major);
 
-    const QString studies = englishPart(school) + u", majoring in "_s + englishPart(major) + u"."_s;
+    const QString studies = englishPart(school) + u", majoring in "_s + subject(major) + u"."_s;
     switch (answers.graduation) {
     case 0:
         text += u" I am going to graduate from "_s + studies;
@@ -81,7 +81,7 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
 
     const QString minor = trimmed(answers.minor);
     if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s)
-        text += u" My minor subject is "_s + englishPart(minor) + u"."_s;
+        text += u" My minor subject is "_s + subject(minor) + u"."_s;
 
     if (answers.personality) {
         const int trait = modGlob::PickRandom(0, 11);
@@ -170,6 +170,16 @@ QString englishPart(const QString &entry)
 {
     const qsizetype comma = entry.indexOf(u',');
     return comma < 0 ? entry : entry.mid(comma + 1);
+}
+
+QString subject(const QString &entry)
+{
+    static const QString department = u"Department of "_s;
+    const QString name = englishPart(entry);
+    qsizetype start = 0;
+    while (start < name.size() && name.at(start) == u' ')
+        ++start;
+    return QStringView(name).mid(start).startsWith(department) ? name.mid(start + department.size()) : name;
 }
 
 FeetAndInches feetAndInches(double centimetres)
@@ -283,40 +293,40 @@ const QStringList &schools()
         u"國立新竹教育大學,National Hsinchu University of Education"_s,
         u"國立空中大學,National Open University"_s,
         u"台北市立教育大學,Taipei Municipal University of Education"_s,
-        u"東海大學,TunghaiUniversity"_s,
-        u"輔仁大學,FuJenCatholicUniversity"_s,
-        u"東吳大學,SoochowUniversity"_s,
-        u"中原大學,ChungYuanChristianUniversity"_s,
-        u"淡江大學,TamkangUniversity"_s,
-        u"中國文化大學,ChineseCultureUniversity"_s,
-        u"逢甲大學,FengChiaUniversity"_s,
-        u"靜宜大學,ProvidenceUniversity"_s,
-        u"長庚大學,Chang-GungUniversity"_s,
-        u"元智大學,YuanZeUniversity"_s,
-        u"中華大學,Chung-HuaUniversity"_s,
-        u"大葉大學,Da-YehUniversity"_s,
-        u"華梵大學,HuafanUniversity"_s,
-        u"義守大學,I-ShouUniversity"_s,
-        u"世新大學,ShihHsinUniversity"_s,
-        u"銘傳大學,MingChuanUniversity"_s,
-        u"實踐大學,ShihChienUniversity"_s,
-        u"朝陽科技大學,ChaoyangUniversityofTechnology"_s,
-        u"南華大學,NanhuaUniversity"_s,
-        u"真理大學,AletheiaUniversity"_s,
-        u"大同大學,TatungUniversity"_s,
-        u"南台科技大學,SouthernTaiwanUniversityofTechnology"_s,
-        u"樹德科技大學,Shu-TeUniversity"_s,
-        u"慈濟大學,TzuChiUniversity"_s,
-        u"龍華科技大學,LunghwaUniversityofScienceandTechnology"_s,
-        u"明新科技大學,MingHsinUniversityofScience&Technology"_s,
-        u"長榮大學,ChangJungChristianUniversity"_s,
-        u"清雲科技大學,ChingYunUniversity"_s,
-        u"萬能科技大學,VanungUniversity"_s,
-        u"玄奘大學,HsuanChuangUniversity"_s,
-        u"明志科技大學,MingchiUniversityofTechnology"_s,
-        u"開南大學,KainanUniversity"_s,
-        u"遠東科技大學,FarEastUniversity"_s,
-        u"元培科技大學,YuanpeiUniversity"_s,
+        u"東海大學,Tunghai University"_s,
+        u"輔仁大學,Fu Jen Catholic University"_s,
+        u"東吳大學,Soochow University"_s,
+        u"中原大學,Chung Yuan Christian University"_s,
+        u"淡江大學,Tamkang University"_s,
+        u"中國文化大學,Chinese Culture University"_s,
+        u"逢甲大學,Feng Chia University"_s,
+        u"靜宜大學,Providence University"_s,
+        u"長庚大學,Chang-Gung University"_s,
+        u"元智大學,Yuan Ze University"_s,
+        u"中華大學,Chung-Hua University"_s,
+        u"大葉大學,Da-Yeh University"_s,
+        u"華梵大學,Huafan University"_s,
+        u"義守大學,I-Shou University"_s,
+        u"世新大學,Shih Hsin University"_s,
+        u"銘傳大學,Ming Chuan University"_s,
+        u"實踐大學,Shih Chien University"_s,
+        u"朝陽科技大學,Chaoyang University of Technology"_s,
+        u"南華大學,Nanhua University"_s,
+        u"真理大學,Aletheia University"_s,
+        u"大同大學,Tatung University"_s,
+        u"南台科技大學,Southern Taiwan University of Technology"_s,
+        u"樹德科技大學,Shu-Te University"_s,
+        u"慈濟大學,Tzu Chi University"_s,
+        u"龍華科技大學,Lunghwa University of Science and Technology"_s,
+        u"明新科技大學,Ming Hsin University of Science & Technology"_s,
+        u"長榮大學,Chang Jung Christian University"_s,
+        u"清雲科技大學,Ching Yun University"_s,
+        u"萬能科技大學,Vanung University"_s,
+        u"玄奘大學,Hsuan Chuang University"_s,
+        u"明志科技大學,Mingchi University of Technology"_s,
+        u"開南大學,Kainan University"_s,
+        u"遠東科技大學,Far East University"_s,
+        u"元培科技大學,Yuanpei University"_s,
     };
     return list;
 }
@@ -325,7 +335,7 @@ const QStringList &departments()
 {
     static const QStringList list{
         u"中文系,Department of Chinese Literature"_s,
-        u"外文系,Department of Foreign Language"_s,
+        u"外文系,Department of Foreign Languages"_s,
         u"歷史系,Department of History"_s,
         u"教育系,Department of Education"_s,
         u"教育心理系,Department of Education and Psychology"_s,
@@ -350,11 +360,11 @@ const QStringList &departments()
         u"建築工程系,Department of Architectural Engineering"_s,
         u"機械工程系,Department of Mechanical Engineering"_s,
         u"土木工程系,Department of Civil Engineering"_s,
-        u"工業設計系,Department of Engineering Science"_s,
+        u"工業設計系,Department of Industrial Design"_s,
         u"國際貿易系,Department of International Trade"_s,
         u"銀行系,Department of Banking"_s,
         u"經濟系,Department of Economics"_s,
-        u"觀光事業系,Department of Tourist Industrial"_s,
+        u"觀光事業系,Department of Tourism Industry"_s,
         u"勞工關係系,Department of Labor Relations"_s,
         u"合作經濟系,Department of Cooperative Economics"_s,
         u"畜牧系,Department of Animal Husbandry"_s,

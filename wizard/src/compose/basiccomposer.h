@@ -18,7 +18,7 @@ struct BasicAnswers
     QString height = QStringLiteral("160"); // txtHeight, centimetres, as typed
     QString weight = QStringLiteral("60");  // txtWeight, kilograms, as typed
     QString school = QStringLiteral("國立中央大學,National Central University");
-    QString major = QStringLiteral("外文系,Department of Foreign Language");
+    QString major = QStringLiteral("外文系,Department of Foreign Languages");
     QString minor = QStringLiteral("無,none");
     int graduation = 0;            // selected entry of cboGrad: 0 是, 1 已畢業, 2 尚未畢業
     bool personality = false;      // chkPersonality ticked
@@ -78,7 +78,13 @@ double leadingNumber(const QString &text);
 // without a comma is returned whole.
 QString englishPart(const QString &entry);
 
-// A height in whole feet and whole inches.
+// The English part of a department entry as the name of a subject: a leading
+// "Department of " (after any spaces) is left out, so that it reads
+// "majoring in Foreign Languages".
+QString subject(const QString &entry);
+
+// A height in whole feet and whole inches; the sentence says "1 foot" and
+// "1 inch", and "feet" and "inches" for any other number.
 struct FeetAndInches
 {
     double feet = 0;  // a whole number; double because any typed height must fit

@@ -35,7 +35,7 @@ BasicAnswers amyLin()
 }
 
 const QString amyLinText = u"I am Amy Lin, born in 1985. I am female. I have graduated from National "
-                           u"Central University, majoring in Department of Foreign Language."_s;
+                           u"Central University, majoring in Foreign Languages."_s;
 
 } // namespace
 
@@ -62,10 +62,10 @@ private Q_SLOTS:
         QTest::newRow("pick 5 still says I am") << a << 5 << amyLinText;
         QTest::newRow("pick 6 says My name is") << a << 6
             << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
         QTest::newRow("pick 10 says My name is") << a << 10
             << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
 
         a = amyLin();
         a.name = u"   Amy Lin  "_s;
@@ -80,23 +80,23 @@ private Q_SLOTS:
         a.birthYear = 2001;
         QTest::newRow("male") << a << 2
             << u"I am Amy Lin, born in 2001. I am male. I have graduated from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
 
         a = amyLin();
         a.sex.clear();
         QTest::newRow("no sex selected") << a << 2
             << u"I am Amy Lin, born in 1985. I have graduated from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
 
         a = amyLin();
         a.graduation = 0;
         QTest::newRow("graduation 0 is going to graduate") << a << 2
             << u"I am Amy Lin, born in 1985. I am female. I am going to graduate from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
         a.graduation = 2;
         QTest::newRow("graduation 2 will graduate") << a << 2
             << u"I am Amy Lin, born in 1985. I am female. I will graduate from National "
-               u"Central University, majoring in Department of Foreign Language."_s;
+               u"Central University, majoring in Foreign Languages."_s;
 
         const QString withoutMinor = amyLinText;
         for (const QString &minor : {u"無"_s, u"無,none"_s, QString(), u"   "_s, u"  無,none "_s}) {
@@ -107,7 +107,7 @@ private Q_SLOTS:
         a = amyLin();
         a.minor = u"數學系,Department of Mathematics"_s;
         QTest::newRow("listed minor") << a << 3
-            << amyLinText + u" My minor subject is Department of Mathematics."_s;
+            << amyLinText + u" My minor subject is Mathematics."_s;
         a.minor = u" Music "_s;
         QTest::newRow("typed minor without comma is used whole") << a << 3
             << amyLinText + u" My minor subject is Music."_s;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         a.major = u"  經濟系,Department of Economics  "_s;
         QTest::newRow("school without comma, trimmed major") << a << 3
             << u"I am Amy Lin, born in 1985. I am female. I have graduated from Harvard, "
-               u"majoring in Department of Economics."_s;
+               u"majoring in Economics."_s;
         a.school = u"A,B,C"_s;
         a.major = u"Physics"_s;
         QTest::newRow("only the first comma splits") << a << 3
@@ -135,14 +135,30 @@ private Q_SLOTS:
         QTest::newRow("defaults: 160 cm and 60 kg, I weigh (mended)") << d << 7
             << u"My name is Bo, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh "
                u"132 pounds. I am going to graduate from National Central University, majoring in "
-               u"Department of Foreign Language."_s;
+               u"Foreign Languages."_s;
 
         const QString tail = u" I am going to graduate from National Central University, majoring in "
-                             u"Department of Foreign Language."_s;
+                             u"Foreign Languages."_s;
         const QString head = u"I am Bo, born in 2007. I am female."_s;
         d.height = u"152"_s;
         QTest::newRow("152 cm rounds to 12 inches, carried") << d << 1
             << head + u" I am 5 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
+        // One foot and one inch in the singular (mended); 154 to 156 cm give 1 inch.
+        d.height = u"154"_s;
+        QTest::newRow("154 cm: 1 inch (mended)") << d << 1
+            << head + u" I am 5 feet and 1 inch tall. I weigh 132 pounds."_s + tail;
+        d.height = u"156"_s;
+        QTest::newRow("156 cm: 1 inch (mended)") << d << 1
+            << head + u" I am 5 feet and 1 inch tall. I weigh 132 pounds."_s + tail;
+        d.height = u"157"_s;
+        QTest::newRow("157 cm: 2 inches") << d << 1
+            << head + u" I am 5 feet and 2 inches tall. I weigh 132 pounds."_s + tail;
+        d.height = u"31"_s;
+        QTest::newRow("31 cm: 1 foot and 0 inches (mended)") << d << 1
+            << head + u" I am 1 foot and 0 inches tall. I weigh 132 pounds."_s + tail;
+        d.height = u"33"_s;
+        QTest::newRow("33 cm: 1 foot and 1 inch (mended)") << d << 1
+            << head + u" I am 1 foot and 1 inch tall. I weigh 132 pounds."_s + tail;
         d.height = u"0"_s;
         QTest::newRow("height 0") << d << 1
             << head + u" I am 0 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
@@ -429,6 +445,42 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::englishPart(entry), expected);
     }
 
+    void subject_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("listed department") << u"外文系,Department of Foreign Languages"_s << u"Foreign Languages"_s;
+        QTest::newRow("spaces before it") << u"甲,  Department of Arts"_s << u"Arts"_s;
+        QTest::newRow("typed without a comma") << u"Department of Physics"_s << u"Physics"_s;
+        QTest::newRow("only at the start") << u"甲,Physics, Department of Science"_s << u"Physics, Department of Science"_s;
+        QTest::newRow("words of its own") << u"Law"_s << u"Law"_s;
+        QTest::newRow("as written, not in other case") << u"department of Law"_s << u"department of Law"_s;
+        QTest::newRow("nothing after it") << u"甲,Department of "_s << QString();
+    }
+    void subject()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(BasicComposer::subject(entry), expected);
+    }
+
+    void mendedListEntries()
+    {
+        // Department names and the spacing of the school names as they are written.
+        const QStringList &departments = BasicComposer::departments();
+        QCOMPARE(departments.at(1), u"外文系,Department of Foreign Languages"_s);
+        QCOMPARE(departments.at(26), u"工業設計系,Department of Industrial Design"_s);
+        QCOMPARE(departments.at(30), u"觀光事業系,Department of Tourism Industry"_s);
+        const QStringList &schools = BasicComposer::schools();
+        QCOMPARE(schools.at(29), u"東海大學,Tunghai University"_s);
+        QCOMPARE(schools.at(54), u"明新科技大學,Ming Hsin University of Science & Technology"_s);
+        QCOMPARE(schools.at(62), u"元培科技大學,Yuanpei University"_s);
+        // No English name runs its words together.
+        static const QRegularExpression runTogether(u"[a-z][A-Z]|\\S&|&\\S"_s);
+        for (const QString &entry : schools + departments)
+            QVERIFY2(!runTogether.match(BasicComposer::englishPart(entry)).hasMatch(), qPrintable(entry));
+    }
+
     void dialogListsAgreeWithDefaults()
     {
         const QStringList &schools = BasicComposer::schools();
@@ -436,7 +488,7 @@ private Q_SLOTS:
         QCOMPARE(schools.size(), 63);
         QCOMPARE(departments.size(), 44);
         QCOMPARE(schools.first(), u"國立政治大學,National Chengchi University"_s);
-        QCOMPARE(schools.last(), u"元培科技大學,YuanpeiUniversity"_s);
+        QCOMPARE(schools.last(), u"元培科技大學,Yuanpei University"_s);
         QCOMPARE(departments.first(), u"中文系,Department of Chinese Literature"_s);
         QCOMPARE(departments.last(), u"社會學系,Department of Sociology"_s);
         for (const QString &entry : schools + departments) {

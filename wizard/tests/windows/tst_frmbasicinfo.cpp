@@ -109,7 +109,7 @@ void typeYear(const QWidget &dialog, int year)
 
 const QString AmyLin =
     u"I am Amy Lin, born in 1985. I am female. I have graduated from National Central University, "
-    u"majoring in Department of Foreign Language."_s;
+    u"majoring in Foreign Languages."_s;
 
 } // namespace
 
@@ -313,8 +313,8 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
     QVERIFY(dialog.isHidden());
     QCOMPARE(modGlob::BasicText,
              u"My name is Bo Chen, born in 2007. I am male. I am 5 feet and 3 inches tall. I weigh 129.8 pounds."
-             u" I will graduate from Harvard, majoring in Department of History. "
-             u"My minor subject is Department of Chinese Literature."_s);
+             u" I will graduate from Harvard, majoring in History. "
+             u"My minor subject is Chinese Literature."_s);
 }
 
 void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen_data()
@@ -326,7 +326,7 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen_data()
     QTest::addColumn<QString>("field");
 
     const QString school = u"國立中央大學,National Central University"_s;
-    const QString major = u"外文系,Department of Foreign Language"_s;
+    const QString major = u"外文系,Department of Foreign Languages"_s;
     QTest::newRow("no name") << QString() << school << major << u"請填寫英文姓名"_s << u"txtName"_s;
     QTest::newRow("name of spaces only") << u"   "_s << school << major << u"請填寫英文姓名"_s << u"txtName"_s;
     QTest::newRow("name checked before school") << QString() << QString() << QString() << u"請填寫英文姓名"_s << u"txtName"_s;
@@ -497,7 +497,7 @@ void TstFrmBasicInfo::personalityAddsASecondParagraph()
     usePicks(3, 5);
     const QString first =
         u"I am Amy Lin, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh 132 pounds."
-        u" I am going to graduate from National Central University, majoring in Department of Foreign Language."_s;
+        u" I am going to graduate from National Central University, majoring in Foreign Languages."_s;
 
     FrmBasicInfo dialog;
     dialog.show();
