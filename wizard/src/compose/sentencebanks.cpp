@@ -48,7 +48,7 @@ QList<SentenceBank> makePersonalityBanks()
     return {
         // 0: self-starter; works alone after directions; independent but a team player
         SentenceBank({
-            {1, 3, u"I am a self-starter and finisher, always putting high emphasis on quality of the job. "
+            {1, 3, u"I am a self-starter and finisher, always putting high emphasis on the quality of the job. "
                    u"If I need help while working alone, I will actively ask my supervisor or people who are more experienced."_s},
             {4, 8, u"Once I have been given initial directions, I can work on my own and complete an assignment without close supervision. "
                    u"When a question goes beyond my experience, I consult colleagues who know the subject better."_s},
@@ -123,7 +123,7 @@ QList<SentenceBank> makePersonalityBanks()
                    u"I am also flexible, able to change my approach quickly when priorities shift or a better method comes along."_s},
             {5, 7, u"I am able to make good decisions after weighing all the facts carefully. "
                    u"I am responsible and reliable, and my teachers and classmates know that they can always count on me."_s},
-            {8, 10, u"I am a dependable person, almost a workaholic, who devotes myself fully to my job. "
+            {8, 10, u"I am a dependable person, almost a workaholic, who is fully devoted to the job. "
                     u"I believe that advancement should be earned by merit, and I will work hard to prove that I deserve it."_s},
         }),
         // 9: business judgement and patience; organised, communicates well
@@ -163,12 +163,11 @@ const SentenceBank &personality(int trait)
     return banks.at(trait);
 }
 
-// Closing entries: one or two sentences, 80 to 120 characters. Entry A keeps
-// its established wording, "I will appreciate if" included.
+// Closing entries: one or two sentences, 80 to 120 characters.
 const SentenceBank &closing()
 {
     static const SentenceBank bank({
-        {1, 3, u"I will appreciate if I can be given an opportunity of an interview. Thanks for your consideration."_s},
+        {1, 3, u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your consideration."_s},
         {4, 8, u"I am available to discuss my background, experience and abilities at any time. Please feel free to contact me."_s},
         {9, 13, u"Thank you for considering me. I would appreciate a chance to discuss my background and qualifications with you."_s},
         {14, 15, u"I look forward to hearing from you soon so that we can arrange an interview at your convenience."_s},

@@ -21,7 +21,7 @@ const QString collecting = u"收　　集"_s;
 const QString learning = u"學　　習"_s;
 
 const QString computerParagraph =
-    u"I like working with the computer considered a very useful tool. I can find the information I need on the Internet."_s;
+    u"I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet."_s;
 
 std::array<QString, 3> captionsOf(int category)
 {
@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         QCOMPARE(HobbyComposer::hobbyParagraph(computer), computerParagraph);
         QCOMPARE(HobbyComposer::hobbySegments(computer),
-                 (QStringList{u"I like working with the computer considered a very useful tool. "_s,
+                 (QStringList{u"I like working with the computer, which I consider a very useful tool. "_s,
                               u"I can find the information I need on the Internet."_s}));
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<Ticks>("expectedTicks");
 
         const auto p = [](const QString &title) { return HobbyComposer::hobbyParagraph(title); };
-        QTest::newRow("category 3, third box: computer")
+        QTest::newRow("category 3, third box: computer (mended)")
             << 3 << Boxes{false, false, true} << computerParagraph << Ticks{0, 0, 1};
         // A paragraph ending in a bare "." gets one space before the next
         // paragraph (mended: the written example runs them together).
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void paragraphEndingInFullStopIsFollowedByOneSpace()
     {
         HobbyComposer::confirmHobbies(captionsOf(0), {true, true, false});
-        QVERIFY(modGlob::HobbyText.contains(u"culture differences. Traveling is"_s));
+        QVERIFY(modGlob::HobbyText.contains(u"cultural differences. Traveling is"_s));
         QVERIFY(!modGlob::HobbyText.contains(u"  "_s));
         QVERIFY(!modGlob::HobbyText.contains(u"\r\n"_s));
         QVERIFY(modGlob::HobbyText.endsWith(u"more energy."_s));

@@ -97,13 +97,17 @@ private Q_SLOTS:
         QVERIFY(!bank.entryFor(15).isEmpty());
     }
 
+    // The quoted entries, with their grammar mended ("on the quality",
+    // "appreciate it if", "an opportunity for"), and the mended trait 8 entry C.
     void quotedEntriesAreExact()
     {
         QCOMPARE(SentenceBanks::personality(0).entries().at(0).text,
-                 u"I am a self-starter and finisher, always putting high emphasis on quality of the job. "
+                 u"I am a self-starter and finisher, always putting high emphasis on the quality of the job. "
                  u"If I need help while working alone, I will actively ask my supervisor or people who are more experienced."_s);
         QCOMPARE(SentenceBanks::closing().entries().at(0).text,
-                 u"I will appreciate if I can be given an opportunity of an interview. Thanks for your consideration."_s);
+                 u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your consideration."_s);
+        QVERIFY(SentenceBanks::personality(8).entries().at(2).text.startsWith(
+            u"I am a dependable person, almost a workaholic, who is fully devoted to the job. "_s));
     }
 
     void mottoIsBuiltFromItsSegments()

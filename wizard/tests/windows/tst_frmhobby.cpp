@@ -34,7 +34,7 @@ const QString Collecting = tr16(u"收　　集");
 const QString Learning = tr16(u"學　　習");
 
 const QString ComputerParagraph = QStringLiteral(
-    "I like working with the computer considered a very useful tool. I can find the information I need on the Internet.");
+    "I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet.");
 
 } // namespace
 
@@ -252,7 +252,7 @@ private Q_SLOTS:
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
         // Two sentences, not the run-together "differences.Traveling" (mended).
-        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("culture differences. Traveling is")));
+        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("cultural differences. Traveling is")));
     }
 
     void confirmWithoutTickKeepsTheParagraph()

@@ -157,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
 
         const QString closing = modGlob::ClosingText;
-        QVERIFY(closing.endsWith(u"I will appreciate if I can be given an opportunity of an interview. Thanks for your "
+        QVERIFY(closing.endsWith(u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your "
                                  u"consideration."_s));
         QCOMPARE(shown, modGlob::BasicText + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
                             + professionalText + emptyLine + closing);
