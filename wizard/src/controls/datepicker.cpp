@@ -64,6 +64,7 @@ DatePicker::DatePicker(QWidget *parent)
     pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
     lineEdit()->setTextMargins(3, 0, 0, 0);
+    lineEdit()->installEventFilter(this);
 
     // Our own drop-down, so the calendar opens from the button drawn here.
     m_popup->setFrameShape(QFrame::Box);
@@ -190,6 +191,19 @@ void DatePicker::leaveEvent(QEvent *event)
     m_buttonHovered = false;
     update();
     QDateEdit::leaveEvent(event);
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click into the text puts the cursor into a part of the date (year,
+    // month or day). That part is selected, so the digits typed next replace
+    // it; a full part would refuse them at the cursor. A drag keeps what it
+    // selected.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()
+        && currentSection() != NoSection)
+        setSelectedSection(currentSection());
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *event)

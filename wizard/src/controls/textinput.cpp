@@ -1,5 +1,6 @@
 #include "textinput.h"
 
+#include "singlelinevalidator.h"
 #include "theme.h"
 
 #include <QEvent>
@@ -16,6 +17,7 @@ TextInput::TextInput(QWidget *parent)
     setTextMargins(4, 1, 4, 1);
     setFont(Theme::font());
     applyPalette();
+    setValidator(new SingleLineValidator(this));
 }
 
 TextInput::TextAlign TextInput::textAlign() const

@@ -5,7 +5,9 @@
 
 namespace Controls {
 
-// A single-line text field; Text is always plain text.
+// A single-line text field; Text is always plain text on one line. Line
+// breaks and tabs become spaces as they are entered (SingleLineValidator).
+// A number field's own validator takes that place; it keeps digits only.
 class TextInput : public QLineEdit
 {
     Q_OBJECT

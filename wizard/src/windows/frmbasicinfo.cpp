@@ -5,9 +5,9 @@
 #include "datepicker.h"
 #include "explorerbar.h"
 #include "formbuilder.h"
-#include "messageservice.h"
 #include "nicelabel.h"
 #include "numberfieldvalidator.h"
+#include "singlelinevalidator.h"
 #include "spinbutton.h"
 #include "textinput.h"
 #include "themedbutton.h"
@@ -70,13 +70,19 @@ FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
     fillList(combo("cboMajor"), BasicComposer::departments());
     fillList(combo("cboMinor"), BasicComposer::departments());
 
-    // Full-width digits from an input method count as the digits they
-    // stand for; the rest of what is typed ("170cm") stays as it is.
-    for (const char *field : {"txtHeight", "txtWeight"})
-        text(field)->setValidator(new NumberFieldValidator(text(field)));
-
-    m_controls.get<Controls::SpinButton>(u"UpDown1"_s)->setBuddy(text("txtHeight"));
-    m_controls.get<Controls::SpinButton>(u"UpDown2"_s)->setBuddy(text("txtWeight"));
+    // Height and weight take numbers only, full-width digits from an input
+    // method included; a value is accepted within the range its spin button
+    // steps through, so the arrows and the check never disagree.
+    for (const auto &[field, spinName] : {std::pair{"txtHeight", "UpDown1"}, std::pair{"txtWeight", "UpDown2"}}) {
+        auto *spin = m_controls.get<Controls::SpinButton>(QLatin1String(spinName));
+        auto *numbers = new NumberFieldValidator(text(field));
+        numbers->setRange(spin->minimum(), spin->maximum());
+        text(field)->setValidator(numbers);
+        spin->setBuddy(text(field));
+    }
+    // The school and department boxes are one line, as the name field is.
+    for (const char *name : {"cboSchool", "cboMajor", "cboMinor"})
+        combo(name)->setValidator(new Controls::SingleLineValidator(combo(name)));
 
     m_inputs = {
         text("txtName"),
@@ -177,13 +183,29 @@ QWidget *FrmBasicInfo::controlFor(BasicCheck check) const
     return nullptr;
 }
 
+bool FrmBasicInfo::refusesNumbers() const
+{
+    // The weight is written only beside a height.
+    auto *height = m_controls.get<Controls::TextInput>(u"txtHeight"_s);
+    if (height->text().isEmpty())
+        return false;
+    // The spin buttons step through the range a person's values lie in.
+    auto range = [this](const char *spin, const QString &message) {
+        const auto *s = m_controls.get<Controls::SpinButton>(QLatin1String(spin));
+        return message.arg(s->minimum()).arg(s->maximum());
+    };
+    return WizardComponents::refuseUnacceptable(height, range("UpDown1", u"請填寫 %1 至 %2 公分的身高"_s))
+        || WizardComponents::refuseUnacceptable(m_controls.get<Controls::TextInput>(u"txtWeight"_s),
+                                                range("UpDown2", u"請填寫 %1 至 %2 公斤的體重"_s));
+}
+
 void FrmBasicInfo::confirm()
 {
+    if (refusesNumbers())
+        return;
     const BasicOutcome outcome = BasicComposer::confirm(answers());
     if (!outcome.succeeded()) {
-        Platform::MessageService::show(outcome.message, Platform::MessageIcon::Error);
-        if (QWidget *field = controlFor(outcome.failedCheck))
-            field->setFocus(Qt::OtherFocusReason);
+        WizardComponents::refuseEntry(controlFor(outcome.failedCheck), outcome.message);
         return;
     }
     accept();

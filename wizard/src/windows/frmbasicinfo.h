@@ -35,6 +35,9 @@ private:
     void itemClick(int index);
     void confirm();
     QWidget *controlFor(BasicCheck check) const;
+    // Refuses the confirmation when the paragraph would state a height or
+    // weight no person has, or one that is not a number; true then.
+    bool refusesNumbers() const;
 
     Platform::FormControls m_controls;
     bool m_ready = false;

@@ -5,6 +5,7 @@
 #include "formbuilder.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
+#include "numberfieldvalidator.h"
 #include "olecolor.h"
 #include "tabstrip.h"
 #include "textinput.h"
@@ -49,6 +50,9 @@ const PageDesign &design(Page page)
 {
     return pages()[std::size_t(page)];
 }
+
+constexpr int MinTypingSpeed = 1;
+constexpr int MaxTypingSpeed = 250;
 
 } // namespace
 
@@ -98,6 +102,15 @@ FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
         }
     }
     connect(tabs, &Controls::TabStrip::TabChanged, this, &FrmComputerSkill::tabChanged);
+
+    // Typing speeds take whole numbers only, from one word a minute to what
+    // the fastest typists reach.
+    for (const char *field : {"txtETyping", "txtCTyping"}) {
+        auto *speed = m_controls.get<Controls::TextInput>(QLatin1String(field));
+        auto *numbers = new NumberFieldValidator(speed, &NumberFieldValidator::digits);
+        numbers->setRange(MinTypingSpeed, MaxTypingSpeed);
+        speed->setValidator(numbers);
+    }
 
     const auto buttons = m_controls.arrayOf<Controls::ThemedButton>(QStringLiteral("cmdOK"));
     connect(buttons.at(0), &Controls::ThemedButton::Click, this, &FrmComputerSkill::confirm);
@@ -204,8 +217,31 @@ ComputerAnswers FrmComputerSkill::answers() const
     return a;
 }
 
+bool FrmComputerSkill::refusesTypingSpeed()
+{
+    // A speed counts only while its skill is on; an empty box stays allowed.
+    const QList<bool> on = countersOn(Paperwork);
+    const std::pair<int, const char *> speeds[] = {{EnglishTyping, "txtETyping"}, {ChineseTyping, "txtCTyping"}};
+    for (const auto &[skill, name] : speeds) {
+        auto *field = m_controls.get<Controls::TextInput>(QLatin1String(name));
+        if (!on.value(skill) || field->hasAcceptableInput())
+            continue;
+        // The box can take the focus only on its own page.
+        m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"))->setCurrentTab(Paperwork);
+        const QString language = skill == EnglishTyping ? QStringLiteral("英文") : QStringLiteral("中文");
+        WizardComponents::refuseEntry(field, QStringLiteral("請填寫 %1 至 %2 字／分鐘的%3打字速度")
+                                                 .arg(MinTypingSpeed)
+                                                 .arg(MaxTypingSpeed)
+                                                 .arg(language));
+        return true;
+    }
+    return false;
+}
+
 void FrmComputerSkill::confirm()
 {
+    if (refusesTypingSpeed())
+        return;
     const ComputerOutcome outcome = ComputerComposer::confirm(answers());
     if (!outcome.succeeded())
         Platform::MessageService::show(outcome.message, Platform::MessageIcon::Error);

@@ -34,6 +34,9 @@ private:
     void tabChanged(int index);
     void toggleSkill(ComputerComposer::Page page, int skill);
     void confirm();
+    // Refuses the confirmation when a typing speed that the paragraph will
+    // state is not a whole number a person can type; true then.
+    bool refusesTypingSpeed();
     void cancel();
 
     QObject *panel(ComputerComposer::Page page) const;

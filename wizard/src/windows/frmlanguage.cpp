@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 
+#include <tuple>
+
 using Platform::ComboBoxControl;
 
 namespace {
@@ -101,8 +103,25 @@ LanguageAnswers FrmLanguage::answers() const
     return a;
 }
 
+bool FrmLanguage::refusesScore()
+{
+    // A score counts only with its certificate (TOEIC, TOEFL); an empty box
+    // stays allowed.
+    const std::tuple<int, int, QString> scores[] = {{0, 0, QStringLiteral("請以數字填寫多益分數")},
+                                                    {1, 2, QStringLiteral("請以數字填寫托福分數")}};
+    const LanguageAnswers a = answers();
+    for (const auto &[box, certificate, message] : scores) {
+        auto *field = m_controls.get<Controls::TextInput>(QStringLiteral("txtGrade"), box);
+        if (a.certificates[std::size_t(certificate)] && WizardComponents::refuseUnacceptable(field, message))
+            return true;
+    }
+    return false;
+}
+
 void FrmLanguage::confirm()
 {
+    if (refusesScore())
+        return;
     LanguageComposer::confirm(answers());
     done(Accepted);
 }

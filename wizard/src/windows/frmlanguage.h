@@ -34,6 +34,9 @@ protected:
 private:
     void load();
     void confirm();
+    // Refuses the confirmation when a score the paragraph will state is not
+    // a number ("8.5.0", a lone point); true then.
+    bool refusesScore();
     void cancel();
 
     Platform::FormControls m_controls;

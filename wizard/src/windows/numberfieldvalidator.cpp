@@ -7,6 +7,34 @@ NumberFieldValidator::NumberFieldValidator(QObject *parent, Filter keep)
 {
 }
 
+QString NumberFieldValidator::digits(const QString &text)
+{
+    QString kept;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            kept += c;
+    }
+    return kept;
+}
+
+QString NumberFieldValidator::digitsAndPoint(const QString &text)
+{
+    QString kept;
+    bool point = false;
+    for (QChar c : text) {
+        if ((c >= u'0' && c <= u'9') || (c == u'.' && !point))
+            kept += c;
+        point = point || c == u'.';
+    }
+    return kept;
+}
+
+void NumberFieldValidator::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
 QString NumberFieldValidator::kept(const QString &text) const
 {
     const QString narrow = DigitForms::narrowed(text);
@@ -20,5 +48,9 @@ QValidator::State NumberFieldValidator::validate(QString &input, int &pos) const
         pos = int(kept(input.left(pos)).size());
         input = result;
     }
-    return Acceptable;
+    if (input.isEmpty())
+        return Acceptable;
+    bool isNumber = false;
+    const double value = input.toDouble(&isNumber);
+    return isNumber && value >= m_minimum && value <= m_maximum ? Acceptable : Intermediate;
 }

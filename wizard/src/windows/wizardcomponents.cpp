@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextStream>
 #include <QWidget>
 
@@ -87,6 +88,22 @@ bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControl
     Platform::MessageService::show(QStringLiteral("這個視窗無法開啟，它所需的元件或設計有誤：\n%1").arg(reason),
                                    Platform::MessageIcon::Error);
     return false;
+}
+
+void refuseEntry(QWidget *field, const QString &message)
+{
+    Platform::MessageService::show(message, Platform::MessageIcon::Error);
+    // A field that cannot take the focus just does not get it.
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+bool refuseUnacceptable(QLineEdit *field, const QString &message)
+{
+    if (field->hasAcceptableInput())
+        return false;
+    refuseEntry(field, message);
+    return true;
 }
 
 void closeWithCloseBoxOnly(QDialog *dialog)

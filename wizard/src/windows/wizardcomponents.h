@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDialog;
+class QLineEdit;
 class QTextStream;
 class QWidget;
 
@@ -25,6 +26,13 @@ bool selfCheck(QTextStream &out);
 // not be shown.
 bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControls &controls,
                  const QList<Platform::FormControls::Need> &needs);
+
+// Refuses a confirmation because of one entry: the message with the error
+// icon, then the keyboard focus in the field to mend. The dialog stays open.
+void refuseEntry(QWidget *field, const QString &message);
+// Refuses the confirmation, as above, when the field's text is not
+// acceptable to its validator (a number out of its range); true then.
+bool refuseUnacceptable(QLineEdit *field, const QString &message);
 
 // A window without a cancel button: Escape does nothing, as on the platform,
 // and only its close box closes it.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
 using Controls::DatePicker;
 
 class TestDatePicker : public QObject
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void value();
     void calendarFromTheButton();
     void calendarFromTheKeyboard();
+    void typingEditsThePartAtTheCursor_data();
+    void typingEditsThePartAtTheCursor();
     void setFocus();
 };
 
@@ -80,6 +83,60 @@ void TestDatePicker::calendarFromTheKeyboard()
     QTRY_VERIFY(!picker.isCalendarVisible());
     QCOMPARE(picker.date(), QDate(2007, 2, 28));
     QCOMPARE(picker.year(), 2007);
+}
+
+void TestDatePicker::typingEditsThePartAtTheCursor_data()
+{
+    QTest::addColumn<int>("cursor"); // where the click puts the cursor; -1: the field is tabbed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+
+    // The field shows 2007/02/27.
+    QTest::newRow("click into the middle of the year") << 2 << u"1985"_s << QDate(1985, 2, 27);
+    QTest::newRow("click before the year") << 0 << u"1985"_s << QDate(1985, 2, 27);
+    QTest::newRow("click after the year") << 4 << u"1999"_s << QDate(1999, 2, 27);
+    QTest::newRow("click into the month, two digits") << 6 << u"11"_s << QDate(2007, 11, 27);
+    QTest::newRow("click into the month, one digit") << 6 << u"3"_s << QDate(2007, 3, 27);
+    QTest::newRow("click into the day") << 9 << u"5"_s << QDate(2007, 2, 5);
+    QTest::newRow("year, then on into the month") << 1 << u"198511"_s << QDate(1985, 11, 27);
+    QTest::newRow("tabbed into") << -1 << u"1985"_s << QDate(1985, 2, 27);
+}
+
+void TestDatePicker::typingEditsThePartAtTheCursor()
+{
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+
+    QWidget window;
+    QLineEdit before(&window);
+    DatePicker picker(&window);
+    picker.setGeometry(0, 40, 141, 21);
+    picker.setDate(QDate(2007, 2, 27));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QLineEdit *text = picker.findChild<QLineEdit *>();
+    QVERIFY(text);
+    if (cursor < 0) {
+        before.setFocus();
+        QTest::keyClick(&before, Qt::Key_Tab);
+        QTRY_VERIFY(picker.hasFocus());
+    } else {
+        // The point in the text where a click leaves the cursor at that place.
+        QPoint at;
+        for (int x = 0; x < text->width() && at.isNull(); ++x) {
+            if (text->cursorPositionAt(QPoint(x, text->height() / 2)) == cursor)
+                at = QPoint(x, text->height() / 2);
+        }
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(text, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(picker.hasFocus());
+    }
+    QTest::keyClicks(&picker, typed);
+
+    QCOMPARE(picker.date(), date);
+    QCOMPARE(picker.year(), date.year());
 }
 
 void TestDatePicker::setFocus()

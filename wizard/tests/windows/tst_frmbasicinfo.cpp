@@ -14,6 +14,7 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -138,6 +139,10 @@ private Q_SLOTS:
     void spinButtonsStepTheirFields();
     void fullWidthDigitsCountAsDigits_data();
     void fullWidthDigitsCountAsDigits();
+    void numbersOutsideAPersonsRangeAreRefused_data();
+    void numbersOutsideAPersonsRangeAreRefused();
+    void pastedLinesBecomeOneLine_data();
+    void pastedLinesBecomeOneLine();
 };
 
 void TstFrmBasicInfo::init()
@@ -561,12 +566,19 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits_data()
 
     QTest::newRow("height key by key") << u"txtHeight"_s << false << u"１７０"_s << u"170"_s
                                        << u" I am 5 feet and 7 inches tall. "_s;
-    QTest::newRow("height committed, with its unit") << u"txtHeight"_s << true << u"１７０公分"_s << u"170公分"_s
+    QTest::newRow("height committed, with its unit") << u"txtHeight"_s << true << u"１７０公分"_s << u"170"_s
                                                      << u" I am 5 feet and 7 inches tall. "_s;
     QTest::newRow("weight with a full-width point") << u"txtWeight"_s << true << u"６０．５"_s << u"60.5"_s
                                                     << u" I weigh 133.1 pounds. "_s;
     QTest::newRow("weight key by key, mixed forms") << u"txtWeight"_s << false << u"6３"_s << u"63"_s
                                                     << u" I weigh 138.6 pounds. "_s;
+    // Numbers only: letters, signs and a second point never get in.
+    QTest::newRow("height with letters around") << u"txtHeight"_s << false << u"ab17x0cm"_s << u"170"_s
+                                                << u" I am 5 feet and 7 inches tall. "_s;
+    QTest::newRow("weight with a minus sign") << u"txtWeight"_s << false << u"-63"_s << u"63"_s
+                                              << u" I weigh 138.6 pounds. "_s;
+    QTest::newRow("weight with a second point") << u"txtWeight"_s << true << u"60.5.1"_s << u"60.51"_s
+                                                 << u" I weigh 133.122 pounds. "_s;
 }
 
 void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
@@ -598,6 +610,140 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
     click(control(dialog, u"cmdOK"_s));
     QVERIFY(dialog.isHidden());
     QVERIFY2(modGlob::BasicText.contains(sentence), qPrintable(modGlob::BasicText));
+}
+
+void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("refusedField"); // empty: accepted
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("written"); // what the accepted paragraph says of them
+
+    const QString tall = u"請填寫 50 至 250 公分的身高"_s;
+    const QString heavy = u"請填寫 20 至 300 公斤的體重"_s;
+    const QString height = u"txtHeight"_s;
+    const QString weight = u"txtWeight"_s;
+    QTest::newRow("lowest height and weight")
+        << u"50"_s << u"20"_s << QString() << QString()
+        << QStringList{u" I am 1 feet and 8 inches tall."_s, u"I weigh 44 pounds."_s};
+    QTest::newRow("highest height and weight")
+        << u"250"_s << u"300"_s << QString() << QString()
+        << QStringList{u" I am 8 feet and 2 inches tall."_s, u"I weigh 660 pounds."_s};
+    QTest::newRow("height with a fraction")
+        << u"170.5"_s << u"60"_s << QString() << QString()
+        << QStringList{u" I am 5 feet and 7 inches tall."_s, u"I weigh 132 pounds."_s};
+    QTest::newRow("height just below") << u"49.9"_s << u"60"_s << height << tall << QStringList();
+    QTest::newRow("height of nothing") << u"0"_s << u"60"_s << height << tall << QStringList();
+    QTest::newRow("height just above") << u"250.5"_s << u"60"_s << height << tall << QStringList();
+    QTest::newRow("height far above") << u"99999"_s << u"60"_s << height << tall << QStringList();
+    QTest::newRow("height a lone point") << u"."_s << u"60"_s << height << tall << QStringList();
+    QTest::newRow("weight just below") << u"160"_s << u"19"_s << weight << heavy << QStringList();
+    QTest::newRow("weight just above") << u"160"_s << u"300.1"_s << weight << heavy << QStringList();
+    QTest::newRow("weight far above") << u"160"_s << u"99999"_s << weight << heavy << QStringList();
+    QTest::newRow("weight a lone point") << u"160"_s << u"."_s << weight << heavy << QStringList();
+    QTest::newRow("height checked before weight") << u"300"_s << u"0"_s << height << tall << QStringList();
+    // Fields that may stay empty still may.
+    QTest::newRow("no height: the weight is neither written nor checked")
+        << QString() << u"0"_s << QString() << QString() << QStringList();
+    QTest::newRow("height without a weight")
+        << u"160"_s << QString() << QString() << QString()
+        << QStringList{u" I am 5 feet and 3 inches tall."_s, u"I weigh 0 pounds."_s};
+}
+
+void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QString, refusedField);
+    QFETCH(QString, message);
+    QFETCH(QStringList, written);
+
+    usePicks(3);
+    modGlob::BasicText = u"the paragraph confirmed before"_s;
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    MessageRecorder messages;
+
+    // With the name missing too, the numbers are refused first.
+    retype(control(dialog, u"txtName"_s), refusedField.isEmpty() ? u"Amy"_s : QString());
+    retype(control(dialog, u"txtHeight"_s), height);
+    retype(control(dialog, u"txtWeight"_s), weight);
+    QCOMPARE(control<Controls::TextInput>(dialog, u"txtHeight"_s)->text(), height);
+    QCOMPARE(control<Controls::TextInput>(dialog, u"txtWeight"_s)->text(), weight);
+    // The user leaves the field before confirming.
+    control(dialog, u"chkPersonality"_s)->setFocus(Qt::TabFocusReason);
+    click(control(dialog, u"cmdOK"_s));
+
+    if (refusedField.isEmpty()) {
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(dialog.isHidden());
+        for (const QString &part : written)
+            QVERIFY2(modGlob::BasicText.contains(part), qPrintable(modGlob::BasicText));
+        if (height.isEmpty())
+            QVERIFY(!modGlob::BasicText.contains(u"tall"_s) && !modGlob::BasicText.contains(u"pounds"_s));
+        return;
+    }
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, message);
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QTRY_VERIFY(holdsFocus(control(dialog, refusedField)));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(modGlob::BasicText, u"the paragraph confirmed before"_s);
+
+    // The spin buttons step into the range; mended so, it goes through.
+    for (const QString &name : {u"UpDown1"_s, u"UpDown2"_s}) {
+        auto *spin = control<Controls::SpinButton>(dialog, name);
+        QTest::mouseClick(spin, Qt::LeftButton, {},
+                          Controls::SpinButton::partRect(spin->rect(), Controls::SpinButton::Part::Up).center());
+    }
+    retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    click(control(dialog, u"cmdOK"_s));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(dialog.isHidden());
+    QVERIFY(modGlob::BasicText.startsWith(u"I am Amy,"_s));
+}
+
+void TstFrmBasicInfo::pastedLinesBecomeOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("written"); // what the paragraph holds of it
+
+    QTest::newRow("name over three lines") << u"txtName"_s << u"Amy\r\nLin\nChen"_s << u"I am Amy Lin Chen,"_s;
+    QTest::newRow("name with a tab") << u"txtName"_s << u"Amy\tLin"_s << u"I am Amy Lin,"_s;
+    QTest::newRow("school over two lines") << u"cboSchool"_s << u"Harvard\nUniversity"_s
+                                           << u" from Harvard University, majoring"_s;
+    QTest::newRow("major with a tab") << u"cboMajor"_s << u"法律系,Department\tof Law"_s
+                                      << u" majoring in Department of Law."_s;
+    QTest::newRow("minor copied with its line end") << u"cboMinor"_s << u"音樂系,Department of Music\r\n"_s
+                                                    << u" My minor subject is Department of Music"_s;
+}
+
+void TstFrmBasicInfo::pastedLinesBecomeOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, written);
+
+    usePicks(3);
+    FrmBasicInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    QWidget *target = typingTarget(control(dialog, field));
+    retype(target, QString());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(target, QKeySequence(QKeySequence::Paste));
+    click(control(dialog, u"cmdOK"_s));
+
+    QVERIFY(dialog.isHidden());
+    QVERIFY2(modGlob::BasicText.contains(written), qPrintable(modGlob::BasicText));
+    // Saved as it stands, the text must hold no line break but CR LF, and no tab.
+    QVERIFY(!modGlob::BasicText.contains(u'\n'));
+    QVERIFY(!modGlob::BasicText.contains(u'\r'));
+    QVERIFY(!modGlob::BasicText.contains(u'\t'));
 }
 
 QTEST_MAIN(TstFrmBasicInfo)

@@ -398,6 +398,77 @@ private Q_SLOTS:
                  u"Blender."_s);
     }
 
+    // A typing speed the paragraph states is a whole number a person can
+    // type; the box takes digits only, up to three.
+    void typingSpeedBounds_data()
+    {
+        QTest::addColumn<int>("skill"); // switched on, or -1 for none of the two
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message"); // empty: accepted
+
+        const QString english = u"請填寫 1 至 250 字／分鐘的英文打字速度"_s;
+        const QString chinese = u"請填寫 1 至 250 字／分鐘的中文打字速度"_s;
+        const int e = ComputerComposer::EnglishTyping;
+        const int c = ComputerComposer::ChineseTyping;
+        QTest::newRow("slowest") << e << u"txtETyping"_s << u"1"_s << u"1"_s << QString();
+        QTest::newRow("fastest") << c << u"txtCTyping"_s << u"250"_s << u"250"_s << QString();
+        QTest::newRow("none a minute") << e << u"txtETyping"_s << u"0"_s << u"0"_s << english;
+        QTest::newRow("just too fast") << c << u"txtCTyping"_s << u"251"_s << u"251"_s << chinese;
+        QTest::newRow("three digits only") << e << u"txtETyping"_s << u"9999"_s << u"999"_s << english;
+        QTest::newRow("letters never get in") << e << u"txtETyping"_s << u"abc"_s << QString() << QString();
+        QTest::newRow("no point, no sign") << c << u"txtCTyping"_s << u"-7.5"_s << u"75"_s << QString();
+        QTest::newRow("speed of a skill that is off") << -1 << u"txtETyping"_s << u"0"_s << u"0"_s << QString();
+    }
+
+    void typingSpeedBounds()
+    {
+        QFETCH(int, skill);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+
+        MessageRecorder messages;
+        modGlob::ComputerText = u"an earlier paragraph"_s;
+        FrmComputerSkill dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        clickSkill(dialog, 0, skill < 0 ? 0 : skill);
+        auto *speed = dialog.controls().get<Controls::TextInput>(box);
+        speed->setFocus();
+        speed->selectAll();
+        QTest::keyClicks(speed, typed);
+        QCOMPARE(speed->text(), shown);
+        // Confirmed from another page.
+        clickSkill(dialog, 2, 0);
+        QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+
+        if (message.isEmpty()) {
+            QCOMPARE(messages.count(), 0);
+            QVERIFY(!dialog.isVisible());
+            if (skill >= 0 && !shown.isEmpty())
+                QVERIFY2(modGlob::ComputerText.contains(u"type about "_s + shown + u" words per minute"_s),
+                         qPrintable(modGlob::ComputerText));
+            return;
+        }
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, message);
+        QCOMPARE(messages.last().icon, MessageIcon::Error);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.controls().get<Controls::TabStrip>(u"XTab1"_s)->currentTab(), 0);
+        QTRY_VERIFY(speed->hasFocus());
+        QCOMPARE(modGlob::ComputerText, u"an earlier paragraph"_s);
+
+        QTest::keySequence(speed, QKeySequence(QKeySequence::SelectAll));
+        QTest::keyClicks(speed, u"80"_s);
+        QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(modGlob::ComputerText.contains(u"type about 80 words per minute"_s));
+    }
+
     // Nothing chosen: the error, the dialog still closes, the paragraph stays.
     void confirmWithNothingChosen()
     {

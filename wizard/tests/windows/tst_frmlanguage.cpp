@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::Literals::StringLiterals;
 using Platform::ComboBoxControl;
 using Platform::ControlGeometry;
 using Platform::Dispatch;
@@ -459,6 +460,66 @@ private Q_SLOTS:
         QTest::keySequence(box, QKeySequence(QKeySequence::Cut));
         QVERIFY(box->text().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("178.09.5"));
+    }
+
+    // A score the paragraph states must read as a number; one the
+    // paragraph leaves out (its certificate "無") is not looked at.
+    void scoreMustBeANumber_data()
+    {
+        QTest::addColumn<QString>("certificate"); // the list whose "有" brings the score in
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+
+        const QString toeic = tr16(u"請以數字填寫多益分數");
+        const QString toefl = tr16(u"請以數字填寫托福分數");
+        QTest::newRow("TOEIC score") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << u"800"_s << QString();
+        QTest::newRow("TOEIC with no score") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << QString() << QString();
+        QTest::newRow("TOEIC two points") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << u"8.5.0"_s << toeic;
+        QTest::newRow("TOEFL a lone point") << u"cboCerti(2)"_s << u"txtGrade(1)"_s << u"."_s << toefl;
+        QTest::newRow("TOEFL with a fraction") << u"cboCerti(2)"_s << u"txtGrade(1)"_s << u"99.5"_s << QString();
+        QTest::newRow("score without its certificate") << QString() << u"txtGrade(1)"_s << u"1.2.3"_s << QString();
+    }
+
+    void scoreMustBeANumber()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+
+        modGlob::LanguageText = QStringLiteral("an earlier paragraph");
+        FrmLanguage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (!certificate.isEmpty())
+            QVERIFY(choose(find<ComboBoxControl>(&dialog, certificate), tr16(u"有")));
+        auto *score = find<Controls::TextInput>(&dialog, box);
+        score->setFocus();
+        QTest::keyClicks(score, typed);
+        QCOMPARE(score->text(), typed);
+        find<QWidget>(&dialog, QStringLiteral("txtOtherCer"))->setFocus();
+
+        MessageRecorder messages;
+        click(&dialog, "cmdOK(0)");
+        if (message.isEmpty()) {
+            QCOMPARE(messages.count(), 0);
+            QVERIFY(!dialog.isVisible());
+            QVERIFY(modGlob::LanguageText != QStringLiteral("an earlier paragraph"));
+            return;
+        }
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, message);
+        QCOMPARE(messages.last().icon, Platform::MessageIcon::Error);
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY(score->hasFocus());
+        QCOMPARE(modGlob::LanguageText, QStringLiteral("an earlier paragraph"));
+
+        QTest::keyClick(score, Qt::Key_Backspace);
+        QTest::keyClick(score, Qt::Key_Backspace);
+        click(&dialog, "cmdOK(0)");
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(!dialog.isVisible());
     }
 
     // Only the score boxes are filtered: the free texts take any name.
