@@ -8,6 +8,7 @@
 #include "nicelabel.h"
 #include "themedbutton.h"
 #include "themedframe.h"
+#include "typesetting.h"
 #include "units.h"
 
 #include <QApplication>
@@ -226,7 +227,7 @@ private Q_SLOTS:
             expected += HobbyComposer::hobbyParagraph(hobby);
         }
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(modGlob::HobbyText, expected);
+        QCOMPARE(modGlob::HobbyText, Typesetting::text(expected));
         QCOMPARE(modGlob::HobbyTicks, ticks);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
