@@ -81,7 +81,7 @@ private Q_SLOTS:
                u"paperwork.\r\nAs for paperwork, I am proficient in data processing and summarizing and English typing "
                u"at about 60 words per minute."_s;
         QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
-            << u"I obtained a TOEIC certificate with 800 scores."_s;
+            << u"I obtained a TOEIC certificate with a score of 800."_s;
     }
 
     void fromJobToSavedFile()
