@@ -10,8 +10,9 @@
 #   docs/hobby.png           the hobby dialog
 #   docs/language.png        the language dialog
 #   docs/computer-skill.png  the computer step with two skills chosen, going
-#                            through every step for a computer job
-#   docs/result.png          the result window with the tip of its save button
+#                            through the steps for a computer job
+#   docs/result.png          the result window with the tip of its save button;
+#                            the hobby step was skipped and leaves no gap
 #   docs/hub-200.png         the hub at 200 % (QT_SCALE_FACTOR=2)
 # Needs xvfb, xdotool, imagemagick.
 set -euo pipefail
@@ -157,11 +158,6 @@ read -r x y w h < <(window_of "填寫基本資料")
 click_twips 4740 660 2115 315
 xdotool type --delay 40 "Amy Lin"
 click_twips 7860 4920 1395 495
-hub
-click_twips 4620 300 1215 915 # hobbies
-read -r x y w h < <(window_of "設定興趣嗜好")
-click_twips 1800 660 450 315
-click_twips 3960 1620 1395 435
 hub
 click_twips 6720 300 1215 915 # professional: the computer step
 read -r x y w h < <(window_of "電腦技能")

@@ -9,7 +9,6 @@ namespace ComputerComposer {
 
 namespace {
 
-const QString joiner = u" and "_s;
 const QString lineBreak = QString::fromUtf16(modGlob::CrLf);
 
 // The word the summary uses for each page.
@@ -24,16 +23,12 @@ bool isUsed(const ComputerAnswers &answers, int page)
     return answers.remaining[std::size_t(page)] < PointsPerPage;
 }
 
-// The items the user typed or picked, trimmed, without the empty ones.
-QString joined(const QStringList &items)
+// A sentence that lists what the user chose; none when nothing is left of
+// the list once its items are trimmed.
+QString listSentence(const QString &lead, const QStringList &items)
 {
-    QStringList kept;
-    for (const QString &item : items) {
-        const QString trimmed = modGlob::Trim(item);
-        if (!trimmed.isEmpty())
-            kept.append(trimmed);
-    }
-    return kept.join(joiner);
+    const QString list = Typesetting::list(items);
+    return list.isEmpty() ? QString() : lead + list + u'.';
 }
 
 QString opening(int pick)
@@ -41,8 +36,8 @@ QString opening(int pick)
     if (pick <= 349)
         return u"Allow me to briefly introduce the computer skills which I have. "_s;
     if (pick <= 799)
-        return u"When it comes to the computer, I am capable of the following skills. "_s;
-    return u"Here are some computer skills that I am capable of. "_s;
+        return u"When it comes to the computer, I have the following skills. "_s;
+    return u"Here are some computer skills that I have. "_s;
 }
 
 QString summary(const ComputerAnswers &answers)
@@ -56,14 +51,14 @@ QString summary(const ComputerAnswers &answers)
         }
     }
     if (used == 1) {
-        const QString lead = modGlob::PickRandom(101, 999) > 499 ? u"I have made a lot of efforts to learn "_s
+        const QString lead = modGlob::PickRandom(101, 999) > 499 ? u"I have made a lot of effort to learn "_s
                                                                  : u"I have spent a lot of time on learning "_s;
         return lead + pageWord(onlyPage) + u'.';
     }
     if (used == 2) {
         // Two placeholders filled in page order: the first used page takes
         // '@', the second '#'.
-        QString s = u"I am good at the computer in both '@' and '#'."_s;
+        QString s = u"I am good at using the computer for both '@' and '#'."_s;
         if (isUsed(answers, Paperwork))
             s.replace(u"'@'"_s, pageWord(Paperwork));
         if (isUsed(answers, Programming)) {
@@ -76,7 +71,7 @@ QString summary(const ComputerAnswers &answers)
             s.replace(u"'#'"_s, pageWord(Visual));
         return s;
     }
-    return u"I am good at the computer in three aspects. They are paperwork, programming, and designing."_s;
+    return u"I am good at using the computer in three areas. They are paperwork, programming, and designing."_s;
 }
 
 QString paperworkSentence(const ComputerAnswers &answers)
@@ -86,53 +81,49 @@ QString paperworkSentence(const ComputerAnswers &answers)
         if (!answers.document[std::size_t(i)])
             continue;
         if (i == EnglishTyping)
-            items.append(u"English typing and I can type about "_s + answers.englishTypingSpeed + u" words per minute"_s);
+            items.append(u"English typing at about "_s + answers.englishTypingSpeed + u" words per minute"_s);
         else if (i == ChineseTyping)
-            items.append(u"Chinese typing and I can type about "_s + answers.chineseTypingSpeed + u" words per minute"_s);
+            items.append(u"Chinese typing at about "_s + answers.chineseTypingSpeed + u" characters per minute"_s);
         else
             items.append(answers.documentTags[std::size_t(i)]);
     }
-    return u"As for paperwork, I am proficient in "_s + joined(items) + u'.';
+    return listSentence(u"As for paperwork, I am proficient in "_s, items);
 }
 
-// Each fragment carries its own spaces, so a skill list that ends on " and "
-// runs into the next sentence as it stands.
 QString programmingSentence(const ComputerAnswers &answers)
 {
     const auto on = [&answers](int skill) { return answers.programming[std::size_t(skill)]; };
-    QString s = u"With regard to programming, I am great at "_s;
+    QStringList items;
     if (on(HighLevelLanguage))
-        s += answers.highLevelLanguage + joiner;
+        items.append(answers.highLevelLanguage);
     if (on(Assembler))
-        s += u"Assembler and "_s;
+        items.append(u"Assembler"_s);
     if (on(WebLanguage))
-        s += answers.webLanguage + u". "_s;
-    if (on(Database))
-        s += u" I am also familiar with Database system such as "_s + answers.database + u". "_s;
-    s += u" I have had several experiences of playing a part in the project. "_s;
+        items.append(answers.webLanguage);
+
+    const QString lead = u"With regard to programming, "_s;
+    QString s = listSentence(lead + u"I am great at "_s, items);
+    if (on(Database)) {
+        const QString familiar = u"familiar with database systems such as "_s + answers.database + u'.';
+        s += s.isEmpty() ? lead + u"I am "_s + familiar : u" I am also "_s + familiar;
+    }
+    s += u" I have had several experiences of playing a part in projects."_s;
     if (on(SystemAnalysis))
-        s += u"The most advantageous and obvious point of my computer ability is System Analysis. "_s;
+        s += u" The strongest and most obvious point of my computer ability is systems analysis."_s;
     return s;
 }
 
 QString visualSentence(const ComputerAnswers &answers)
 {
-    if (answers.remaining[Visual] == PointsPerPage - 1) {
-        QString s = u"On the subject of visual art design software, the preeminence of mine is "_s;
-        for (int i = 0; i < ImageSkillCount; ++i) {
-            if (answers.image[std::size_t(i)]) {
-                s += modGlob::Trim(answers.imageSoftware[std::size_t(i)]);
-                break;
-            }
-        }
-        return s + u'.';
-    }
     QStringList items;
     for (int i = 0; i < ImageSkillCount; ++i) {
         if (answers.image[std::size_t(i)])
             items.append(answers.imageSoftware[std::size_t(i)]);
     }
-    return u"On the subject of visual arts, the preeminence of mine are "_s + joined(items) + u'.';
+    // One skill on: the singular opening and only the first text.
+    if (answers.remaining[Visual] == PointsPerPage - 1)
+        return listSentence(u"On the subject of visual art design software, I am most proficient in "_s, items.mid(0, 1));
+    return listSentence(u"On the subject of visual arts, I am most proficient in "_s, items);
 }
 
 } // namespace
@@ -141,28 +132,28 @@ const std::array<QString, DocumentSkillCount> &documentPhrases()
 {
     static const std::array<QString, DocumentSkillCount> phrases{
         u"data processing and summarizing"_s,
-        u"excellent writing projects"_s,
+        u"writing project proposals"_s,
         QString(),
         QString(),
         QString(),
         QString(),
         u"computer typesetting with Word"_s,
         u"making a presentation with PowerPoint"_s,
-        u"electronic spreadsheet with Excel"_s,
-        u"making up webpages with FrontPage"_s,
+        u"electronic spreadsheets with Excel"_s,
+        u"making webpages with FrontPage"_s,
     };
     return phrases;
 }
 
 const QStringList &highLevelLanguages()
 {
-    static const QStringList list{u"Visual Basic"_s, u"VB.NET"_s, u"Visual C++"_s, u"C#"_s, u"Delphi"_s, u"JAVA"_s};
+    static const QStringList list{u"Visual Basic"_s, u"VB.NET"_s, u"Visual C++"_s, u"C#"_s, u"Delphi"_s, u"Java"_s};
     return list;
 }
 
 const QStringList &webLanguages()
 {
-    static const QStringList list{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VB Script"_s, u"Java Script"_s, u"ASP"_s};
+    static const QStringList list{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VBScript"_s, u"JavaScript"_s, u"ASP"_s};
     return list;
 }
 
@@ -176,11 +167,11 @@ const std::array<QString, ImageSkillCount> &defaultImageSoftware()
 {
     static const std::array<QString, ImageSkillCount> texts{
         u"PhotoImpact"_s,
-        u"PhotoShop, CorelDraw, Illustrator"_s,
+        u"Photoshop, CorelDRAW, Illustrator"_s,
         u"Painter, FreeHand"_s,
         u"Maya"_s,
         u"AutoCAD"_s,
-        u"Director, After Effects, Premiere "_s,
+        u"Director, After Effects, Premiere"_s,
     };
     return texts;
 }
@@ -246,12 +237,17 @@ ComputerOutcome compose(const ComputerAnswers &answers)
     // One line each: the opening with the summary, then each used page.
     const QString first = opening(modGlob::PickRandom(105, 999));
     QStringList lines{first + summary(answers)};
+    // A page whose list came out empty adds no line.
+    const auto add = [&lines](const QString &sentence) {
+        if (!sentence.isEmpty())
+            lines.append(sentence);
+    };
     if (isUsed(answers, Paperwork))
-        lines.append(paperworkSentence(answers));
+        add(paperworkSentence(answers));
     if (isUsed(answers, Programming))
-        lines.append(programmingSentence(answers));
+        add(programmingSentence(answers));
     if (isUsed(answers, Visual))
-        lines.append(visualSentence(answers));
+        add(visualSentence(answers));
     return {QString(), Typesetting::text(lines.join(lineBreak))};
 }
 

@@ -112,7 +112,8 @@ QString nothingChosenMessage();
 
 // Composes the paragraph: the opening picked with PickRandom(105, 999), the
 // summary of the used pages (with PickRandom(101, 999) when only one page is
-// used), then one sentence per used page. Stores nothing.
+// used), then one line per used page, left out when what the user chose on
+// it comes out empty. Typeset; no line break at the end. Stores nothing.
 ComputerOutcome compose(const ComputerAnswers &answers);
 
 // The dialog's confirmation: composes and, only when a skill was chosen,

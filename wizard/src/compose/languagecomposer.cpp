@@ -48,13 +48,13 @@ QString compose(const LanguageAnswers &answers)
     if (answers.certificates[Toeic]) {
         const QString score = modGlob::Trim(answers.toeicScore);
         if (!score.isEmpty())
-            d += u" I obtained a TOEIC certificate with "_s + score + u" scores"_s;
+            d += u" I obtained a TOEIC certificate with a score of "_s + score;
         else
             d += u" I obtained a TOEIC certificate"_s;
     }
 
     if (answers.certificates[Gept] && answers.geptLevel >= 0 && answers.geptLevel < 5) {
-        static const char16_t *const levels[5] = {u"Basic", u"Intermediate", u"High intermediate",
+        static const char16_t *const levels[5] = {u"Basic", u"Intermediate", u"High-Intermediate",
                                                   u"Advanced", u"Superior"};
         const QString level = QString::fromUtf16(levels[answers.geptLevel]);
         // Without a TOEIC sentence to join, the GEPT sentence takes the place
@@ -62,14 +62,16 @@ QString compose(const LanguageAnswers &answers)
         if (!d.contains(u"TOEIC certificate"_s))
             d = u"I obtained a GEPT "_s + level + u" certificate"_s;
         else
-            d += u" and GEPT "_s + level;
+            d += u" and a GEPT "_s + level + u" certificate"_s;
     }
 
     if (answers.certificates[Toefl]) {
         if (d.isEmpty())
-            d = u"I took TOEFL iBT"_s;
+            d = u"I took the TOEFL iBT"_s;
+        else if (d.endsWith(u'.'))
+            d += u" I took the TOEFL exam"_s;
         else
-            d += u" and I took TOEFL exam"_s;
+            d += u", and I took the TOEFL exam"_s;
         const QString score = modGlob::Trim(answers.toeflScore);
         if (!score.isEmpty())
             d += u" and received a score of "_s + score + u"."_s;
@@ -105,14 +107,11 @@ QString compose(const LanguageAnswers &answers)
             d += u" and "_s + answers.otherLanguage + u"."_s;
         }
     } else if (rated.size() >= 2) {
-        QString list;
-        for (const QString &tag : rated)
-            list += tag + u", "_s;
-        list.chop(1);
-        d += u" I specialize in the following languages: "_s + list + u"."_s;
+        d += u" I specialize in the following languages: "_s + Typesetting::list(rated) + u"."_s;
     }
 
-    if (!answers.otherLanguage.isEmpty())
+    // With one rated language the free one is already named beside it.
+    if (!answers.otherLanguage.isEmpty() && rated.size() != 1)
         d += u" I excel in "_s + answers.otherLanguage + u"."_s;
 
     d.replace(u",."_s, u"."_s);

@@ -87,4 +87,18 @@ QString text(const QString &text)
     return kept.join(QString::fromUtf16(modGlob::CrLf));
 }
 
+QString list(const QStringList &items)
+{
+    QStringList kept;
+    for (const QString &item : items) {
+        const QString trimmed = modGlob::Trim(item);
+        if (!trimmed.isEmpty())
+            kept.append(trimmed);
+    }
+    if (kept.size() <= 1)
+        return kept.value(0);
+    const QString last = kept.takeLast();
+    return kept.join(u", "_s) + u" and "_s + last;
+}
+
 } // namespace Typesetting

@@ -21,4 +21,9 @@ QString line(const QString &text);
 // also ends a line and comes out as CR LF.
 QString text(const QString &text);
 
+// A list the way it is written in a sentence: "A", "A and B", "A, B and C".
+// Items are trimmed of spaces and empty ones are left out; no item gives an
+// empty text.
+QString list(const QStringList &items);
+
 } // namespace Typesetting

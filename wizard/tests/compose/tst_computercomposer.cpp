@@ -30,9 +30,9 @@ ComputerAnswers skills(std::initializer_list<int> document, std::initializer_lis
 const QString crlf = u"\r\n"_s;
 // Openings for picks 200, 500 and 900.
 const QString allowMe = u"Allow me to briefly introduce the computer skills which I have. "_s;
-const QString whenItComes = u"When it comes to the computer, I am capable of the following skills. "_s;
-const QString hereAre = u"Here are some computer skills that I am capable of. "_s;
-const QString experiences = u"I have had several experiences of playing a part in the project."_s;
+const QString whenItComes = u"When it comes to the computer, I have the following skills. "_s;
+const QString hereAre = u"Here are some computer skills that I have. "_s;
+const QString experiences = u"I have had several experiences of playing a part in projects."_s;
 
 } // namespace
 
@@ -55,73 +55,80 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("picks");
         QTest::addColumn<QString>("expected");
 
-        // The two worked examples. Mended: "paperwork" where the example
-        // writes "papaerwork", one space between sentences, and no line
-        // break at the end of the paragraph.
+        // The two worked examples. Mended: the wording ("effort", "typing at
+        // about", "paperwork" for "papaerwork", "projects"), one space between
+        // sentences, and no line break at the end of the paragraph.
         QTest::newRow("example: paperwork 0 and 2 at 60 (mended)")
             << skills({0, 2}) << QList<int>{200, 600}
-            << allowMe + u"I have made a lot of efforts to learn paperwork."_s + crlf
-                   + u"As for paperwork, I am proficient in data processing and summarizing and English typing and "
-                     u"I can type about 60 words per minute."_s;
+            << allowMe + u"I have made a lot of effort to learn paperwork."_s + crlf
+                   + u"As for paperwork, I am proficient in data processing and summarizing and English typing at "
+                     u"about 60 words per minute."_s;
         QTest::newRow("example: programming 0 and 2, first entries (mended)")
             << skills({}, {0, 2}) << QList<int>{200, 600}
-            << allowMe + u"I have made a lot of efforts to learn programming."_s + crlf
+            << allowMe + u"I have made a lot of effort to learn programming."_s + crlf
                    + u"With regard to programming, I am great at Visual Basic and HTML. "_s + experiences;
 
         // Opening by the first pick, at the edges of its three ranges.
         const QString tail = u"I have spent a lot of time on learning designing."_s + crlf
-            + u"On the subject of visual art design software, the preeminence of mine is Maya."_s;
-        QTest::newRow("opening 105") << skills({}, {}, {3}) << QList<int>{105, 101} << allowMe + tail;
-        QTest::newRow("opening 349") << skills({}, {}, {3}) << QList<int>{349, 101} << allowMe + tail;
-        QTest::newRow("opening 350") << skills({}, {}, {3}) << QList<int>{350, 101} << whenItComes + tail;
-        QTest::newRow("opening 799") << skills({}, {}, {3}) << QList<int>{799, 101} << whenItComes + tail;
-        QTest::newRow("opening 800") << skills({}, {}, {3}) << QList<int>{800, 101} << hereAre + tail;
-        QTest::newRow("opening 999") << skills({}, {}, {3}) << QList<int>{999, 101} << hereAre + tail;
+            + u"On the subject of visual art design software, I am most proficient in Maya."_s;
+        QTest::newRow("opening 105 (mended)") << skills({}, {}, {3}) << QList<int>{105, 101} << allowMe + tail;
+        QTest::newRow("opening 349 (mended)") << skills({}, {}, {3}) << QList<int>{349, 101} << allowMe + tail;
+        QTest::newRow("opening 350 (mended)") << skills({}, {}, {3}) << QList<int>{350, 101} << whenItComes + tail;
+        QTest::newRow("opening 799 (mended)") << skills({}, {}, {3}) << QList<int>{799, 101} << whenItComes + tail;
+        QTest::newRow("opening 800 (mended)") << skills({}, {}, {3}) << QList<int>{800, 101} << hereAre + tail;
+        QTest::newRow("opening 999 (mended)") << skills({}, {}, {3}) << QList<int>{999, 101} << hereAre + tail;
 
         // One used page: the wording by the second pick, the page's word.
-        const QString paperOnly = u"As for paperwork, I am proficient in excellent writing projects."_s;
-        QTest::newRow("one page: summary pick 499 spends time (paperwork mended)")
+        const QString paperOnly = u"As for paperwork, I am proficient in writing project proposals."_s;
+        QTest::newRow("one page: summary pick 499 spends time (mended)")
             << skills({1}) << QList<int>{900, 499}
             << hereAre + u"I have spent a lot of time on learning paperwork."_s + crlf + paperOnly;
-        QTest::newRow("one page: summary pick 500 makes efforts")
+        QTest::newRow("one page: summary pick 500 makes effort (mended)")
             << skills({1}) << QList<int>{900, 500}
-            << hereAre + u"I have made a lot of efforts to learn paperwork."_s + crlf + paperOnly;
-        QTest::newRow("one page: summary pick 999")
+            << hereAre + u"I have made a lot of effort to learn paperwork."_s + crlf + paperOnly;
+        QTest::newRow("one page: summary pick 999 (mended)")
             << skills({1}) << QList<int>{900, 999}
-            << hereAre + u"I have made a lot of efforts to learn paperwork."_s + crlf + paperOnly;
-        QTest::newRow("one page: programming, system analysis")
+            << hereAre + u"I have made a lot of effort to learn paperwork."_s + crlf + paperOnly;
+        QTest::newRow("one page: programming, system analysis alone (mended)")
             << skills({}, {4}) << QList<int>{900, 101}
-            << hereAre + u"I have spent a lot of time on learning programming."_s + crlf
-                   + u"With regard to programming, I am great at "_s + experiences
-                   + u" The most advantageous and obvious point of my computer ability is System Analysis."_s;
+            << hereAre + u"I have spent a lot of time on learning programming."_s + crlf + experiences
+                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
 
         // Two and three used pages: the placeholders filled in page order, no second pick.
-        QTest::newRow("two pages: paperwork and programming")
+        QTest::newRow("two pages: paperwork and programming (mended)")
             << skills({0}, {1}) << QList<int>{500}
-            << whenItComes + u"I am good at the computer in both paperwork and programming."_s + crlf
+            << whenItComes + u"I am good at using the computer for both paperwork and programming."_s + crlf
                    + u"As for paperwork, I am proficient in data processing and summarizing."_s + crlf
-                   + u"With regard to programming, I am great at Assembler and "_s + experiences;
-        QTest::newRow("two pages: paperwork and designing")
+                   + u"With regard to programming, I am great at Assembler. "_s + experiences;
+        QTest::newRow("two pages: paperwork and designing (mended)")
             << skills({9}, {}, {0}) << QList<int>{500}
-            << whenItComes + u"I am good at the computer in both paperwork and designing."_s + crlf
-                   + u"As for paperwork, I am proficient in making up webpages with FrontPage."_s + crlf
-                   + u"On the subject of visual art design software, the preeminence of mine is PhotoImpact."_s;
-        QTest::newRow("two pages: programming and designing")
+            << whenItComes + u"I am good at using the computer for both paperwork and designing."_s + crlf
+                   + u"As for paperwork, I am proficient in making webpages with FrontPage."_s + crlf
+                   + u"On the subject of visual art design software, I am most proficient in PhotoImpact."_s;
+        QTest::newRow("two pages: programming and designing (mended)")
             << skills({}, {3}, {4}) << QList<int>{500}
-            << whenItComes + u"I am good at the computer in both programming and designing."_s + crlf
-                   + u"With regard to programming, I am great at I am also familiar with Database system such as "
-                     u"MS SQL. "_s + experiences + crlf
-                   + u"On the subject of visual art design software, the preeminence of mine is AutoCAD."_s;
-        QTest::newRow("three pages (paperwork mended)")
+            << whenItComes + u"I am good at using the computer for both programming and designing."_s + crlf
+                   + u"With regard to programming, I am familiar with database systems such as MS SQL. "_s
+                   + experiences + crlf
+                   + u"On the subject of visual art design software, I am most proficient in AutoCAD."_s;
+        QTest::newRow("three pages (mended)")
             << skills({6, 7, 8}, {0, 1, 2}, {0, 1, 2}) << QList<int>{200}
-            << allowMe + u"I am good at the computer in three aspects. They are paperwork, programming, and designing."_s
+            << allowMe + u"I am good at using the computer in three areas. They are paperwork, programming, and "
+                         u"designing."_s + crlf
+                   + u"As for paperwork, I am proficient in computer typesetting with Word, making a presentation "
+                     u"with PowerPoint and electronic spreadsheets with Excel."_s + crlf
+                   + u"With regard to programming, I am great at Visual Basic, Assembler and HTML. "_s + experiences
                    + crlf
-                   + u"As for paperwork, I am proficient in computer typesetting with Word and making a presentation "
-                     u"with PowerPoint and electronic spreadsheet with Excel."_s + crlf
-                   + u"With regard to programming, I am great at Visual Basic and Assembler and HTML. "_s + experiences
-                   + crlf
-                   + u"On the subject of visual arts, the preeminence of mine are PhotoImpact and PhotoShop, "
-                     u"CorelDraw, Illustrator and Painter, FreeHand."_s;
+                   + u"On the subject of visual arts, I am most proficient in PhotoImpact, Photoshop, CorelDRAW, "
+                     u"Illustrator and Painter, FreeHand."_s;
+
+        // A used page whose list comes out empty adds no line.
+        ComputerAnswers a = skills({0}, {}, {0});
+        a.imageSoftware[0] = u"  "_s;
+        QTest::newRow("an emptied design text leaves its sentence out")
+            << a << QList<int>{500}
+            << whenItComes + u"I am good at using the computer for both paperwork and designing."_s + crlf
+                   + u"As for paperwork, I am proficient in data processing and summarizing."_s;
     }
 
     void composesParagraph()
@@ -154,60 +161,77 @@ private Q_SLOTS:
         ComputerAnswers a = skills({2, 4});
         a.englishTypingSpeed = u"85"_s;
         a.chineseTypingSpeed = u"ab "_s;
-        QTest::newRow("paperwork: both typing speeds as typed")
-            << a << u"As for paperwork, I am proficient in English typing and I can type about 85 words per minute "
-                    u"and Chinese typing and I can type about ab words per minute."_s;
+        QTest::newRow("paperwork: both typing speeds as typed, characters for Chinese (mended)")
+            << a << u"As for paperwork, I am proficient in English typing at about 85 words per minute and Chinese "
+                    u"typing at about ab characters per minute."_s;
         a = skills({0, 4, 9});
-        QTest::newRow("paperwork: skills in index order")
-            << a << u"As for paperwork, I am proficient in data processing and summarizing and Chinese typing and I "
-                    u"can type about 60 words per minute and making up webpages with FrontPage."_s;
+        QTest::newRow("paperwork: three skills in index order (mended)")
+            << a << u"As for paperwork, I am proficient in data processing and summarizing, Chinese typing at about "
+                    u"60 characters per minute and making webpages with FrontPage."_s;
         a = skills({6});
         a.documentTags[6] = u"typesetting"_s;
         QTest::newRow("paperwork: the counter's tag is the phrase")
             << a << u"As for paperwork, I am proficient in typesetting."_s;
+        a = skills({6, 7});
+        a.documentTags[6].clear();
+        a.documentTags[7] = u"  slides  "_s;
+        QTest::newRow("paperwork: an empty tag left out, a tag trimmed")
+            << a << u"As for paperwork, I am proficient in slides."_s;
 
+        // The programming items, joined as a list; the database sentence
+        // takes their place when there is none.
         a = skills({}, {0});
-        QTest::newRow("programming: only skill 0 runs into the next sentence")
-            << a << u"With regard to programming, I am great at Visual Basic and "_s + experiences;
+        QTest::newRow("programming: one item (mended)")
+            << a << u"With regard to programming, I am great at Visual Basic. "_s + experiences;
+        a = skills({}, {1, 2});
+        a.webLanguage = u"JavaScript"_s;
+        QTest::newRow("programming: two items (mended)")
+            << a << u"With regard to programming, I am great at Assembler and JavaScript. "_s + experiences;
         a = skills({}, {3});
         a.database = u"FoxPro"_s;
-        QTest::newRow("programming: only skill 3 follows 'great at' directly")
-            << a << u"With regard to programming, I am great at I am also familiar with Database system such as "
-                    u"FoxPro. "_s + experiences;
+        QTest::newRow("programming: database without items (mended)")
+            << a << u"With regard to programming, I am familiar with database systems such as FoxPro. "_s
+                   + experiences;
+        a = skills({}, {0, 3});
+        a.highLevelLanguage = u"Java"_s;
+        QTest::newRow("programming: items and database (mended)")
+            << a << u"With regard to programming, I am great at Java. I am also familiar with database systems "
+                    u"such as MS SQL. "_s + experiences;
         a = skills({}, {0, 2, 4});
         a.highLevelLanguage = u"C#"_s;
         a.webLanguage = u"PHP"_s;
-        QTest::newRow("programming: selected entries and system analysis")
+        QTest::newRow("programming: selected entries and systems analysis (mended)")
             << a << u"With regard to programming, I am great at C# and PHP. "_s + experiences
-                   + u" The most advantageous and obvious point of my computer ability is System Analysis."_s;
+                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
+        a = skills({}, {3, 4});
+        QTest::newRow("programming: database and systems analysis, no items (mended)")
+            << a << u"With regard to programming, I am familiar with database systems such as MS SQL. "_s
+                   + experiences
+                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
 
-        QTest::newRow("visual: one skill, singular, text trimmed (software mended)")
+        QTest::newRow("visual: one skill, singular (mended)")
             << skills({}, {}, {5})
-            << u"On the subject of visual art design software, the preeminence of mine is Director, After Effects, "
+            << u"On the subject of visual art design software, I am most proficient in Director, After Effects, "
                u"Premiere."_s;
-        QTest::newRow("visual: two skills, plural joined")
-            << skills({}, {}, {3, 4}) << u"On the subject of visual arts, the preeminence of mine are Maya and AutoCAD."_s;
-        QTest::newRow("visual: three skills")
+        QTest::newRow("visual: two skills, plural joined (mended)")
+            << skills({}, {}, {3, 4}) << u"On the subject of visual arts, I am most proficient in Maya and AutoCAD."_s;
+        QTest::newRow("visual: three skills (mended)")
             << skills({}, {}, {0, 3, 5})
-            << u"On the subject of visual arts, the preeminence of mine are PhotoImpact and Maya and Director, "
+            << u"On the subject of visual arts, I am most proficient in PhotoImpact, Maya and Director, "
                u"After Effects, Premiere."_s;
         a = skills({}, {}, {0, 2});
         a.imageSoftware[0].clear();
-        QTest::newRow("visual: an emptied text is left out")
-            << a << u"On the subject of visual arts, the preeminence of mine are Painter, FreeHand."_s;
+        QTest::newRow("visual: an emptied text is left out (mended)")
+            << a << u"On the subject of visual arts, I am most proficient in Painter, FreeHand."_s;
         a = skills({}, {}, {0, 2, 4});
         a.imageSoftware[0] = u"   "_s;
         a.imageSoftware[2] = u"  GIMP  "_s;
-        QTest::newRow("visual: typed texts trimmed, spaces only left out")
-            << a << u"On the subject of visual arts, the preeminence of mine are GIMP and AutoCAD."_s;
-        a = skills({}, {}, {1});
-        a.imageSoftware[1].clear();
-        QTest::newRow("visual: an emptied text alone")
-            << a << u"On the subject of visual art design software, the preeminence of mine is."_s;
+        QTest::newRow("visual: typed texts trimmed, spaces only left out (mended)")
+            << a << u"On the subject of visual arts, I am most proficient in GIMP and AutoCAD."_s;
         a = skills({}, {}, {2});
         a.imageSoftware[2] = u"Krita"_s;
-        QTest::newRow("visual: a typed text") << a
-            << u"On the subject of visual art design software, the preeminence of mine is Krita."_s;
+        QTest::newRow("visual: a typed text (mended)") << a
+            << u"On the subject of visual art design software, I am most proficient in Krita."_s;
     }
 
     void pageSentences()
@@ -231,12 +255,28 @@ private Q_SLOTS:
     void endsOnItsLastSentence()
     {
         modGlob::setPicker([](int lo, int) { return lo; });
-        QVERIFY(compose(skills({1})).text.endsWith(u"projects."_s));
-        QVERIFY(compose(skills({}, {1})).text.endsWith(u"project."_s));
-        QVERIFY(compose(skills({1}, {1})).text.endsWith(u"project."_s));
+        QVERIFY(compose(skills({1})).text.endsWith(u"proposals."_s));
+        QVERIFY(compose(skills({}, {1})).text.endsWith(u"projects."_s));
+        QVERIFY(compose(skills({1}, {1})).text.endsWith(u"projects."_s));
         ComputerAnswers a = skills({}, {}, {0});
         a.imageSoftware[0] = u"GIMP   "_s;
-        QVERIFY(compose(a).text.endsWith(u"is GIMP."_s));
+        QVERIFY(compose(a).text.endsWith(u"in GIMP."_s));
+        // A design page whose only text was emptied: the summary ends the paragraph.
+        a.imageSoftware[0].clear();
+        QCOMPARE(compose(a).text, u"Allow me to briefly introduce the computer skills which I have. I have spent a lot "
+                                  u"of time on learning designing."_s);
+    }
+
+    void defaultTextsAndChoices()
+    {
+        // Names spelt as their makers write them, without stray spaces (mended).
+        QCOMPARE(defaultImageSoftware()[1], u"Photoshop, CorelDRAW, Illustrator"_s);
+        QCOMPARE(defaultImageSoftware()[5], u"Director, After Effects, Premiere"_s);
+        QCOMPARE(highLevelLanguages().last(), u"Java"_s);
+        QCOMPARE(webLanguages(), (QStringList{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VBScript"_s, u"JavaScript"_s,
+                                              u"ASP"_s}));
+        for (const QString &text : defaultImageSoftware())
+            QCOMPARE(text, modGlob::Trim(text));
     }
 
     void nothingChosen()

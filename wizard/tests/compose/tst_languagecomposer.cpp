@@ -45,17 +45,17 @@ private Q_SLOTS:
         a = {};
         a.certificates[Toeic] = true;
         a.toeicScore = u"800"_s;
-        QTest::newRow("example: TOEIC 800") << a << u"I obtained a TOEIC certificate with 800 scores."_s;
+        QTest::newRow("example: TOEIC 800 (mended)") << a << u"I obtained a TOEIC certificate with a score of 800."_s;
         a = {};
         a.certificates[Ielts] = true;
         QTest::newRow("example: only IELTS") << a << u"I took IELTS and received a score of 7.5."_s;
-        QTest::newRow("example: Japanese and Spanish") << languages(Proficient, Skip, Skip, Proficient)
-            << u"I specialize in the following languages: Japanese, Spanish."_s;
+        QTest::newRow("example: Japanese and Spanish (mended)") << languages(Proficient, Skip, Skip, Proficient)
+            << u"I specialize in the following languages: Japanese and Spanish."_s;
         a = skills(Proficient, Average, Average, Proficient);
         a.certificates[Toefl] = true;
         a.toeflScore = u"100"_s;
-        QTest::newRow("example: skills and TOEFL 100") << a
-            << u"I am confident of my English ability. and I took TOEFL exam and received a score of 100."_s;
+        QTest::newRow("example: skills and TOEFL 100 (mended)") << a
+            << u"I am confident of my English ability. I took the TOEFL exam and received a score of 100."_s;
 
         // English level.
         QTest::newRow("level: all proficient") << skills(0, 0, 0, 0) << u"I have a good command of English."_s;
@@ -74,32 +74,32 @@ private Q_SLOTS:
         a.toeicScore = u"   "_s;
         QTest::newRow("TOEIC score of spaces") << a << u"I obtained a TOEIC certificate."_s;
         a.toeicScore = u" 8.5.0 "_s;
-        QTest::newRow("TOEIC score trimmed, copied as typed") << a
-            << u"I obtained a TOEIC certificate with 8.5.0 scores."_s;
+        QTest::newRow("TOEIC score trimmed, copied as typed (mended)") << a
+            << u"I obtained a TOEIC certificate with a score of 8.5.0."_s;
         a.toeicScore = u"800"_s;
         a.certificates[Toeic] = false;
         QTest::newRow("TOEIC score without certificate") << a << QString();
 
         const QStringList geptSentences{u"I obtained a GEPT Basic certificate."_s,
                                         u"I obtained a GEPT Intermediate certificate."_s,
-                                        u"I obtained a GEPT High intermediate certificate."_s,
+                                        u"I obtained a GEPT High-Intermediate certificate."_s,
                                         u"I obtained a GEPT Advanced certificate."_s,
                                         u"I obtained a GEPT Superior certificate."_s};
         for (int level = 0; level < 5; ++level) {
             a = {};
             a.certificates[Gept] = true;
             a.geptLevel = level;
-            QTest::addRow("GEPT level %d alone", level) << a << geptSentences.at(level);
+            QTest::addRow("GEPT level %d alone%s", level, level == 2 ? " (mended)" : "") << a << geptSentences.at(level);
         }
         a = {};
         a.certificates[Gept] = true;
-        QTest::newRow("GEPT at the default level") << a << geptSentences.at(2);
+        QTest::newRow("GEPT at the default level (mended)") << a << geptSentences.at(2);
 
         a = {};
         a.certificates[Toefl] = true;
-        QTest::newRow("TOEFL without score") << a << u"I took TOEFL iBT."_s;
+        QTest::newRow("TOEFL without score (mended)") << a << u"I took the TOEFL iBT."_s;
         a.toeflScore = u"100"_s;
-        QTest::newRow("TOEFL with score") << a << u"I took TOEFL iBT and received a score of 100."_s;
+        QTest::newRow("TOEFL with score (mended)") << a << u"I took the TOEFL iBT and received a score of 100."_s;
 
         a = {};
         a.certificates[Ielts] = true;
@@ -109,42 +109,50 @@ private Q_SLOTS:
         // Certificates together.
         a = skills(1, 1, 1, 1);
         a.certificates[Gept] = true;
-        QTest::newRow("GEPT replaces the level sentence") << a << geptSentences.at(2);
+        QTest::newRow("GEPT replaces the level sentence (mended)") << a << geptSentences.at(2);
         a = skills(0, 0, 0, 0);
         a.certificates[Toeic] = true;
         a.toeicScore = u"800"_s;
-        QTest::newRow("level and TOEIC") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with 800 scores."_s;
+        QTest::newRow("level and TOEIC (mended)") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800."_s;
         a.certificates[Gept] = true;
         a.geptLevel = 3;
-        QTest::newRow("level, TOEIC and GEPT join") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with 800 scores "
-               u"and GEPT Advanced."_s;
+        QTest::newRow("level, TOEIC and GEPT join (mended)") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800 "
+               u"and a GEPT Advanced certificate."_s;
+        a.geptLevel = 2;
+        QTest::newRow("TOEIC and GEPT at the default level (mended)") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800 "
+               u"and a GEPT High-Intermediate certificate."_s;
         a = {};
         a.certificates[Toeic] = true;
         a.certificates[Toefl] = true;
         a.toeflScore = u"95"_s;
-        QTest::newRow("TOEIC and TOEFL") << a
-            << u"I obtained a TOEIC certificate and I took TOEFL exam and received a score of 95."_s;
+        QTest::newRow("TOEIC and TOEFL (mended)") << a
+            << u"I obtained a TOEIC certificate, and I took the TOEFL exam and received a score of 95."_s;
         a = {};
         a.certificates[Gept] = true;
         a.geptLevel = 1;
         a.certificates[Toefl] = true;
-        QTest::newRow("GEPT and TOEFL without score") << a
-            << u"I obtained a GEPT Intermediate certificate and I took TOEFL exam."_s;
+        QTest::newRow("GEPT and TOEFL without score (mended)") << a
+            << u"I obtained a GEPT Intermediate certificate, and I took the TOEFL exam."_s;
+        a = skills(1, 1, 1, 1);
+        a.certificates[Toefl] = true;
+        QTest::newRow("level sentence then TOEFL without score (mended)") << a
+            << u"My English is above average. I took the TOEFL exam."_s;
         a = {};
         a.certificates[Gept] = true;
         a.certificates[Ielts] = true;
-        QTest::newRow("GEPT and IELTS") << a
-            << u"I obtained a GEPT High intermediate certificate. Besides, I took IELTS and received "
+        QTest::newRow("GEPT and IELTS (mended)") << a
+            << u"I obtained a GEPT High-Intermediate certificate. Besides, I took IELTS and received "
                u"a score of 7.5."_s;
         a = {};
         a.certificates[Toefl] = true;
         a.toeflScore = u"100"_s;
         a.certificates[Ielts] = true;
         a.ieltsBand = u"8.0"_s;
-        QTest::newRow("TOEFL with score and IELTS") << a
-            << u"I took TOEFL iBT and received a score of 100. Besides, I took IELTS and received a "
+        QTest::newRow("TOEFL with score and IELTS (mended)") << a
+            << u"I took the TOEFL iBT and received a score of 100. Besides, I took IELTS and received a "
                u"score of 8.0."_s;
         a = skills(0, 0, 1, 0);
         a.certificates = {true, true, true, true};
@@ -152,10 +160,10 @@ private Q_SLOTS:
         a.geptLevel = 4;
         a.toeflScore = u"110"_s;
         a.ieltsBand = u"8.5"_s;
-        QTest::newRow("level and all four certificates") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with 900 scores and "
-               u"GEPT Superior and I took TOEFL exam and received a score of 110. Besides, I took IELTS "
-               u"and received a score of 8.5."_s;
+        QTest::newRow("level and all four certificates (mended)") << a
+            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 900 and "
+               u"a GEPT Superior certificate, and I took the TOEFL exam and received a score of 110. Besides, I "
+               u"took IELTS and received a score of 8.5."_s;
 
         // The lone point before IELTS goes only at the very start.
         a = skills(0, 0, 0, 0);
@@ -185,14 +193,16 @@ private Q_SLOTS:
         QTest::newRow("one language") << languages(Skip, Average, Skip, Skip) << u"I am good at German."_s;
         a = languages(Proficient, Skip, Skip, Skip);
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("one language and a free one") << a
-            << u"I am good at Japanese and Korean. I excel in Korean."_s;
-        QTest::newRow("all four languages") << languages(Average, Proficient, Average, Proficient)
-            << u"I specialize in the following languages: Japanese, German, Russian, Spanish."_s;
+        QTest::newRow("one language and a free one, named once (mended)") << a
+            << u"I am good at Japanese and Korean."_s;
+        QTest::newRow("three languages (mended)") << languages(Proficient, Average, Skip, Proficient)
+            << u"I specialize in the following languages: Japanese, German and Spanish."_s;
+        QTest::newRow("all four languages (mended)") << languages(Average, Proficient, Average, Proficient)
+            << u"I specialize in the following languages: Japanese, German, Russian and Spanish."_s;
         a = languages(Skip, Average, Proficient, Skip);
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("several languages and a free one") << a
-            << u"I specialize in the following languages: German, Russian. I excel in Korean."_s;
+        QTest::newRow("several languages and a free one (mended)") << a
+            << u"I specialize in the following languages: German and Russian. I excel in Korean."_s;
         a = {};
         a.otherLanguage = u"Korean"_s;
         QTest::newRow("free language alone") << a << u"I excel in Korean."_s;
@@ -201,7 +211,7 @@ private Q_SLOTS:
         a = languages(Skip, Skip, Skip, Average);
         a.otherLanguage = u" "_s;
         QTest::newRow("one language and a free one of spaces") << a
-            << u"I am good at Spanish and. I excel in."_s;
+            << u"I am good at Spanish and."_s;
 
         // Everything at once.
         a = skills(1, 1, 0, 1);
@@ -210,9 +220,9 @@ private Q_SLOTS:
         a.otherCertificate = u"JLPT N2"_s;
         a.otherLanguages = {Proficient, Skip, Skip, Average};
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("level, certificate, other certificate and languages") << a
-            << u"I am confident of my English ability. I obtained a TOEIC certificate with 750 scores. "
-               u"I have a certificate named JLPT N2. I specialize in the following languages: Japanese, "
+        QTest::newRow("level, certificate, other certificate and languages (mended)") << a
+            << u"I am confident of my English ability. I obtained a TOEIC certificate with a score of 750. "
+               u"I have a certificate named JLPT N2. I specialize in the following languages: Japanese and "
                u"Spanish. I excel in Korean."_s;
     }
     void composesParagraph()

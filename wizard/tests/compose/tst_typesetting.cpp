@@ -67,6 +67,29 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(Typesetting::text(text), expected);
     }
+
+    void list_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("one") << QStringList{u"Maya"_s} << u"Maya"_s;
+        QTest::newRow("two") << QStringList{u"Maya"_s, u"AutoCAD"_s} << u"Maya and AutoCAD"_s;
+        QTest::newRow("three") << QStringList{u"C#"_s, u"Assembler"_s, u"PHP"_s} << u"C#, Assembler and PHP"_s;
+        QTest::newRow("items trimmed") << QStringList{u"  Maya "_s, u" AutoCAD"_s} << u"Maya and AutoCAD"_s;
+        QTest::newRow("empty items left out") << QStringList{QString(), u"Maya"_s, u"   "_s, u"GIMP"_s}
+                                              << u"Maya and GIMP"_s;
+        QTest::newRow("only empty items") << QStringList{QString(), u"  "_s} << QString();
+        QTest::newRow("items that are lists themselves") << QStringList{u"Painter, FreeHand"_s, u"Maya"_s}
+                                                         << u"Painter, FreeHand and Maya"_s;
+    }
+    void list()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, expected);
+        QCOMPARE(Typesetting::list(items), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTypesetting)

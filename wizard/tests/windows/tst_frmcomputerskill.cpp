@@ -388,13 +388,13 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(messages.count(), 0);
         QCOMPARE(modGlob::ComputerText,
-                 u"Here are some computer skills that I am capable of. I am good at the computer in three aspects. "
+                 u"Here are some computer skills that I have. I am good at using the computer in three areas. "
                  u"They are paperwork, programming, and designing.\r\n"
-                 u"As for paperwork, I am proficient in Chinese typing and I can type about 123 words per minute and "
+                 u"As for paperwork, I am proficient in Chinese typing at about 123 characters per minute and "
                  u"computer typesetting with Word.\r\n"
-                 u"With regard to programming, I am great at I am also familiar with Database system such as MySQL. "
-                 u"I have had several experiences of playing a part in the project.\r\n"
-                 u"On the subject of visual arts, the preeminence of mine are PhotoShop, CorelDraw, Illustrator and "
+                 u"With regard to programming, I am familiar with database systems such as MySQL. "
+                 u"I have had several experiences of playing a part in projects.\r\n"
+                 u"On the subject of visual arts, I am most proficient in Photoshop, CorelDRAW, Illustrator and "
                  u"Blender."_s);
     }
 

@@ -226,6 +226,9 @@ private Q_SLOTS:
                 expected += u' ';
             expected += HobbyComposer::hobbyParagraph(hobby);
         }
+        // The space that ends some paragraphs does not end the text.
+        if (expected.endsWith(u' '))
+            expected.chop(1);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(modGlob::HobbyText, Typesetting::text(expected));
         QCOMPARE(modGlob::HobbyTicks, ticks);

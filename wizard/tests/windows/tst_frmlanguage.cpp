@@ -241,19 +241,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("everything at its default") << QVariantMap{} << QVariantMap{} << QString();
-        QTest::newRow("TOEIC with a typed score")
+        QTest::newRow("TOEIC with a typed score (mended)")
             << QVariantMap{{QStringLiteral("cboCerti(0)"), tr16(u"有")}}
             << QVariantMap{{QStringLiteral("txtGrade(0)"), QStringLiteral("800")}}
-            << QStringLiteral("I obtained a TOEIC certificate with 800 scores.");
-        QTest::newRow("skills and TOEFL")
+            << QStringLiteral("I obtained a TOEIC certificate with a score of 800.");
+        QTest::newRow("skills and TOEFL (mended)")
             << QVariantMap{{QStringLiteral("cboEnglish(0)"), tr16(u"精通")},
                            {QStringLiteral("cboEnglish(1)"), tr16(u"平均")},
                            {QStringLiteral("cboEnglish(2)"), tr16(u"平均")},
                            {QStringLiteral("cboEnglish(3)"), tr16(u"精通")},
                            {QStringLiteral("cboCerti(2)"), tr16(u"有")}}
             << QVariantMap{{QStringLiteral("txtGrade(1)"), QStringLiteral("100")}}
-            << QStringLiteral("I am confident of my English ability. and I took TOEFL exam and received a score of 100.");
-        QTest::newRow("GEPT level, IELTS band, free certificate and languages")
+            << QStringLiteral("I am confident of my English ability. I took the TOEFL exam and received a score of 100.");
+        QTest::newRow("GEPT level, IELTS band, free certificate and languages (mended)")
             << QVariantMap{{QStringLiteral("cboCerti(1)"), tr16(u"有")},
                            {QStringLiteral("cboGEPT"), tr16(u"高級")},
                            {QStringLiteral("cboCerti(3)"), tr16(u"有")},
@@ -264,7 +264,7 @@ private Q_SLOTS:
                            {QStringLiteral("txtOtherLan"), QStringLiteral("Korean")}}
             << QStringLiteral("I obtained a GEPT Advanced certificate. Besides, I took IELTS and received a score of 6.5."
                               " I have a certificate named BEC Higher."
-                              " I specialize in the following languages: Japanese, Spanish. I excel in Korean.");
+                              " I specialize in the following languages: Japanese and Spanish. I excel in Korean.");
     }
 
     void confirmComposes()

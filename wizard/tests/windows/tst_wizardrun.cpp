@@ -79,9 +79,9 @@ private Q_SLOTS:
         QTest::newRow("computer: MIS and software") << 1 << u"frmComputerSkill"_s
             << u"Allow me to briefly introduce the computer skills which I have. I have spent a lot of time on learning "
                u"paperwork.\r\nAs for paperwork, I am proficient in data processing and summarizing and English typing "
-               u"and I can type about 60 words per minute."_s;
+               u"at about 60 words per minute."_s;
         QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
-            << u"I obtained a TOEIC certificate with 800 scores."_s;
+            << u"I obtained a TOEIC certificate with a score of 800."_s;
     }
 
     void fromJobToSavedFile()

@@ -1,0 +1,157 @@
+#include "basiccomposer.h"
+#include "computercomposer.h"
+#include "hobbycomposer.h"
+#include "languagecomposer.h"
+#include "modglob.h"
+#include "scriptedpicks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace LanguageComposer;
+
+// The autobiographies of docs/examples/, one per job category, composed from
+// the answers each dialog offers at its first opening: a name typed, the
+// personality box ticked, every hobby ticked, and in the professional step
+// the choices listed in docs/examples/README.md with their details left as
+// offered. Run with QUILLORA_WRITE_EXAMPLES=1 to write the files anew after
+// a change of wording, then read them whole before committing them.
+namespace {
+
+struct Example
+{
+    const char *file;
+    int category;
+    QList<int> basicPicks; // opening words, trait group, trait entry, ending
+    QList<int> computerPicks;
+    int closingPick;
+    ComputerAnswers computer;
+    LanguageAnswers language;
+};
+
+ComputerAnswers computerSkills(std::initializer_list<int> document, std::initializer_list<int> programming,
+                               std::initializer_list<int> image)
+{
+    ComputerAnswers a;
+    for (int i : document)
+        a.document[std::size_t(i)] = true;
+    for (int i : programming)
+        a.programming[std::size_t(i)] = true;
+    for (int i : image)
+        a.image[std::size_t(i)] = true;
+    a.remaining = {3 - int(document.size()), 3 - int(programming.size()), 3 - int(image.size())};
+    return a;
+}
+
+LanguageAnswers languageAnswers(std::array<int, 4> english, std::array<bool, 4> certificates,
+                                std::array<int, 4> others)
+{
+    LanguageAnswers a;
+    a.english = english;
+    a.certificates = certificates;
+    a.otherLanguages = others;
+    return a;
+}
+
+QList<Example> examples()
+{
+    QList<Example> list;
+
+    LanguageAnswers trade = languageAnswers({Proficient, Average, Average, Proficient}, {true, true, false, false},
+                                            {Average, Proficient, Skip, Average});
+    trade.toeicScore = u"850"_s;
+    trade.otherLanguage = u"Korean"_s;
+    list.append({"0-foreign-trade.txt", 0, {3, 0, 2, 5}, {}, 2, {}, trade});
+
+    list.append({"1-mis-software.txt", 1, {8, 8, 9, 9}, {500}, 6,
+                 computerSkills({0, 2, 6}, {0, 2, 3}, {}), {}});
+
+    LanguageAnswers office = languageAnswers({Proficient, Proficient, Proficient, Proficient},
+                                             {true, false, true, false}, {Proficient, Skip, Skip, Average});
+    office.toeicScore = u"750"_s;
+    office.toeflScore = u"90"_s;
+    list.append({"2-administration.txt", 2, {1, 4, 1, 3}, {}, 10, {}, office});
+
+    list.append({"3-marketing-design.txt", 3, {7, 6, 10, 8}, {900}, 15,
+                 computerSkills({1, 7, 9}, {2, 4}, {0, 1, 5}), {}});
+
+    LanguageAnswers service = languageAnswers({Skip, Skip, Skip, Skip}, {false, true, false, true},
+                                              {Average, Skip, Skip, Skip});
+    service.otherLanguage = u"Korean"_s;
+    list.append({"4-service-management.txt", 4, {5, 11, 6, 2}, {}, 1, {}, service});
+    return list;
+}
+
+QString compose(const Example &example)
+{
+    modGlob::resetState();
+    modGlob::SelectedJob = qint16(example.category);
+
+    ScriptedPicks picks;
+    picks.answers.assign(example.basicPicks.cbegin(), example.basicPicks.cend());
+    picks.answers.insert(picks.answers.end(), example.computerPicks.cbegin(), example.computerPicks.cend());
+    picks.answers.push_back(example.closingPick);
+    picks.install();
+
+    BasicAnswers basic;
+    basic.name = u"Amy Lin"_s;
+    basic.personality = true;
+    BasicComposer::confirm(basic);
+
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(example.category);
+    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+
+    if (example.category == 1 || example.category == 3)
+        ComputerComposer::confirm(example.computer);
+    else
+        LanguageComposer::confirm(example.language);
+
+    const QString text = modGlob::AssembleAutobiography();
+    modGlob::setPicker({});
+    // Every scripted pick was asked for, none more.
+    return picks.answers.empty() ? text : QString();
+}
+
+} // namespace
+
+class TestExamples : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        modGlob::setPicker({});
+        modGlob::resetState();
+    }
+
+    void examplesAreWhatTheComposersWrite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        for (const Example &example : examples())
+            QTest::newRow(example.file) << QString::fromLatin1(example.file) << compose(example);
+    }
+    void examplesAreWhatTheComposersWrite()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QVERIFY(!text.isEmpty());
+        // Saved as the result window saves it: CR LF line ends, a final one.
+        const QByteArray saved = (text + u"\r\n"_s).toUtf8();
+
+        QFile stored(QDir(QStringLiteral(QUILLORA_EXAMPLES_DIR)).filePath(file));
+        if (qEnvironmentVariableIsSet("QUILLORA_WRITE_EXAMPLES")) {
+            QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            stored.write(saved);
+            return;
+        }
+        QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
+        QCOMPARE(QString::fromUtf8(stored.readAll()), QString::fromUtf8(saved));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExamples)
+#include "tst_examples.moc"
