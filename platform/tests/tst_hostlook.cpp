@@ -175,6 +175,15 @@ private Q_SLOTS:
         window.render(&single);
         QCOMPARE(single.pixelColor(4, 10), QColor(Qt::black));
         QCOMPARE(single.pixelColor(6, 10), QColor(Qt::white));
+
+        // Kept as pixels between paints, it is drawn anew for a new size.
+        window.resize(40, 20);
+        QImage wider(QSize(40, 20), QImage::Format_RGB32);
+        wider.fill(Qt::red);
+        window.render(&wider);
+        QCOMPARE(wider.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(wider.pixelColor(12, 10), QColor(Qt::white));
+        QCOMPARE(wider.pixelColor(39, 10), QColor(Qt::white));
     }
 };
 
