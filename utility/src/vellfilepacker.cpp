@@ -474,9 +474,9 @@ Outcome VellFilePacker::SplitFile(const QString &FilePath, const QString &Filena
         return fail(r.failure());
     if (auto r = copyRange(source.value().get(), input, firstLength, length.value() - firstLength, second); !r)
         return fail(r.failure());
-    if (auto r = first.commit(WholeFileWriter::Existing::Replace); !r)
-        return fail(r.failure());
-    if (auto r = second.commit(WholeFileWriter::Existing::Replace); !r)
+    // Both pieces or neither: a piece beside the other half of an older split
+    // would join into a file that never was.
+    if (auto r = WholeFileWriter::commitBoth(first, second); !r)
         return fail(r.failure());
     return {};
 }
