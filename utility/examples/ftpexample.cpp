@@ -8,6 +8,8 @@
 // The password is asked for on the terminal (or read from standard input),
 // never taken from the command line, where other users could see it.
 
+#include "terminalpassword.h"
+
 #include <componentregistry.h>
 #include <dispatch.h>
 
@@ -16,34 +18,12 @@
 #include <QTextStream>
 
 #include <memory>
-#include <termios.h>
-#include <unistd.h>
 
 using Platform::Dispatch;
 
 namespace {
 
 QTextStream out(stdout);
-
-QString readPassword()
-{
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        out << "Password: " << Qt::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    QTextStream in(stdin);
-    const QString password = in.readLine();
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        out << Qt::endl;
-    }
-    return password;
-}
 
 void printListing(QObject *ftp)
 {
@@ -89,7 +69,7 @@ int main(int argc, char **argv)
     if (!busy)
         out << "StillConnecting: " << busy.message() << Qt::endl;
 
-    QVariantList login{args[1], args[2], readPassword()};
+    QVariantList login{args[1], args[2], Examples::readPassword("Password: ")};
     const QVariant handle = Dispatch::call(ftp.get(), QStringLiteral("ConnectTo"), login).value();
     login[2].clear();
     if (handle.toInt() == 0) {
