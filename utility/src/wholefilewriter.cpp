@@ -174,11 +174,13 @@ Result<void> WholeFileWriter::stage()
     return FileDescriptor::failure(EEXIST, m_target);
 }
 
-Result<void> WholeFileWriter::published()
+Result<void> WholeFileWriter::published(bool syncDirectory)
 {
     m_temporary.clear();
     if (auto closed = m_file.close(m_target); !closed)
         return closed.failure();
+    if (!syncDirectory)
+        return {};
     // The new name itself is on the disk too.
     FileDescriptor directory(::open(m_directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.isOpen() && ::fsync(directory.get()) != 0 && errno != EINVAL)
@@ -227,7 +229,7 @@ Result<bool> WholeFileWriter::commit(Existing existing)
         if (::rename(m_temporary.constData(), m_targetPath.constData()) != 0)
             return failed(errno);
     }
-    if (auto r = published(); !r)
+    if (auto r = published(true); !r)
         return r.failure();
     return true;
 }
@@ -276,9 +278,11 @@ Result<void> WholeFileWriter::commitBoth(WholeFileWriter &first, WholeFileWriter
     }
     if (swapped)
         ::unlink(staged.constData()); // the earlier first piece
-    if (auto r = first.published(); !r)
+    // Beside each other, so one sync of the directory puts both names on the disk.
+    const bool sameDirectory = first.m_directory == second.m_directory;
+    if (auto r = first.published(!sameDirectory); !r)
         return r;
-    return second.published();
+    return second.published(true);
 }
 
 } // namespace Gearbin

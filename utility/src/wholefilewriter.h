@@ -49,8 +49,9 @@ private:
     // Links an unnamed file under a hidden name beside the target, ready to
     // be renamed over it.
     Platform::Result<void> stage();
-    // Done with a file that took its name: closed, and the name on the disk.
-    Platform::Result<void> published();
+    // Done with a file that took its name: closed, and (when asked) the name
+    // synced with its directory.
+    Platform::Result<void> published(bool syncDirectory);
     void discard();
 
     QString m_target;
