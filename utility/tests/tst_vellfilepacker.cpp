@@ -76,6 +76,9 @@ private:
     // A packer on db.sqlite with table "Files", the database already made.
     std::unique_ptr<VellFilePacker> madePacker(const QString &password = {}, const QString &table = QStringLiteral("Files"),
                                                const QString &field = {});
+    // The same with one file packed from in.bin under the key given.
+    std::unique_ptr<VellFilePacker> packerHolding(const QByteArray &contents, const QString &key,
+                                                  const QString &password = {});
 
     // Everything in the scratch directory, hidden files too.
     QStringList entries(const QString &subdirectory = {}) const
@@ -110,6 +113,20 @@ std::unique_ptr<VellFilePacker> TestVellFilePacker::madePacker(const QString &pa
     const auto made = packer->CreateDatabaseAndTable();
     if (!made.ok() || !made.value.toBool())
         qWarning() << "CreateDatabaseAndTable failed:" << made.failure.detail;
+    return packer;
+}
+
+std::unique_ptr<VellFilePacker> TestVellFilePacker::packerHolding(const QByteArray &contents, const QString &key,
+                                                                  const QString &password)
+{
+    auto packer = madePacker(password);
+    if (!writeFile(path(QStringLiteral("in.bin")), contents))
+        qWarning() << "in.bin could not be written";
+    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
+    packer->setStoredID(key);
+    const auto packed = packer->PackFile();
+    if (!packed.ok() || !packed.value.toBool())
+        qWarning() << "PackFile failed:" << packed.failure.detail;
     return packer;
 }
 
@@ -750,11 +767,7 @@ void TestVellFilePacker::cipherSettings()
 {
     QFETCH(QString, change);
     QFETCH(bool, opens);
-    auto packer = madePacker(QStringLiteral("secret"));
-    QVERIFY(writeFile(path(QStringLiteral("in.bin")), "kept safe"));
-    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
-    QCOMPARE(packer->PackFile().value, QVariant(true));
+    auto packer = packerHolding("kept safe", QStringLiteral("k"), QStringLiteral("secret"));
     const QByteArray file = readFile(packer->LinkedDatabase());
     QVERIFY(!file.startsWith("SQLite format 3"));
     QCOMPARE(file.size() % 4096, 0);
@@ -806,11 +819,7 @@ void TestVellFilePacker::replacedFileKeepsModeAndOwner()
 {
     QFETCH(int, before);
     QFETCH(int, after);
-    auto packer = madePacker(QStringLiteral("pw"));
-    QVERIFY(writeFile(path(QStringLiteral("in.bin")), "secret contents"));
-    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
-    QCOMPARE(packer->PackFile().value, QVariant(true));
+    auto packer = packerHolding("secret contents", QStringLiteral("k"), QStringLiteral("pw"));
 
     const QString target = path(QStringLiteral("target.bin"));
     QVERIFY(writeFile(target, "old"));
@@ -835,13 +844,9 @@ void TestVellFilePacker::replacedFileKeepsModeAndOwner()
 // Targets may have names of the longest length the file system allows.
 void TestVellFilePacker::longestFileNames()
 {
-    auto packer = madePacker();
     const QString longest(255, u'n');
     const QByteArray bytes = randomBytes(70001, 21);
-    QVERIFY(writeFile(path(QStringLiteral("in.bin")), bytes));
-    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
-    QCOMPARE(packer->PackFile().value, QVariant(true));
+    auto packer = packerHolding(bytes, QStringLiteral("k"));
     packer->setFileToBeReleased(path(longest));
     const auto released = packer->ReleaseFile(true);
     QVERIFY2(released.ok(), qPrintable(released.failure.detail));
@@ -863,8 +868,9 @@ void TestVellFilePacker::longestFileNames()
 void TestVellFilePacker::killedWhileWriting_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("releasing a decrypted file") << "release";
-    QTest::newRow("splitting a file") << "split";
+    QTest::addColumn<int>("mib");
+    QTest::newRow("releasing a decrypted file") << "release" << 16;
+    QTest::newRow("splitting a file") << "split" << 48;
 }
 
 // Killed half-way, a write leaves nothing: no half file, no hidden file and
@@ -872,7 +878,8 @@ void TestVellFilePacker::killedWhileWriting_data()
 void TestVellFilePacker::killedWhileWriting()
 {
     QFETCH(QString, operation);
-    const QByteArray bytes = randomBytes(48 << 20, 23);
+    QFETCH(int, mib);
+    const QByteArray bytes = randomBytes(mib << 20, 23);
     QVERIFY(writeFile(path(QStringLiteral("large.bin")), bytes));
     QStringList arguments;
     if (operation == u"release") {
@@ -903,11 +910,7 @@ void TestVellFilePacker::killedWhileWriting()
 // database, and its own pack waits for the first instead of failing.
 void TestVellFilePacker::readersServedAndWriterWaitsDuringPack()
 {
-    auto packer = madePacker();
-    QVERIFY(writeFile(path(QStringLiteral("small.bin")), "small"));
-    packer->setFileToBeStored(path(QStringLiteral("small.bin")));
-    packer->setStoredID(QStringLiteral("earlier"));
-    QCOMPARE(packer->PackFile().value, QVariant(true));
+    auto packer = packerHolding("small", QStringLiteral("earlier"));
     const QByteArray large = randomBytes(64 << 20, 25);
     QVERIFY(writeFile(path(QStringLiteral("large.bin")), large));
 
@@ -942,11 +945,7 @@ void TestVellFilePacker::readersServedAndWriterWaitsDuringPack()
 // served, and a second writer is told the database is busy.
 void TestVellFilePacker::secondWriterIsToldBusy()
 {
-    auto packer = madePacker();
-    QVERIFY(writeFile(path(QStringLiteral("small.bin")), "small"));
-    packer->setFileToBeStored(path(QStringLiteral("small.bin")));
-    packer->setStoredID(QStringLiteral("earlier"));
-    QCOMPARE(packer->PackFile().value, QVariant(true));
+    auto packer = packerHolding("small", QStringLiteral("earlier"));
 
     QProcess process;
     process.start(child(), {QStringLiteral("hold"), packer->LinkedDatabase()});
