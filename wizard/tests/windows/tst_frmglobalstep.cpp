@@ -1,6 +1,7 @@
 #include "applicationservice.h"
 #include "controlgeometry.h"
 #include "frmglobalstep.h"
+#include "frmpreview.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
             bool modal = false;
             ModalDriver driver([&shown, &modal, this](QDialog *d) {
                 modal = d->isModal() && d->parentWidget() == hub.get();
-                shown = d->findChild<QLabel *>(QStringLiteral("labPreview"))->text();
+                shown = qobject_cast<FrmPreview *>(d)->text();
             });
             QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
             modGlob::setPicker({});
