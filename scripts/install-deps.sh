@@ -10,6 +10,9 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   python3-pyftpdlib curl
+  libhunspell-dev
+  hunspell-en-us
+  poppler-utils
 )
 
 missing=()
