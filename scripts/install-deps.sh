@@ -10,6 +10,8 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   python3-pyftpdlib curl
+  qt6-tools-dev
+  libqt6opengl6-dev
 )
 
 missing=()
