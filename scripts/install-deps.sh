@@ -12,6 +12,11 @@ packages=(
   python3-pyftpdlib curl
   qt6-tools-dev
   libqt6opengl6-dev
+  dpkg-dev
+  file
+  lintian
+  appstream
+  desktop-file-utils
 )
 
 missing=()
