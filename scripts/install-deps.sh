@@ -13,6 +13,13 @@ packages=(
   libhunspell-dev
   hunspell-en-us
   poppler-utils
+  qt6-tools-dev
+  libqt6opengl6-dev
+  dpkg-dev
+  file
+  lintian
+  appstream
+  desktop-file-utils
 )
 
 missing=()
