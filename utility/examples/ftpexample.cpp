@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 using Gearbin::FtpListingName;
 using Platform::Dispatch;
@@ -31,11 +32,12 @@ namespace {
 
 QTextStream out(stdout);
 
-QStringList listing(QObject *ftp)
+// The current remote directory's entries, as the server names them.
+std::optional<QStringList> listing(QObject *ftp)
 {
     QStringList names;
     if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")) || !Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail")))
-        return names;
+        return std::nullopt;
     QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
     const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
     for (int i = 1; i <= count; ++i)
@@ -45,17 +47,22 @@ QStringList listing(QObject *ftp)
 
 void printListing(QObject *ftp)
 {
-    const QStringList names = listing(ftp);
-    for (const QString &name : names)
+    const auto names = listing(ftp);
+    if (!names) {
+        out << "the listing could not be read" << Qt::endl;
+        return;
+    }
+    for (const QString &name : *names)
         out << "  " << FtpListingName::printable(name) << '\n';
-    out << names.size() << " entries" << Qt::endl;
+    out << names->size() << " entries" << Qt::endl;
 }
 
 // Every file of the current remote directory into the directory given.
 bool downloadAll(QObject *ftp, const QVariant &handle, const QString &directory)
 {
-    bool all = true;
-    for (const QString &name : listing(ftp)) {
+    const auto names = listing(ftp);
+    bool all = names.has_value();
+    for (const QString &name : names.value_or(QStringList())) {
         if (name == QLatin1String("..") || name.endsWith(u'/'))
             continue; // directories stay where they are
         const QString shown = FtpListingName::printable(name);
