@@ -445,11 +445,13 @@ private Q_SLOTS:
         clickSkill(dialog, 2, 0);
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
 
+        // Chinese typing is counted in characters.
+        const QString unit = box == u"txtCTyping"_s ? u" characters per minute"_s : u" words per minute"_s;
         if (message.isEmpty()) {
             QCOMPARE(messages.count(), 0);
             QVERIFY(!dialog.isVisible());
             if (skill >= 0 && !shown.isEmpty())
-                QVERIFY2(modGlob::ComputerText.contains(u"type about "_s + shown + u" words per minute"_s),
+                QVERIFY2(modGlob::ComputerText.contains(u"typing at about "_s + shown + unit),
                          qPrintable(modGlob::ComputerText));
             return;
         }
@@ -466,7 +468,7 @@ private Q_SLOTS:
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(modGlob::ComputerText.contains(u"type about 80 words per minute"_s));
+        QVERIFY(modGlob::ComputerText.contains(u"typing at about 80"_s + unit));
     }
 
     // Nothing chosen: the error, the dialog still closes, the paragraph stays.
