@@ -10,6 +10,10 @@ process; a second, small run shows whether that peak grows with the file.
 VellFTP's fixed pauses after a transfer are not counted; curl is timed from
 the start of its data transfer (its time_total less time_pretransfer), so the
 commands before the transfer count against VellFTP only.
+
+A VellFTP download is on the disk before it takes its name; curl's is not.
+So the download is compared twice: with curl as it is, and with curl followed
+by `sync FILE` ("curl+sync", the same durability).
 """
 import os
 import shutil
@@ -17,6 +21,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
@@ -49,6 +54,13 @@ def curl(port, args):
     return total - pre, peak
 
 
+def curl_sync(port, args):
+    seconds, peak = curl(port, args)
+    start = time.perf_counter()
+    subprocess.run(["sync", args[args.index("-o") + 1]], check=True)
+    return seconds + time.perf_counter() - start, peak
+
+
 def vell(port, args):
     out, peak = run([bench_ftp, f"127.0.0.1:{port}", user] + args, password + "\n")
     return float(out.split()[1]), peak
@@ -70,13 +82,14 @@ def measure(size_mib, rounds):
         try:
             port = int(server.stdout.readline().split()[1])
             base = f"ftp://127.0.0.1:{port}/%2F"
-            results = {k: [] for k in ("curl up", "vell up", "curl down", "vell down")}
+            results = {k: [] for k in ("curl up", "vell up", "curl down", "curl+sync down", "vell down")}
             peaks = {k: 0.0 for k in results}
             for _ in range(rounds):
                 steps = [
                     ("curl up", curl, ["-T", source, base + "/curl-up.bin"]),
                     ("vell up", vell, ["upload", local, "source.bin"]),
                     ("curl down", curl, ["-o", os.path.join(local, "curl-down.bin"), base + "/served.bin"]),
+                    ("curl+sync down", curl_sync, ["-o", os.path.join(local, "sync-down.bin"), base + "/served.bin"]),
                     ("vell down", vell, ["download", "served.bin", os.path.join(local, "vell-down.bin")]),
                 ]
                 for name, tool, args in steps:
@@ -95,10 +108,10 @@ def measure(size_mib, rounds):
 results, peaks = measure(mib, rounds)
 _, small_peaks = measure(max(1, mib // 8), 1)
 print(f"{mib} MiB over the loopback, {rounds} rounds, median")
-print(f"{'':<11}{'MiB/s':>9}{'peak RSS MiB':>14}{f'at {max(1, mib // 8)} MiB':>12}")
+print(f"{'':<16}{'MiB/s':>9}{'peak RSS MiB':>14}{f'at {max(1, mib // 8)} MiB':>12}")
 for name in results:
     rate = mib / statistics.median(results[name])
-    print(f"{name:<11}{rate:>9.0f}{peaks[name]:>14.1f}{small_peaks[name]:>12.1f}")
-for way in ("up", "down"):
-    ratio = statistics.median(results[f"curl {way}"]) / statistics.median(results[f"vell {way}"])
-    print(f"VellFTP / curl throughput, {way}load: {ratio:.2f}")
+    print(f"{name:<16}{rate:>9.0f}{peaks[name]:>14.1f}{small_peaks[name]:>12.1f}")
+for way, tool in (("up", "curl"), ("down", "curl"), ("down", "curl+sync")):
+    ratio = statistics.median(results[f"{tool} {way}"]) / statistics.median(results[f"vell {way}"])
+    print(f"VellFTP / {tool} throughput, {way}load: {ratio:.2f} (target >= 0.9)")

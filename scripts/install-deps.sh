@@ -6,10 +6,20 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
-  libgl-dev libcurl4-openssl-dev libsqlcipher-dev
+  libgl-dev libcurl4-openssl-dev
   fonts-noto-cjk fonts-arphic-uming fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   python3-pyftpdlib curl
+  libhunspell-dev
+  hunspell-en-us
+  poppler-utils
+  qt6-tools-dev
+  libqt6opengl6-dev
+  dpkg-dev
+  file
+  lintian
+  appstream
+  desktop-file-utils
 )
 
 missing=()

@@ -13,15 +13,17 @@
 #                            through the steps for a computer job
 #   docs/result.png          the result window with the tip of its save button;
 #                            the hobby step was skipped and leaves no gap
+#   docs/result-edit.png     the same after typing a misspelt word, its menu open
+#   docs/result.pdf.png      the first page of the result saved as PDF
 #   docs/hub-200.png         the hub at 200 % (QT_SCALE_FACTOR=2)
-# Needs xvfb, xdotool, imagemagick.
+# Needs xvfb, xdotool, imagemagick, poppler-utils.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-./build/bin/quillora}
 for n in $(seq 150 199); do [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }; done
 Xvfb "$disp" -screen 0 2400x1800x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-trap 'kill "${apid:-}" "$xpid" 2>/dev/null || true' EXIT
+trap 'kill "${apid:-}" "$xpid" 2>/dev/null || true; [ "${HOME#/tmp/}" != "$HOME" ] && rm -rf "$HOME"' EXIT
 sleep 0.5
 export DISPLAY=$disp
 
@@ -89,6 +91,9 @@ click_at() {
   sleep 0.6
 }
 
+# The program saves into a home of its own, not the user's.
+HOME=$(mktemp -d)
+export HOME
 start() { # [scale]: runs the program until the hub is shown
   QT_SCALE_FACTOR=${1:-1} QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
   apid=$!
@@ -173,6 +178,27 @@ read -r x y w h < <(window_of "預覽 -- Quillora")
 xdotool mousemove $((x + (11130 + 997) / 15)) $((y + (6600 + 367) / 15))
 sleep 1.5
 shoot_open "預覽 -- Quillora" result.png
+
+# A word typed at the start of the page, misspelt, and its menu.
+click_twips 600 660 1200 250
+xdotool key ctrl+Home
+xdotool type --delay 40 "Sincerly, "
+sleep 0.5
+xdotool mousemove $((x + 40 + 25)) $((y + 44 + 9)) click 3
+sleep 0.8
+shoot_open "預覽 -- Quillora" result-edit.png
+xdotool key Escape
+sleep 0.3
+
+# Saved as PDF under the name the chooser offers, in a home of its own.
+xdotool key ctrl+shift+s
+sleep 1.5
+xdotool key Return
+sleep 1
+xdotool key Return # the confirmation
+sleep 0.5
+pdftoppm -png -r 60 -singlefile "$HOME/MyAuto.pdf" docs/result.pdf
+echo docs/result.pdf.png
 
 kill "$apid" 2>/dev/null || true
 wait "$apid" 2>/dev/null || true

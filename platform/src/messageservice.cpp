@@ -30,6 +30,8 @@ MessageAnswer showRealBox(const MessageRequest &request)
     box.setFont(font);
     box.setWindowTitle(request.title);
     box.setText(request.text);
+    if (request.selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (request.icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
@@ -50,6 +52,13 @@ MessageAnswer showRealBox(const MessageRequest &request)
     return MessageAnswer::Ok;
 }
 
+MessageAnswer deliver(const MessageRequest &request)
+{
+    if (handler())
+        return handler()(request);
+    return showRealBox(request);
+}
+
 } // namespace
 
 MessageAnswer MessageService::show(const QString &text, MessageIcon icon, MessageButtons buttons)
@@ -60,10 +69,14 @@ MessageAnswer MessageService::show(const QString &text, MessageIcon icon, Messag
 MessageAnswer MessageService::showTitled(const QString &title, const QString &text,
                                          MessageIcon icon, MessageButtons buttons)
 {
-    const MessageRequest request{title, text, icon, buttons};
-    if (handler())
-        return handler()(request);
-    return showRealBox(request);
+    return deliver(MessageRequest{title, text, icon, buttons});
+}
+
+MessageAnswer MessageService::showSelectable(const QString &text, MessageIcon icon)
+{
+    MessageRequest request{applicationTitle(), text, icon, MessageButtons::Ok};
+    request.selectable = true;
+    return deliver(request);
 }
 
 void MessageService::setHandler(Handler h)

@@ -21,6 +21,8 @@ struct MessageRequest
     QString text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The text can be selected and copied (an address to type elsewhere).
+    bool selectable = false;
 };
 
 // Every message box goes through here, so that tests can answer them without
@@ -36,6 +38,10 @@ public:
     // Shown with another title: a component library's own boxes carry its name.
     static MessageAnswer showTitled(const QString &title, const QString &text, MessageIcon icon,
                                     MessageButtons buttons = MessageButtons::Ok);
+
+    // Shown with the application's title and an OK button; the user can
+    // select and copy the text.
+    static MessageAnswer showSelectable(const QString &text, MessageIcon icon);
 
     // Replaces the real boxes; an empty handler brings them back.
     static void setHandler(Handler handler);

@@ -1,9 +1,9 @@
 #include "pictureboxcontrol.h"
 
 #include "mouseargs.h"
+#include "renderedsvg.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace Platform {
 
@@ -17,15 +17,12 @@ PictureBoxControl::~PictureBoxControl() = default;
 void PictureBoxControl::setPictureFile(const QString &file)
 {
     m_file = file;
-    delete m_svg;
-    m_svg = nullptr;
+    m_svg.reset();
     m_image = QImage();
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_svg = new QSvgRenderer(file, this);
-        if (!m_svg->isValid()) {
-            delete m_svg;
-            m_svg = nullptr;
-        }
+        m_svg = std::make_unique<RenderedSvg>(file);
+        if (!m_svg->isValid())
+            m_svg.reset();
     } else if (!file.isEmpty()) {
         m_image = QImage(file);
     }
@@ -66,7 +63,7 @@ void PictureBoxControl::paintEvent(QPaintEvent *)
     if (m_svg) {
         // An SVG is drawn at its natural size, or across the control when stretched.
         const QSizeF natural = m_svg->defaultSize();
-        m_svg->render(&painter, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), natural));
+        m_svg->paint(painter, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), natural));
     } else if (!m_image.isNull()) {
         if (m_stretch)
             painter.drawImage(rect(), m_image);

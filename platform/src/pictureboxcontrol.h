@@ -6,9 +6,11 @@
 
 #include <QWidget>
 
-class QSvgRenderer;
+#include <memory>
 
 namespace Platform {
+
+class RenderedSvg;
 
 // The system's picture box and image: a picture (drawn sharp at any size when
 // it is an SVG), a background colour, and mouse moves reported in twips. The
@@ -50,7 +52,7 @@ protected:
 
 private:
     QString m_file;
-    QSvgRenderer *m_svg = nullptr;
+    std::unique_ptr<RenderedSvg> m_svg;
     QImage m_image;
     bool m_stretch = false;
     bool m_opaque = false;

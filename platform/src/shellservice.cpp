@@ -14,17 +14,14 @@ ShellService::Handler &handler()
 }
 } // namespace
 
-void ShellService::open(const QString &target)
+bool ShellService::open(const QString &target)
 {
-    if (handler()) {
-        handler()(target);
-        return;
-    }
+    if (handler())
+        return handler()(target);
     // A local path that exists is a document; anything else is taken as an address.
     const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target)
                                                : QUrl::fromUserInput(target);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 void ShellService::setHandler(Handler h)

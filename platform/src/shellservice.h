@@ -12,10 +12,12 @@ namespace Platform {
 class PLATFORM_EXPORT ShellService
 {
 public:
-    using Handler = std::function<void(const QString &target)>;
+    // True when the target was handed over.
+    using Handler = std::function<bool(const QString &target)>;
 
-    // Does not wait for the opened program; a failure is not reported.
-    static void open(const QString &target);
+    // Does not wait for the opened program. False when no program could be
+    // started for the target (no browser, no handler for the document).
+    static bool open(const QString &target);
 
     // Tests watch what would be opened; an empty handler restores the desktop.
     static void setHandler(Handler handler);

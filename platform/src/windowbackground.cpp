@@ -1,9 +1,10 @@
 #include "windowbackground.h"
 
+#include "renderedsvg.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace Platform {
@@ -12,10 +13,12 @@ WindowBackground::WindowBackground(QWidget *window, const QString &picture)
     : QObject(window), m_window(window)
 {
     if (picture.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        m_svg = new QSvgRenderer(picture, this);
+        m_svg = std::make_unique<RenderedSvg>(picture);
     else
         m_bitmap = picture;
 }
+
+WindowBackground::~WindowBackground() = default;
 
 bool WindowBackground::attach(QWidget *window, const QString &picture)
 {
@@ -37,7 +40,7 @@ bool WindowBackground::eventFilter(QObject *watched, QEvent *event)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_svg)
-            m_svg->render(&painter, QRectF(m_window->rect()));
+            m_svg->paint(painter, QRectF(m_window->rect()));
         else
             painter.drawImage(0, 0, QImage(m_bitmap));
     }

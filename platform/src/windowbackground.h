@@ -5,15 +5,18 @@
 #include <QObject>
 #include <QString>
 
-class QSvgRenderer;
+#include <memory>
+
 class QWidget;
 
 namespace Platform {
 
-// A window's full-window picture, drawn on every paint of the window rather
-// than kept as a bitmap, so that SVG artwork is rendered at the device pixel
-// ratio of the screen the window is on (crisp at 200 %). A bitmap picture is
-// drawn at its own pixel size. Owned by the window it paints.
+class RenderedSvg;
+
+// A window's full-window picture. SVG artwork is drawn at the device pixel
+// ratio of the screen the window is on (crisp at 200 %) and drawn again only
+// when that ratio or the window's size changes. A bitmap picture is drawn at
+// its own pixel size. Owned by the window it paints.
 class PLATFORM_EXPORT WindowBackground : public QObject
 {
     Q_OBJECT
@@ -22,13 +25,15 @@ public:
     // Attaches the picture to window; false when the file cannot be read.
     static bool attach(QWidget *window, const QString &picture);
 
+    ~WindowBackground() override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     WindowBackground(QWidget *window, const QString &picture);
 
     QWidget *m_window;
-    QSvgRenderer *m_svg = nullptr;
+    std::unique_ptr<RenderedSvg> m_svg;
     QString m_bitmap;
 };
 

@@ -1,8 +1,10 @@
 #include "messageiconengine.h"
 #include "messageservice.h"
+#include "renderedsvg.h"
 #include "windowbackground.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -175,6 +177,52 @@ private Q_SLOTS:
         window.render(&single);
         QCOMPARE(single.pixelColor(4, 10), QColor(Qt::black));
         QCOMPARE(single.pixelColor(6, 10), QColor(Qt::white));
+
+        // Kept as pixels between paints, it is drawn anew for a new size.
+        window.resize(40, 20);
+        QImage wider(QSize(40, 20), QImage::Format_RGB32);
+        wider.fill(Qt::red);
+        window.render(&wider);
+        QCOMPARE(wider.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(wider.pixelColor(12, 10), QColor(Qt::white));
+        QCOMPARE(wider.pixelColor(39, 10), QColor(Qt::white));
+    }
+
+    // Pixels drawn beforehand are taken for exactly their size; any other
+    // size, or a file of the wrong length, draws the SVG.
+    void pictureDrawnBeforehand()
+    {
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("half.svg"));
+        QFile f(svg);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(halfBlackSvg);
+        f.close();
+        QImage green(QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+        green.fill(Qt::green);
+        QFile drawn(Platform::RenderedSvg::drawnFile(svg, QSize(20, 20)));
+        QCOMPARE(QFileInfo(drawn).fileName(), QStringLiteral("half.20x20.argb"));
+        QVERIFY(drawn.open(QIODevice::WriteOnly));
+        drawn.write(reinterpret_cast<const char *>(green.constBits()), green.sizeInBytes());
+        drawn.close();
+        QFile shortOne(Platform::RenderedSvg::drawnFile(svg, QSize(40, 40)));
+        QVERIFY(shortOne.open(QIODevice::WriteOnly));
+        shortOne.write(QByteArray(100, '\0'));
+        shortOne.close();
+
+        QWidget window;
+        window.resize(20, 20);
+        QVERIFY(Platform::WindowBackground::attach(&window, svg));
+        QImage single(QSize(20, 20), QImage::Format_RGB32);
+        window.render(&single);
+        QCOMPARE(single.pixelColor(4, 10), QColor(Qt::green));
+        QCOMPARE(single.pixelColor(15, 10), QColor(Qt::green));
+
+        QImage twice(QSize(40, 40), QImage::Format_RGB32);
+        twice.setDevicePixelRatio(2);
+        window.render(&twice);
+        QCOMPARE(twice.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(twice.pixelColor(11, 10), QColor(Qt::white));
     }
 };
 

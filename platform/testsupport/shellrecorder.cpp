@@ -1,8 +1,11 @@
 #include "shellrecorder.h"
 
-ShellRecorder::ShellRecorder()
+ShellRecorder::ShellRecorder(Desktop desktop)
 {
-    Platform::ShellService::setHandler([this](const QString &target) { m_opened.append(target); });
+    Platform::ShellService::setHandler([this, desktop](const QString &target) {
+        m_opened.append(target);
+        return desktop == Desktop::WithHandler;
+    });
 }
 
 ShellRecorder::~ShellRecorder()

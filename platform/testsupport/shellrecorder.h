@@ -4,11 +4,14 @@
 
 #include <QStringList>
 
-// Records what would be handed to the desktop instead of opening it.
+// Records what would be handed to the desktop instead of opening it. A
+// recorder made with Desktop::WithoutHandler fails every open, as a desktop
+// with no browser does; the targets are recorded all the same.
 class ShellRecorder
 {
 public:
-    ShellRecorder();
+    enum class Desktop { WithHandler, WithoutHandler };
+    explicit ShellRecorder(Desktop desktop = Desktop::WithHandler);
     ~ShellRecorder();
     ShellRecorder(const ShellRecorder &) = delete;
     ShellRecorder &operator=(const ShellRecorder &) = delete;

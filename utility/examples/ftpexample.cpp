@@ -1,61 +1,75 @@
 // A client of the gearbin FTP class: lists the directory the server starts
 // in, uploads a local file into it, lists again and downloads the file back.
-// The class is created by its identifier and reached by member name, as any
-// client program reaches it.
+// Given a directory as well, it then downloads every file of the listing into
+// it. The class is created by its identifier and reached by member name, as
+// any client program reaches it.
 //
-//   gearbin_ftp_example SERVER[:PORT] USER LOCAL_FILE
+//   gearbin_ftp_example SERVER[:PORT] USER LOCAL_FILE [DOWNLOAD_DIRECTORY]
 //
+// Names from the server are shown with their control characters escaped, and
+// a name that would lead out of the download directory is refused.
 // The password is asked for on the terminal (or read from standard input),
 // never taken from the command line, where other users could see it.
+
+#include "ftplistingname.h"
+#include "terminalpassword.h"
 
 #include <componentregistry.h>
 #include <dispatch.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <memory>
-#include <termios.h>
-#include <unistd.h>
 
+using Gearbin::FtpListingName;
 using Platform::Dispatch;
 
 namespace {
 
 QTextStream out(stdout);
 
-QString readPassword()
+QStringList listing(QObject *ftp)
 {
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        out << "Password: " << Qt::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    QTextStream in(stdin);
-    const QString password = in.readLine();
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        out << Qt::endl;
-    }
-    return password;
+    QStringList names;
+    if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")) || !Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail")))
+        return names;
+    QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
+    const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
+    for (int i = 1; i <= count; ++i)
+        names << Dispatch::call(files, QStringLiteral("Item"), {i}).value().toString();
+    return names;
 }
 
 void printListing(QObject *ftp)
 {
-    if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")) || !Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail"))) {
-        out << "the listing could not be read" << Qt::endl;
-        return;
+    const QStringList names = listing(ftp);
+    for (const QString &name : names)
+        out << "  " << FtpListingName::printable(name) << '\n';
+    out << names.size() << " entries" << Qt::endl;
+}
+
+// Every file of the current remote directory into the directory given.
+bool downloadAll(QObject *ftp, const QVariant &handle, const QString &directory)
+{
+    bool all = true;
+    for (const QString &name : listing(ftp)) {
+        if (name == QLatin1String("..") || name.endsWith(u'/'))
+            continue; // directories stay where they are
+        const QString shown = FtpListingName::printable(name);
+        if (!FtpListingName::isSafeDownloadName(name)) {
+            out << "refused: " << shown << " names no file in " << directory << Qt::endl;
+            all = false;
+            continue;
+        }
+        QVariantList download{name, QDir(directory).filePath(name), handle, false};
+        const bool received = Dispatch::call(ftp, QStringLiteral("DOWNLoadFile"), download).value().toBool();
+        out << "download of " << shown << (received ? " done" : " failed") << Qt::endl;
+        all = all && received;
     }
-    QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
-    const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
-    for (int i = 1; i <= count; ++i)
-        out << "  " << Dispatch::call(files, QStringLiteral("Item"), {i}).value().toString() << '\n';
-    out << count << " entries" << Qt::endl;
+    return all;
 }
 
 } // namespace
@@ -64,8 +78,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        out << "usage: " << QFileInfo(args.value(0)).fileName() << " SERVER[:PORT] USER LOCAL_FILE" << Qt::endl;
+    if (args.size() != 4 && args.size() != 5) {
+        out << "usage: " << QFileInfo(args.value(0)).fileName() << " SERVER[:PORT] USER LOCAL_FILE [DOWNLOAD_DIRECTORY]"
+            << Qt::endl;
         return 2;
     }
     const QFileInfo local(args[3]);
@@ -89,7 +104,7 @@ int main(int argc, char **argv)
     if (!busy)
         out << "StillConnecting: " << busy.message() << Qt::endl;
 
-    QVariantList login{args[1], args[2], readPassword()};
+    QVariantList login{args[1], args[2], Examples::readPassword("Password: ")};
     const QVariant handle = Dispatch::call(ftp.get(), QStringLiteral("ConnectTo"), login).value();
     login[2].clear();
     if (handle.toInt() == 0) {
@@ -98,7 +113,7 @@ int main(int argc, char **argv)
     }
     const QString where = Dispatch::call(ftp.get(), QStringLiteral("ChangePath"), {handle, QStringLiteral(".")})
                               .value().toString();
-    out << "connected, in " << where << Qt::endl;
+    out << "connected, in " << FtpListingName::printable(where) << Qt::endl;
     printListing(ftp.get());
 
     QVariantList upload{local.absolutePath(), local.fileName(), handle};
@@ -112,5 +127,9 @@ int main(int argc, char **argv)
     QVariantList download{local.fileName(), back, handle, false};
     const bool received = Dispatch::call(ftp.get(), QStringLiteral("DOWNLoadFile"), download).value().toBool();
     out << "download to " << back << (received ? " done" : " failed") << Qt::endl;
-    return received ? 0 : 1;
+    if (!received)
+        return 1;
+    if (args.size() == 5 && !downloadAll(ftp.get(), handle, args[4]))
+        return 1;
+    return 0;
 }

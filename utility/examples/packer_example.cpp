@@ -1,14 +1,19 @@
 // Keeps one of your files in a packer database and takes it out again, then
 // splits the copy in two and joins the pieces:
 //
-//   gearbin_packer_example FILE [WORK_DIRECTORY] [PASSWORD]
+//   gearbin_packer_example FILE [WORK_DIRECTORY]
 //
 // Everything it writes goes into WORK_DIRECTORY (default: a new directory
 // "packer-example" in the current one): packer.db, the released copy, its two
 // pieces and the joined file. The file itself is only read.
+//
+// The database password is asked for on the terminal (or read as the first
+// line of standard input); an empty one keeps the database unencrypted. It is
+// never taken from the command line, where other users could see it.
 
 #include "componentregistry.h"
 #include "dispatch.h"
+#include "terminalpassword.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -59,13 +64,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2 || args.size() > 4) {
-        QTextStream(stderr) << "usage: gearbin_packer_example FILE [WORK_DIRECTORY] [PASSWORD]\n";
+    if (args.size() < 2 || args.size() > 3) {
+        QTextStream(stderr) << "usage: gearbin_packer_example FILE [WORK_DIRECTORY]\n";
         return 2;
     }
     const QFileInfo file(args.at(1));
     const QString work = QDir(args.value(2, QStringLiteral("packer-example"))).absolutePath();
-    const QString password = args.value(3);
+    const QString password = Examples::readPassword("Database password (empty for none): ");
     if (!file.isFile() || !QDir().mkpath(work)) {
         QTextStream(stderr) << "need a readable file and a directory to work in\n";
         return 2;

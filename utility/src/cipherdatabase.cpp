@@ -2,7 +2,15 @@
 
 #include "cipherstatement.h"
 
-#include <sqlcipher/sqlite3.h>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Gearbin {
 
@@ -12,15 +20,81 @@ using Platform::Result;
 
 namespace {
 
-// A writer in another process holds the lock only for the length of one
-// transaction; waiting a little is kinder than failing at once.
-constexpr int BusyTimeoutMs = 5000;
-
 // Room for the engine's pages in memory, in KiB. Bounded, so a stored value
 // of any size goes through the file and not through memory.
 constexpr int CacheKiB = 8192;
 
+// Bigger pages make fewer of them for a big value; an encrypted file keeps
+// the page size its format prescribes.
+constexpr int PlainPageSize = 65536;
+
+std::atomic<int> stallLimit = 10000;
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Size and change time of a file, as bytes to compare; empty when missing.
+QByteArray fileState(const QByteArray &path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return {};
+    const qint64 values[] = {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char *>(values), sizeof values);
+}
+
+// Applies and reads back every setting: one the engine refused would
+// otherwise leave a file made with its default.
+bool pinCipher(sqlite3 *db, const CipherDatabase::CipherSettings &c)
+{
+    const int index = sqlite3mc_cipher_index("sqlcipher");
+    if (index <= 0 || sqlite3mc_config(db, "cipher", index) != index)
+        return false;
+    // Every page is checked against its HMAC, and the log is encrypted the way
+    // SQLCipher itself reads it.
+    if (sqlite3mc_config(db, "hmac_check", 1) != 1 || sqlite3mc_config(db, "mc_legacy_wal", 0) != 0)
+        return false;
+    // The format version first: it resets the others to its defaults.
+    if (sqlite3mc_config_cipher(db, "sqlcipher", "legacy", 4) != 4)
+        return false;
+    const std::pair<const char *, int> values[] = {
+        {"legacy_page_size", c.pageSize},
+        {"kdf_iter", c.kdfIterations},
+        {"fast_kdf_iter", c.fastKdfIterations},
+        {"hmac_use", c.hmac ? 1 : 0},
+        {"hmac_pgno", c.hmacPageNumber},
+        {"hmac_salt_mask", c.hmacSaltMask},
+        {"kdf_algorithm", c.kdfAlgorithm},
+        {"hmac_algorithm", c.hmacAlgorithm},
+        {"plaintext_header_size", c.plaintextHeaderSize},
+    };
+    for (const auto &[name, value] : values) {
+        if (sqlite3mc_config_cipher(db, "sqlcipher", name, value) != value)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int CipherDatabase::stallLimitMs()
+{
+    return stallLimit;
+}
+
+void CipherDatabase::setStallLimitMs(int ms)
+{
+    stallLimit = ms;
+}
+
+const CipherDatabase::CipherSettings &CipherDatabase::pinnedSettings()
+{
+    static const CipherSettings settings;
+    return settings;
+}
 
 CipherDatabase::~CipherDatabase()
 {
@@ -29,44 +103,70 @@ CipherDatabase::~CipherDatabase()
 
 Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, OpenMode mode)
 {
+    return open(path, key, mode, pinnedSettings());
+}
+
+Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, OpenMode mode,
+                                  const CipherSettings &settings)
+{
     close();
+    m_path = QFile::encodeName(path);
     // An existing file is never created behind the caller's back: it vanished
     // since it was looked for, and that is an error, not an empty database.
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::NewFile ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    const int rc = sqlite3_open_v2(m_path.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const Failure f = failure(rc);
         close();
         return f;
     }
     sqlite3_extended_result_codes(m_db, 0);
-    sqlite3_busy_timeout(m_db, BusyTimeoutMs);
+    sqlite3_busy_handler(m_db, &CipherDatabase::onBusy, this);
+    const auto fail = [this](const Failure &f) -> Result<void> {
+        close();
+        return f;
+    };
     if (!key.isEmpty()) {
+        if (!pinCipher(m_db, settings))
+            return fail({HostError::DatabaseError, QStringLiteral("the cipher settings were refused")});
         const int keyed = sqlite3_key(m_db, key.constData(), int(key.size()));
-        if (keyed != SQLITE_OK) {
-            const Failure f = failure(keyed);
-            close();
-            return f;
-        }
+        if (keyed != SQLITE_OK)
+            return fail(failure(keyed));
+    } else if (mode == OpenMode::NewFile) {
+        if (auto r = execute(QStringLiteral("PRAGMA page_size = %1").arg(PlainPageSize)); !r)
+            return fail(r.failure());
     }
-    // A new plain file takes larger pages (fewer, so faster for big values);
-    // an encrypted file keeps the engine's page size, which is the one any
-    // reader of the file assumes.
-    if (mode == OpenMode::NewFile && key.isEmpty()) {
-        if (auto r = execute(QStringLiteral("PRAGMA page_size = 65536")); !r) {
-            close();
-            return r.failure();
-        }
+    // Reading the schema proves the key, so a wrong key or a file that is no
+    // database fails here and not half-way through a change.
+    if (auto r = execute(QStringLiteral("SELECT count(*) FROM sqlite_master")); !r)
+        return fail(r.failure());
+    // Every commit is on the disk before it counts, and the log is removed
+    // with the last connection.
+    for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
+        if (auto r = execute(QLatin1String(pragma)); !r)
+            return fail(r.failure());
     }
-    if (auto r = execute(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB)); !r) {
-        close();
-        return r.failure();
-    }
-    if (auto r = execute(QStringLiteral("SELECT count(*) FROM sqlite_master")); !r) {
-        close();
-        return r.failure();
-    }
+    if (auto r = execute(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB)); !r)
+        return fail(r.failure());
     return {};
+}
+
+// Waits while the writer before us changes its log or the database; gives
+// up once it has stood still for stallLimitMs(). A fixed limit would fail a
+// reader or writer behind a long but healthy pack.
+int CipherDatabase::onBusy(void *context, int attempt)
+{
+    auto *self = static_cast<CipherDatabase *>(context);
+    const QByteArray progress = fileState(self->m_path + "-wal") + fileState(self->m_path);
+    const qint64 now = nowMs();
+    if (attempt == 0 || progress != self->m_seenProgress) {
+        self->m_seenProgress = progress;
+        self->m_stalledSinceMs = now;
+    } else if (now - self->m_stalledSinceMs >= stallLimit) {
+        return 0;
+    }
+    ::usleep(attempt < 10 ? 1000 : 10000);
+    return 1;
 }
 
 void CipherDatabase::close()
@@ -124,7 +224,8 @@ Failure CipherDatabase::failure(int code) const
         return {HostError::DatabaseUnrecognised, message};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {HostError::DatabaseLocked, message};
+        return {HostError::DatabaseLocked,
+                QStringLiteral("the database is busy: another program is writing to it (%1)").arg(message)};
     case SQLITE_IOERR:
     case SQLITE_FULL:
     case SQLITE_CANTOPEN:

@@ -2,7 +2,7 @@
 
 #include "cipherdatabase.h"
 
-#include <sqlcipher/sqlite3.h>
+#include <sqlite3.h>
 
 #include <utility>
 

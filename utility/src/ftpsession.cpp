@@ -1,7 +1,8 @@
 #include "ftpsession_p.h"
 
+#include "wholefilewriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void initialiseCurl()
 
 struct Sink
 {
-    QIODevice *device = nullptr;
+    WholeFileWriter *file = nullptr;
     bool failed = false;
 };
 
@@ -29,7 +30,7 @@ size_t writeToSink(char *data, size_t size, size_t count, void *user)
 {
     auto *sink = static_cast<Sink *>(user);
     const qint64 length = qint64(size * count);
-    if (sink->device->write(data, length) != length) {
+    if (!sink->file->write(data, length)) {
         sink->failed = true;
         return 0; // makes libcurl stop with a write error
     }
@@ -197,8 +198,10 @@ bool FtpSession::download(const QString &remoteFile, const QString &localFile, b
 {
     if (!m_curl || remoteFile.isEmpty() || localFile.isEmpty())
         return false;
-    QSaveFile file(localFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Unnamed until it has arrived whole and is on the disk: a broken transfer
+    // or a killed process leaves the earlier local file and nothing else.
+    WholeFileWriter file(localFile);
+    if (!file.open())
         return false;
     Sink sink{&file};
     resetRequest(FtpLocation::url(m_server, remoteFile));
@@ -209,11 +212,9 @@ bool FtpSession::download(const QString &remoteFile, const QString &localFile, b
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &sink);
     const bool arrived = perform() && !sink.failed;
     resetRequest(FtpLocation::url(m_server, m_current));
-    if (!arrived) {
-        file.cancelWriting();
+    if (!arrived)
         return false;
-    }
-    return file.commit();
+    return file.commit(WholeFileWriter::Existing::Replace).ok();
 }
 
 bool FtpSession::upload(const QString &localFile, const QString &remoteFile)

@@ -34,6 +34,10 @@ const QString LocaleTable = QStringLiteral("DatabaseLocale");
 // How often a generated key is drawn again when it is already in use.
 constexpr int KeyAttempts = 1000;
 
+// Room for the header of a record (its length and the two value types) and
+// what a generated key may still change in length.
+constexpr qint64 RecordHeaderReserve = 64;
+
 bool isFile(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
@@ -224,8 +228,8 @@ Outcome VellFilePacker::CreateDatabaseAndTable()
     }();
     if (!created) {
         // Half a database is worse than none: the next call may try again.
-        ::unlink(path.constData());
-        ::unlink((path + "-journal").constData());
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+            ::unlink((path + suffix).constData());
         return fail(created.failure());
     }
     return QVariant(true);
@@ -254,6 +258,15 @@ Outcome VellFilePacker::PackFile()
         return fail(found.failure());
     if (!found.value())
         return QVariant(false);
+    // Refused before anything is written. The record holds the key and a
+    // small header beside the file's bytes, within the engine's limit.
+    const qint64 largest = db.maximumValueLength() - m_storedId.toUtf8().size() - RecordHeaderReserve;
+    if (length.value() > largest)
+        return fail(Failure{HostError::DatabaseError,
+                            QStringLiteral("%1 is too large: %2 bytes, the database holds at most %3 bytes per file")
+                                .arg(m_fileToBeStored)
+                                .arg(length.value())
+                                .arg(largest)});
 
     // One transaction: a failure or a killed process leaves the earlier
     // record as it was.
@@ -474,9 +487,9 @@ Outcome VellFilePacker::SplitFile(const QString &FilePath, const QString &Filena
         return fail(r.failure());
     if (auto r = copyRange(source.value().get(), input, firstLength, length.value() - firstLength, second); !r)
         return fail(r.failure());
-    if (auto r = first.commit(WholeFileWriter::Existing::Replace); !r)
-        return fail(r.failure());
-    if (auto r = second.commit(WholeFileWriter::Existing::Replace); !r)
+    // Both pieces or neither: a piece beside the other half of an older split
+    // would join into a file that never was.
+    if (auto r = WholeFileWriter::commitBoth(first, second); !r)
         return fail(r.failure());
     return {};
 }

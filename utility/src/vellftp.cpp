@@ -75,6 +75,10 @@ qint32 VellFTP::ConnectTo(const QString &FTPServer, const QString &FTPUser, QStr
     const auto address = FtpLocation::parseServer(FTPServer);
     auto *candidate = new FtpSession(address.value_or(FtpServerAddress{}), this);
     if (candidate->isValid()) {
+        // The earlier connection goes, with the password its session holds;
+        // a client keeps one connection per object.
+        delete session(m_connection);
+        m_connection = 0;
         pause(ConnectPauseMs);
         bool loggedIn = false;
         if (address) {

@@ -14,8 +14,8 @@ class FtpSession;
 // FTPFile, download, upload and delete files, and ask whether the computer is
 // online. Calls block the caller; network work is bracketed by
 // StillConnecting(True) and StillConnecting(False) so a client can show it is
-// busy. A connection handle stands for one logged-in session; the sessions
-// live as long as this object.
+// busy. A connection handle stands for one logged-in session; connecting
+// again closes the earlier session, and the last one goes with this object.
 class VellFTP : public QObject
 {
     Q_OBJECT

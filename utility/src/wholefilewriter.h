@@ -3,24 +3,33 @@
 #include "filedescriptor.h"
 #include "hostresult.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace Gearbin {
 
-// Writes a file so that it appears whole or not at all: the bytes go to a
-// hidden file beside the target, which takes the target's name only when
-// everything was written. Dropped before commit, it leaves nothing behind.
+// Writes a file so that it appears whole or not at all. The bytes go to an
+// unnamed file in the target's directory, readable by the owner alone, which
+// takes the target's name only once everything is on the disk: a failure or
+// a killed process leaves no file behind. Where the file system has no
+// unnamed files, a hidden named one is used and removed on every error.
+//
+// A replaced target keeps its permissions and owner; a read-only one becomes
+// writable for its owner, as a freshly written file is.
 class WholeFileWriter
 {
 public:
     enum class Existing { Replace, Keep };
+    // Unnamed falls back to Named by itself where the file system has no
+    // unnamed files.
+    enum class Temporary { Unnamed, Named };
 
     explicit WholeFileWriter(QString target);
     ~WholeFileWriter();
     WholeFileWriter(const WholeFileWriter &) = delete;
     WholeFileWriter &operator=(const WholeFileWriter &) = delete;
 
-    Platform::Result<void> open();
+    Platform::Result<void> open(Temporary kind = Temporary::Unnamed);
     int descriptor() const { return m_file.get(); }
     const QString &target() const { return m_target; }
     Platform::Result<void> write(const char *data, qint64 length);
@@ -30,11 +39,27 @@ public:
     // read-only target too: only the directory must be writable.
     Platform::Result<bool> commit(Existing existing);
 
+    // Both files take their names, replacing what was there, or neither does:
+    // a failure on the second puts the first target back as it was.
+    static Platform::Result<void> commitBoth(WholeFileWriter &first, WholeFileWriter &second);
+
 private:
+    // Gives the written file its final permissions and puts it on the disk.
+    Platform::Result<void> finish();
+    // Links an unnamed file under a hidden name beside the target, ready to
+    // be renamed over it.
+    Platform::Result<void> stage();
+    // Done with a file that took its name: closed, and (when asked) the name
+    // synced with its directory.
+    Platform::Result<void> published(bool syncDirectory);
     void discard();
 
     QString m_target;
-    QString m_temporary;
+    QByteArray m_targetPath;
+    QByteArray m_directory;
+    // The hidden name the bytes are reachable under, when they have one.
+    QByteArray m_temporary;
+    bool m_unnamed = false;
     FileDescriptor m_file;
 };
 

@@ -1,7 +1,9 @@
+#include "ftplistingname.h"
 #include "ftplocation.h"
 
 #include <QTest>
 
+using Gearbin::FtpListingName;
 using Gearbin::FtpLocation;
 using Gearbin::FtpServerAddress;
 
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void url();
     void joinLocal_data();
     void joinLocal();
+    void listedNames_data();
+    void listedNames();
 };
 
 void TestFtpLocation::parseServer_data()
@@ -166,6 +170,37 @@ void TestFtpLocation::joinLocal()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(FtpLocation::joinLocal(directory, name), expected);
+}
+
+void TestFtpLocation::listedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<bool>("downloadable");
+    QTest::newRow("plain") << "report.txt" << "report.txt" << true;
+    QTest::newRow("Chinese") << "自傳.txt" << "自傳.txt" << true;
+    QTest::newRow("two dots inside a name") << "v1..2.txt" << "v1..2.txt" << true;
+    QTest::newRow("terminal escape") << "\x1b]0;owned\x07\x1b[2J.txt" << "\\x1B]0;owned\\x07\\x1B[2J.txt" << true;
+    QTest::newRow("line break and carriage return") << "a\r\nb" << "a\\x0D\\x0Ab" << true;
+    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\u007f\u009bb") << "a\\x7F\\x9Bb" << true;
+    QTest::newRow("a backslash is doubled") << "a\\x1B" << "a\\\\x1B" << false;
+    QTest::newRow("parent directory") << ".." << ".." << false;
+    QTest::newRow("this directory") << "." << "." << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("climbs out by slash") << "../../.bashrc" << "../../.bashrc" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << "/etc/passwd" << false;
+    QTest::newRow("backslash path") << "..\\evil" << "..\\\\evil" << false;
+}
+
+// Names from a server are kept as they are, shown without their controls,
+// and refused as local file names when they would leave the directory.
+void TestFtpLocation::listedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, printed);
+    QFETCH(bool, downloadable);
+    QCOMPARE(FtpListingName::printable(name), printed);
+    QCOMPARE(FtpListingName::isSafeDownloadName(name), downloadable);
 }
 
 QTEST_APPLESS_MAIN(TestFtpLocation)

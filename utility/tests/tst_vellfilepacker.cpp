@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Gearbin;
 using namespace PackerTestFiles;
@@ -38,6 +40,9 @@ private Q_SLOTS:
     void missingInputsGiveFalseBeforeAnyEvent();
     void samekeyReplaces();
     void releaseOntoExistingFile();
+    void replacedFileKeepsModeAndOwner_data();
+    void replacedFileKeepsModeAndOwner();
+    void longestFileNames();
     void releaseNeverReplacesTheDatabase_data();
     void releaseNeverReplacesTheDatabase();
     void tableWithoutKeyColumnIsLeftAlone();
@@ -46,15 +51,23 @@ private Q_SLOTS:
     void unreadableDatabases_data();
     void unreadableDatabases();
     void tooLargeForOneValue();
+    void cipherSettings_data();
+    void cipherSettings();
     void recordWithoutValue();
     void hostileNames_data();
     void hostileNames();
     void generatedKeyAndPasswordPrefix();
     void generatedKeyNeverReplacesAnotherFile();
     void killedWhilePacking();
+    void killedWhileWriting_data();
+    void killedWhileWriting();
+    void readersServedAndWriterWaitsDuringPack();
+    void secondWriterIsToldBusy();
     void splitAndMerge_data();
     void splitAndMerge();
     void splitMergeDirectoriesAndRefusals();
+    void splitPublishesBothOrNeither_data();
+    void splitPublishesBothOrNeither();
     void printExample();
     void byName();
 
@@ -63,6 +76,17 @@ private:
     // A packer on db.sqlite with table "Files", the database already made.
     std::unique_ptr<VellFilePacker> madePacker(const QString &password = {}, const QString &table = QStringLiteral("Files"),
                                                const QString &field = {});
+    // The same with one file packed from in.bin under the key given.
+    std::unique_ptr<VellFilePacker> packerHolding(const QByteArray &contents, const QString &key,
+                                                  const QString &password = {});
+
+    // Everything in the scratch directory, hidden files too.
+    QStringList entries(const QString &subdirectory = {}) const
+    {
+        return QDir(m_dir->filePath(subdirectory))
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    }
+    static QString child() { return QCoreApplication::applicationDirPath() + QLatin1String("/packer_child"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -89,6 +113,20 @@ std::unique_ptr<VellFilePacker> TestVellFilePacker::madePacker(const QString &pa
     const auto made = packer->CreateDatabaseAndTable();
     if (!made.ok() || !made.value.toBool())
         qWarning() << "CreateDatabaseAndTable failed:" << made.failure.detail;
+    return packer;
+}
+
+std::unique_ptr<VellFilePacker> TestVellFilePacker::packerHolding(const QByteArray &contents, const QString &key,
+                                                                  const QString &password)
+{
+    auto packer = madePacker(password);
+    if (!writeFile(path(QStringLiteral("in.bin")), contents))
+        qWarning() << "in.bin could not be written";
+    packer->setFileToBeStored(path(QStringLiteral("in.bin")));
+    packer->setStoredID(key);
+    const auto packed = packer->PackFile();
+    if (!packed.ok() || !packed.value.toBool())
+        qWarning() << "PackFile failed:" << packed.failure.detail;
     return packer;
 }
 
@@ -282,6 +320,7 @@ void TestVellFilePacker::releaseNeverReplacesTheDatabase_data()
     QTest::newRow("the database itself") << "db.sqlite";
     QTest::newRow("a link to it") << "link.sqlite";
     QTest::newRow("its journal's name") << "db.sqlite-journal";
+    QTest::newRow("its log's name") << "db.sqlite-wal";
 }
 
 // Released onto the database or a file of its own, a stored file would
@@ -404,21 +443,34 @@ void TestVellFilePacker::unreadableDatabases()
     QCOMPARE(packer.ReleaseFile().failure.code, HostError::DatabaseUnrecognised);
     QCOMPARE(readFile(database), before);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.bin"))));
-    QVERIFY(!QFileInfo::exists(database + QLatin1String("-journal")));
+    QVERIFY(!QFileInfo::exists(database + QLatin1String("-wal")));
 }
 
+// A file up to the engine's limit packs; one beyond it is refused with both
+// sizes before anything is written.
 void TestVellFilePacker::tooLargeForOneValue()
 {
     auto packer = madePacker();
+    {
+        CipherDatabase db;
+        QVERIFY(db.open(packer->LinkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
+        QCOMPARE(db.maximumValueLength(), qint64(2147483647));
+    }
     QFile sparse(path(QStringLiteral("huge.bin")));
     QVERIFY(sparse.open(QIODevice::WriteOnly));
-    QVERIFY(sparse.resize(1000000001)); // holes only: no disk space taken
+    QVERIFY(sparse.resize(2147483648LL)); // holes only: no disk space taken
     sparse.close();
     packer->setFileToBeStored(sparse.fileName());
     packer->setStoredID(QStringLiteral("k"));
     const QByteArray before = readFile(packer->LinkedDatabase());
-    QCOMPARE(packer->PackFile().failure.code, HostError::DatabaseError);
+    const auto refused = packer->PackFile();
+    QCOMPARE(refused.failure.code, HostError::DatabaseError);
+    QVERIFY2(refused.failure.detail.contains(QLatin1String("too large")), qPrintable(refused.failure.detail));
+    QVERIFY2(refused.failure.detail.contains(QLatin1String("2147483648 bytes")), qPrintable(refused.failure.detail));
+    QVERIFY2(QRegularExpression(QStringLiteral("at most 21474835\\d\\d bytes")).match(refused.failure.detail).hasMatch(),
+             qPrintable(refused.failure.detail));
     QCOMPARE(readFile(packer->LinkedDatabase()), before);
+    QCOMPARE(entries(), (QStringList{QStringLiteral("db.sqlite"), QStringLiteral("huge.bin")}));
 }
 
 void TestVellFilePacker::recordWithoutValue()
@@ -533,14 +585,13 @@ void TestVellFilePacker::killedWhilePacking()
     }
     QVERIFY(writeFile(path(QStringLiteral("large.bin")), randomBytes(48 << 20, 12)));
 
-    QProcess child;
-    child.start(QCoreApplication::applicationDirPath() + QLatin1String("/packer_killed_child"),
-                {packer->LinkedDatabase(), QStringLiteral("Files"), QStringLiteral("replaced"),
+    QProcess process;
+    process.start(child(), {QStringLiteral("pack"), packer->LinkedDatabase(), QStringLiteral("Files"), QStringLiteral("replaced"),
                  path(QStringLiteral("large.bin")), QStringLiteral("pw")});
-    QVERIFY(child.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(child.state(), QProcess::NotRunning, 60000);
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed, not finished
-    QVERIFY(QFileInfo::exists(packer->LinkedDatabase() + QLatin1String("-journal")));
+    QVERIFY(process.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000);
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit); // killed, not finished
+    QVERIFY(QFileInfo::exists(packer->LinkedDatabase() + QLatin1String("-wal")));
 
     CipherDatabase db;
     QVERIFY(db.open(packer->LinkedDatabase(), "pw", CipherDatabase::OpenMode::ExistingFile));
@@ -694,6 +745,254 @@ void TestVellFilePacker::byName()
     QCOMPARE(unnamed.error(), HostError::PathFileAccessError);
     QVERIFY(Dispatch::call(packer.get(), QStringLiteral("SplitFile"), {m_dir->path(), QStringLiteral("in.bin")}));
     QCOMPARE(readFile(path(QStringLiteral("in.bin.002"))), QByteArray("ame"));
+}
+
+void TestVellFilePacker::cipherSettings_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the pinned SQLCipher 4 settings") << "" << true;
+    QTest::newRow("64,000 iterations") << "kdfIterations" << false;
+    QTest::newRow("PBKDF2-HMAC-SHA1") << "kdfAlgorithm" << false;
+    QTest::newRow("HMAC-SHA1") << "hmacAlgorithm" << false;
+    QTest::newRow("1024-byte pages") << "pageSize" << false;
+    QTest::newRow("no HMAC") << "hmac" << false;
+    QTest::newRow("another HMAC salt mask") << "hmacSaltMask" << false;
+    QTest::newRow("32 bytes of plain header") << "plaintextHeaderSize" << false;
+}
+
+// The file is in the SQLCipher 4 format and opens with those settings only;
+// every one of them matters, so none may be left to a default.
+void TestVellFilePacker::cipherSettings()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, opens);
+    auto packer = packerHolding("kept safe", QStringLiteral("k"), QStringLiteral("secret"));
+    const QByteArray file = readFile(packer->LinkedDatabase());
+    QVERIFY(!file.startsWith("SQLite format 3"));
+    QCOMPARE(file.size() % 4096, 0);
+
+    CipherDatabase::CipherSettings settings; // 4096-byte pages, PBKDF2-HMAC-SHA512 256,000 times, HMAC-SHA512
+    QCOMPARE(settings.pageSize, 4096);
+    QCOMPARE(settings.kdfIterations, 256000);
+    if (change == u"kdfIterations")
+        settings.kdfIterations = 64000;
+    else if (change == u"kdfAlgorithm")
+        settings.kdfAlgorithm = 0;
+    else if (change == u"hmacAlgorithm")
+        settings.hmacAlgorithm = 0;
+    else if (change == u"pageSize")
+        settings.pageSize = 1024;
+    else if (change == u"hmac")
+        settings.hmac = false;
+    else if (change == u"hmacSaltMask")
+        settings.hmacSaltMask = 0x5c;
+    else if (change == u"plaintextHeaderSize")
+        settings.plaintextHeaderSize = 32;
+
+    CipherDatabase db;
+    const auto opened = db.open(packer->LinkedDatabase(), "secret", CipherDatabase::OpenMode::ExistingFile, settings);
+    QCOMPARE(opened.ok(), opens);
+    if (!opens) {
+        QCOMPARE(opened.failure().code, HostError::DatabaseUnrecognised);
+        return;
+    }
+    auto row = db.prepare(QStringLiteral("SELECT \"ID\" FROM \"Files\""));
+    QVERIFY(row && row.value().step().valueOr(false));
+    QCOMPARE(row.value().text(0), QStringLiteral("k"));
+}
+
+void TestVellFilePacker::replacedFileKeepsModeAndOwner_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("private") << 0600 << 0600;
+    QTest::newRow("group may read") << 0640 << 0640;
+    QTest::newRow("everyone may read") << 0644 << 0644;
+    QTest::newRow("read-only becomes writable for its owner") << 0400 << 0600;
+    QTest::newRow("set-user right is not carried over") << 04755 << 0755;
+}
+
+// A release over an existing file keeps who may read it; while it is being
+// written, nobody but its owner can read the bytes.
+void TestVellFilePacker::replacedFileKeepsModeAndOwner()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    auto packer = packerHolding("secret contents", QStringLiteral("k"), QStringLiteral("pw"));
+
+    const QString target = path(QStringLiteral("target.bin"));
+    QVERIFY(writeFile(target, "old"));
+    const QByteArray name = QFile::encodeName(target);
+    QCOMPARE(::chmod(name.constData(), mode_t(before)), 0);
+    // Only a privileged process can show that the owner is kept.
+    const bool privileged = ::geteuid() == 0;
+    if (privileged)
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    packer->setFileToBeReleased(target);
+    QCOMPARE(packer->ReleaseFile(true).value, QVariant(true));
+    QCOMPARE(readFile(target), QByteArray("secret contents"));
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), after);
+    if (privileged) {
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+    }
+}
+
+// Targets may have names of the longest length the file system allows.
+void TestVellFilePacker::longestFileNames()
+{
+    const QString longest(255, u'n');
+    const QByteArray bytes = randomBytes(70001, 21);
+    auto packer = packerHolding(bytes, QStringLiteral("k"));
+    packer->setFileToBeReleased(path(longest));
+    const auto released = packer->ReleaseFile(true);
+    QVERIFY2(released.ok(), qPrintable(released.failure.detail));
+    QCOMPARE(readFile(path(longest)), bytes);
+
+    // 251 bytes and ".001": 255 bytes once more.
+    const QString base(251, u'p');
+    QVERIFY(writeFile(path(base), bytes));
+    const auto split = packer->SplitFile(m_dir->path(), base);
+    QVERIFY2(split.ok(), qPrintable(split.failure.detail));
+    QCOMPARE(readFile(path(base + QLatin1String(".001"))) + readFile(path(base + QLatin1String(".002"))), bytes);
+    QFile::remove(path(longest));
+    const auto merged = packer->MergeFile(m_dir->path(), base + QLatin1String(".001"), base + QLatin1String(".002"),
+                                          QString(), longest);
+    QVERIFY2(merged.ok(), qPrintable(merged.failure.detail));
+    QCOMPARE(readFile(path(longest)), bytes);
+}
+
+void TestVellFilePacker::killedWhileWriting_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("mib");
+    QTest::newRow("releasing a decrypted file") << "release" << 16;
+    QTest::newRow("splitting a file") << "split" << 48;
+}
+
+// Killed half-way, a write leaves nothing: no half file, no hidden file and
+// no decrypted bytes.
+void TestVellFilePacker::killedWhileWriting()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, mib);
+    const QByteArray bytes = randomBytes(mib << 20, 23);
+    QVERIFY(writeFile(path(QStringLiteral("large.bin")), bytes));
+    QStringList arguments;
+    if (operation == u"release") {
+        auto packer = madePacker(QStringLiteral("pw"));
+        packer->setFileToBeStored(path(QStringLiteral("large.bin")));
+        packer->setStoredID(QStringLiteral("k"));
+        QCOMPARE(packer->PackFile().value, QVariant(true));
+        QVERIFY(QFile::remove(path(QStringLiteral("large.bin"))));
+        arguments = QStringList{operation, packer->LinkedDatabase(), QStringLiteral("Files"), QStringLiteral("k"),
+                                path(QStringLiteral("out.bin")), QStringLiteral("pw")};
+    } else {
+        arguments = QStringList{operation, m_dir->path(), QStringLiteral("large.bin")};
+    }
+    const QStringList before = entries();
+
+    QProcess process;
+    process.start(child(), arguments);
+    QVERIFY(process.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000);
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit); // killed, not finished
+    // The database may keep the files of a reader that was stopped.
+    QStringList after = entries();
+    after.removeIf([](const QString &name) { return name.endsWith(u"-wal") || name.endsWith(u"-shm"); });
+    QCOMPARE(after, before);
+}
+
+// While one process packs a large file, another one still reads from the
+// database, and its own pack waits for the first instead of failing.
+void TestVellFilePacker::readersServedAndWriterWaitsDuringPack()
+{
+    auto packer = packerHolding("small", QStringLiteral("earlier"));
+    const QByteArray large = randomBytes(64 << 20, 25);
+    QVERIFY(writeFile(path(QStringLiteral("large.bin")), large));
+
+    QProcess process;
+    process.start(child(), {QStringLiteral("pack-whole"), packer->LinkedDatabase(), QStringLiteral("Files"),
+                            QStringLiteral("large"), path(QStringLiteral("large.bin"))});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(packer->LinkedDatabase() + QLatin1String("-wal")).size() > (1 << 20)
+                                 || process.state() == QProcess::NotRunning,
+                             60000);
+
+    packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
+    QCOMPARE(packer->ReleaseFile().value, QVariant(true));
+    QCOMPARE(readFile(path(QStringLiteral("out.bin"))), QByteArray("small"));
+    packer->setStoredID(QStringLiteral("later"));
+    const auto packed = packer->PackFile();
+    QVERIFY2(packed.ok(), qPrintable(packed.failure.detail));
+    QCOMPARE(packed.value, QVariant(true));
+
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+    for (const QString &key : {QStringLiteral("large"), QStringLiteral("later")}) {
+        packer->setStoredID(key);
+        QCOMPARE(packer->ReleaseFile().value, QVariant(true));
+        QVERIFY2(readFile(path(QStringLiteral("out.bin"))) == (key == u"large" ? large : QByteArray("small")),
+                 qPrintable(key));
+    }
+}
+
+// A writer that holds the database and does nothing: a reader is still
+// served, and a second writer is told the database is busy.
+void TestVellFilePacker::secondWriterIsToldBusy()
+{
+    auto packer = packerHolding("small", QStringLiteral("earlier"));
+
+    QProcess process;
+    process.start(child(), {QStringLiteral("hold"), packer->LinkedDatabase()});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine() || process.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(process.readLine(), QByteArray("holding\n"));
+
+    packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
+    QCOMPARE(packer->ReleaseFile().value, QVariant(true));
+    const int previousLimit = CipherDatabase::stallLimitMs();
+    CipherDatabase::setStallLimitMs(300);
+    packer->setStoredID(QStringLiteral("later"));
+    const auto refused = packer->PackFile();
+    CipherDatabase::setStallLimitMs(previousLimit);
+    QCOMPARE(refused.failure.code, HostError::DatabaseLocked);
+    QVERIFY2(refused.failure.detail.contains(QLatin1String("busy")), qPrintable(refused.failure.detail));
+
+    process.write("\n");
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(packer->PackFile().value, QVariant(true));
+}
+
+void TestVellFilePacker::splitPublishesBothOrNeither_data()
+{
+    QTest::addColumn<bool>("firstExisted");
+    QTest::newRow("over an earlier first piece") << true;
+    QTest::newRow("with no first piece before") << false;
+}
+
+// The second piece cannot take its name (a directory has it): the first
+// piece is then not replaced either.
+void TestVellFilePacker::splitPublishesBothOrNeither()
+{
+    QFETCH(bool, firstExisted);
+    QVERIFY(writeFile(path(QStringLiteral("whole.bin")), randomBytes(100000, 27)));
+    if (firstExisted)
+        QVERIFY(writeFile(path(QStringLiteral("whole.bin.001")), "earlier piece"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("whole.bin.002/inside")));
+    const QStringList before = entries();
+
+    VellFilePacker packer;
+    const auto split = packer.SplitFile(m_dir->path(), QStringLiteral("whole.bin"));
+    QVERIFY(!split.ok());
+    QCOMPARE(entries(), before);
+    if (firstExisted)
+        QCOMPARE(readFile(path(QStringLiteral("whole.bin.001"))), QByteArray("earlier piece"));
 }
 
 QTEST_GUILESS_MAIN(TestVellFilePacker)

@@ -7,8 +7,10 @@
 #include <dispatch.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTcpServer>
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void releasedObjectReleasesItsHandles();
     void collectionSharedAndReplaced();
     void byNameFromThePlugin();
+    void exampleShowsHostileNamesEscaped();
 
 private:
     static QByteArray readFile(const QString &path);
@@ -162,13 +165,13 @@ void TestVellFTP::connectTo()
     QCOMPARE(password, given);
     if (connects) {
         QCOMPARE(ftp.ChangePath(handle, QStringLiteral("docs")), QStringLiteral("/docs/"));
-        // A failed attempt after it forgets the stored connection, but the
-        // handle the client holds still works.
+        // A new attempt closes the earlier connection, and one that fails
+        // leaves none stored.
         QString wrong = QStringLiteral("wrong");
         QCOMPARE(ftp.ConnectTo(server, user, wrong), 0);
         ftp.ListFTPPathDetail();
         QCOMPARE(ftp.FTPFile()->Count(), 0);
-        QCOMPARE(ftp.ChangePath(handle, QStringLiteral("..")), QStringLiteral("/"));
+        QCOMPARE(ftp.ChangePath(handle, QStringLiteral("..")), QString());
     }
 }
 
@@ -392,13 +395,17 @@ void TestVellFTP::releasedObjectReleasesItsHandles()
     auto other = std::make_unique<VellFTP>();
     QString password = FtpFixtureServer::password();
     const qint32 first = other->ConnectTo(m_server.address(), FtpFixtureServer::user(), password);
-    const qint32 second = other->ConnectTo(m_server.address(), FtpFixtureServer::user(), password);
-    QVERIFY(first != 0 && second != 0 && first != second);
+    QVERIFY(first != 0);
     // Handles stand for sessions, not for the object that made them.
     QCOMPARE(m_ftp->ChangePath(first, QStringLiteral("docs")), QStringLiteral("/docs/"));
-    QCOMPARE(m_ftp->ChangePath(second, QStringLiteral("/")), QStringLiteral("/"));
-    other.reset();
+    // Connecting again closes the earlier session with its password: they
+    // never pile up.
+    const qint32 second = other->ConnectTo(m_server.address(), FtpFixtureServer::user(), password);
+    QVERIFY(second != 0 && first != second);
     QCOMPARE(m_ftp->ChangePath(first, QStringLiteral("/")), QString());
+    QCOMPARE(m_ftp->ChangePath(second, QStringLiteral("docs")), QStringLiteral("/docs/"));
+    QCOMPARE(other->findChildren<QObject *>().size(), 1);
+    other.reset();
     QCOMPARE(m_ftp->ChangePath(second, QStringLiteral("/")), QString());
 }
 
@@ -476,6 +483,45 @@ void TestVellFTP::byNameFromThePlugin()
     QCOMPARE(Dispatch::call(ftp.get(), QStringLiteral("DOWNLoadFile"), download).value(), QVariant(true));
     QCOMPARE(readFile(m_local.filePath(QStringLiteral("by name.txt"))), QByteArray("read me\n"));
     QCOMPARE(download.value(1).toString(), m_local.filePath(QStringLiteral("by name.txt")));
+}
+
+// A server may list names that would drive the terminal they are printed
+// on: the example shows them escaped, still downloads the plain files, and
+// the class keeps the names as they are.
+void TestVellFTP::exampleShowsHostileNamesEscaped()
+{
+    FtpFixtureServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    const QByteArray hostile = "\x1b]0;owned\x07\x1b[2Jred.txt";
+    QVERIFY(writeFile(server.root() + QLatin1String("/plain.txt"), "plain\n"));
+    QVERIFY(writeFile(server.root() + u'/' + QString::fromUtf8(hostile), "hostile\n"));
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    QVERIFY(writeFile(local.filePath(QStringLiteral("up.txt")), "up\n"));
+    QVERIFY(QDir(local.path()).mkdir(QStringLiteral("down")));
+
+    VellFTP ftp;
+    QString password = FtpFixtureServer::password();
+    QVERIFY(ftp.ConnectTo(server.address(), FtpFixtureServer::user(), password) != 0);
+    ftp.ListFTPPathDetail();
+    QVERIFY(ftp.FTPFile()->items().contains(QString::fromUtf8(hostile)));
+
+    QProcess example;
+    example.start(QCoreApplication::applicationDirPath() + QLatin1String("/gearbin_ftp_example"),
+                  {server.address(), FtpFixtureServer::user(), local.filePath(QStringLiteral("up.txt")),
+                   local.filePath(QStringLiteral("down"))});
+    QVERIFY(example.waitForStarted());
+    example.write(FtpFixtureServer::password().toUtf8() + '\n');
+    example.closeWriteChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(example.state(), QProcess::NotRunning, 60000);
+    const QByteArray output = example.readAllStandardOutput();
+    QVERIFY2(!output.contains('\x1b') && !output.contains('\x07'), output.constData());
+    QVERIFY2(output.contains("\\x1B]0;owned\\x07\\x1B[2Jred.txt"), output.constData());
+    QVERIFY2(output.contains("download of plain.txt done"), output.constData());
+    QCOMPARE(readFile(local.filePath(QStringLiteral("down/plain.txt"))), QByteArray("plain\n"));
+    // The class refuses a control character in a remote name it is to send.
+    QCOMPARE(example.exitCode(), 1);
+    QVERIFY(!QFileInfo::exists(local.filePath(QStringLiteral("down/")) + QString::fromUtf8(hostile)));
 }
 
 QTEST_GUILESS_MAIN(TestVellFTP)

@@ -2,19 +2,17 @@
 #include "wizardcomponents.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTextStream>
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillora"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillora.svg")));
-    QApplication::setDesktopFileName(QStringLiteral("quillora"));
+namespace {
 
-    QCommandLineParser parser;
+// The program's own options; the window system's options (-platform, -style)
+// are taken by QApplication before these are read.
+QCommandLineOption addOptions(QCommandLineParser &parser)
+{
     parser.setApplicationDescription(QStringLiteral("Writes an English autobiography for a job application."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -22,6 +20,38 @@ int main(int argc, char **argv)
                                        QStringLiteral("Create every component the wizard uses, report each, and exit "
                                                       "with status 0 only when all were created."));
     parser.addOption(selfCheck);
+    return selfCheck;
+}
+
+// Help and version are answered before any window system is reached, so they
+// work on a console without a display too. Both exit.
+void answerInformationOptions(int &argc, char **argv)
+{
+    QCoreApplication console(argc, argv);
+    QCommandLineParser parser;
+    addOptions(parser);
+    // The window system's options are unknown here and are left for later.
+    parser.parse(console.arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
+    answerInformationOptions(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillora.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("quillora"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption selfCheck = addOptions(parser);
     parser.process(app);
 
     if (parser.isSet(selfCheck)) {

@@ -8,6 +8,7 @@
 #include "frmlanguage.h"
 #include "frmpreview.h"
 #include "frmselectjob.h"
+#include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "modglob.h"
@@ -168,11 +169,25 @@ void FrmGlobalStep::professional()
 void FrmGlobalStep::result()
 {
     // Built anew at every press: the closing paragraph is drawn again, and the
-    // window starts from its design.
-    const QString text = modGlob::AssembleAutobiography();
+    // window starts from its design. Changes the user made to the last result
+    // are only thrown away when they say so.
+    bool keepEdits = false;
+    if (m_editedResult) {
+        const auto answer = Platform::MessageService::show(
+            QStringLiteral("您修改過英文自傳。重新產生英文自傳會捨棄這些修改，要重新產生嗎？"),
+            Platform::MessageIcon::Question, Platform::MessageButtons::YesNo);
+        keepEdits = answer == Platform::MessageAnswer::No;
+    }
+    const QString text = keepEdits ? *m_editedResult : modGlob::AssembleAutobiography();
     FrmPreview preview(this);
     if (!preview.isReady())
         return;
+    if (m_basicInfo && m_basicInfo->isReady())
+        preview.addKnownWords(KnownWords::fromAnswers(m_basicInfo->answers()));
     preview.setText(text);
     preview.exec();
+    if (preview.isEdited())
+        m_editedResult = preview.text();
+    else if (!keepEdits)
+        m_editedResult.reset();
 }

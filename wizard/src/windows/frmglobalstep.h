@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class FrmBasicInfo;
 
 // The step hub: five step buttons, the gates on the chosen job category, and
@@ -42,4 +44,6 @@ private:
     QStringList m_abilityIntro;
     qint16 m_jobSelected = 0;
     FrmBasicInfo *m_basicInfo = nullptr;
+    // The result as the user left it, when they had changed it.
+    std::optional<QString> m_editedResult;
 };

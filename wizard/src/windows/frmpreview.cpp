@@ -5,16 +5,26 @@
 #include "dispatch.h"
 #include "formbuilder.h"
 #include "frmsoftware.h"
+#include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "modglob.h"
+#include "printerservice.h"
+#include "resultpage.h"
+#include "resulttypesetter.h"
+#include "shellservice.h"
+#include "spellchecker.h"
 #include "wizardcomponents.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QDir>
-#include <QPainter>
+#include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
+#include <QStyle>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -46,17 +56,15 @@ QStringList functionTipTexts()
 FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 {
     const QList<Platform::FormControls::Need> needs =
-        QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject}}
+        QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject},
+                                            {u"label3"_s, -1, &Platform::LabelControl::staticMetaObject}}
         + Platform::FormControls::array(u"cmdFunction"_s, FunctionCount);
     if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
         return;
     setModal(true);
     WizardComponents::closeWithCloseBoxOnly(this);
-
-    auto *page = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
-    // The text can be selected with the mouse and copied. Not by keyboard:
-    // that would put the page in the tab order ahead of the buttons.
-    page->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    buildPage();
+    addShortcuts();
 
     const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
     for (int i = 0; i < buttons.size(); ++i) {
@@ -73,9 +81,52 @@ FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 
 FrmPreview::~FrmPreview()
 {
+    // The page is a child and outlives the members: it lets go of the checker first.
+    if (m_page)
+        m_page->setSpellChecker(nullptr);
     // The tips go first, while the buttons they are attached to still exist.
     for (auto &tip : m_functionTips)
         delete tip.data();
+}
+
+void FrmPreview::buildPage()
+{
+    // The page takes the place of the design's text label. Created after the
+    // buttons, it comes after them in the tab order, and the first button
+    // keeps the focus when the window opens: no cursor shows until the user
+    // clicks into the text.
+    auto *label = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
+    m_page = new ResultPage(this);
+    m_page->setObjectName(u"txtPreview"_s);
+    m_page->takeDesignOf(label);
+    label->hide();
+
+    // The scroll bar stands in the sheet's right margin, beside the text.
+    const QRect text = label->geometry();
+    const QRect sheet = m_controls.get<Platform::LabelControl>(u"label3"_s)->geometry();
+    const int margin = sheet.right() - 1 - text.right(); // inside the sheet's border
+    const int width = std::min(margin, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_page));
+    m_page->setScrollBarGeometry(QRect(text.right() + 1 + (margin - width) / 2, text.top(), width, text.height()));
+
+    m_checker = std::make_unique<SpellChecker>();
+    m_checker->addKnown(KnownWords::fromSteps());
+    m_page->setSpellChecker(m_checker.get());
+}
+
+void FrmPreview::addShortcuts()
+{
+    auto *saveAction = new QAction(u"儲存成文字檔 MyAuto.txt"_s, this);
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveAction, &QAction::triggered, this, &FrmPreview::save);
+    auto *saveAsAction = new QAction(u"另存成 PDF 或文字檔…"_s, this);
+    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAsAction, &QAction::triggered, this, [this] { saveAs(SaveFormat::Pdf); });
+    auto *printAction = new QAction(u"列印…"_s, this);
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printAction, &QAction::triggered, this, &FrmPreview::print);
+    const QList<QAction *> actions{saveAction, saveAsAction, printAction};
+    addActions(actions);
+    m_page->setWindowActions(actions);
 }
 
 void FrmPreview::attachTips()
@@ -124,17 +175,34 @@ QObject *FrmPreview::FunctionTips(int index) const
 
 QString FrmPreview::text() const
 {
-    return m_controls.get<Platform::LabelControl>(u"labPreview"_s)->caption();
+    return m_page->text();
 }
 
 void FrmPreview::setText(const QString &text)
 {
-    m_controls.get<Platform::LabelControl>(u"labPreview"_s)->setCaption(text);
+    m_page->setText(text);
+    m_givenText = m_page->text();
+}
+
+bool FrmPreview::isEdited() const
+{
+    return m_page->text() != m_givenText;
+}
+
+void FrmPreview::addKnownWords(const QStringList &phrases)
+{
+    m_checker->addKnown(phrases);
+    m_page->recheck();
 }
 
 QString FrmPreview::savePath()
 {
     return QDir::home().filePath(u"MyAuto.txt"_s);
+}
+
+QString FrmPreview::pdfPath()
+{
+    return QDir::home().filePath(u"MyAuto.pdf"_s);
 }
 
 QUrl FrmPreview::forumAddress()
@@ -166,59 +234,88 @@ void FrmPreview::functionClicked(int index)
 
 void FrmPreview::print()
 {
-    // Nothing here is reported: the print tip tells the user that without a
-    // printer nothing happens. The buttons always come back.
+    if (!Platform::PrinterService::available()) {
+        const auto answer = MessageService::show(
+            u"找不到可以使用的印表機，所以無法列印。要改將英文自傳儲存成 PDF 檔嗎？"_s, MessageIcon::Question,
+            Platform::MessageButtons::YesNo);
+        if (answer == Platform::MessageAnswer::Yes)
+            saveAs(SaveFormat::Pdf);
+        return;
+    }
+    // Typeset at the printer's own resolution, a page at a time, on the
+    // paper the user picks in the preview (A4 to begin with).
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-
-    const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
-    for (QObject *button : buttons) {
-        if (auto *widget = qobject_cast<QWidget *>(button))
-            widget->hide();
-    }
-
-    if (!QPrinterInfo::defaultPrinter().isNull() && printer.isValid()) {
-        // Printed as the page reads, without a selection the user may have made.
-        auto *page = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
-        const Qt::TextInteractionFlags selectable = page->textInteractionFlags();
-        page->setTextInteractionFlags(Qt::NoTextInteraction);
-        const QPixmap image = grab();
-        page->setTextInteractionFlags(selectable);
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            // The window at its size on screen, made smaller only when the
-            // page is narrower than the window.
-            // Sizes in the window's own pixels, whatever the screen's density.
-            const QRect page = painter.viewport();
-            const QSizeF size = image.deviceIndependentSize();
-            const double scale = std::min({double(printer.resolution()) / logicalDpiX(),
-                                           page.width() / size.width(), page.height() / size.height()});
-            painter.drawPixmap(QRectF(0, 0, size.width() * scale, size.height() * scale), image,
-                               QRectF(image.rect()));
-            painter.end();
-        }
-    }
-
-    for (QObject *button : buttons) {
-        if (auto *widget = qobject_cast<QWidget *>(button))
-            widget->show();
-    }
+    printer.setPageLayout(ResultTypesetter::pageLayout());
+    printer.setDocName(QFileInfo(savePath()).completeBaseName());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(u"dlgPrintPreview"_s);
+    preview.setWindowTitle(u"預覽列印 -- Quillora"_s);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        const auto printed = ResultTypesetter::print(text(), m_page->font(), target);
+        if (!printed)
+            MessageService::show(u"無法列印："_s + printed.message(), MessageIcon::Error);
+    });
+    preview.exec();
 }
 
 void FrmPreview::save()
 {
-    const QString path = savePath();
+    writeFile(savePath(), textFileData());
+}
+
+void FrmPreview::saveAs(SaveFormat preferred)
+{
+    const QString pdfFilter = u"PDF 文件 (*.pdf)"_s;
+    const QString textFilter = u"文字檔 (*.txt)"_s;
+    const auto suffixOf = [&](const QString &filter) { return filter == textFilter ? u"txt"_s : u"pdf"_s; };
+    QFileDialog chooser(this, u"另存英文自傳"_s);
+    chooser.setObjectName(u"dlgSaveAs"_s);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setNameFilters({pdfFilter, textFilter});
+    const QString filter = preferred == SaveFormat::Pdf ? pdfFilter : textFilter;
+    chooser.selectNameFilter(filter);
+    chooser.setDefaultSuffix(suffixOf(filter));
+    connect(&chooser, &QFileDialog::filterSelected, &chooser,
+            [&](const QString &chosen) { chooser.setDefaultSuffix(suffixOf(chosen)); });
+    chooser.selectFile(preferred == SaveFormat::Pdf ? pdfPath() : savePath());
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QString path = chooser.selectedFiles().constFirst();
+    // The name decides; a name without either ending takes the chosen type.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool asText = suffix == u"txt"_s || (suffix != u"pdf"_s && chooser.selectedNameFilter() == textFilter);
+    writeFile(path, asText ? textFileData() : pdfData());
+}
+
+QByteArray FrmPreview::textFileData() const
+{
+    return (text() + QString::fromUtf16(modGlob::CrLf)).toUtf8();
+}
+
+QByteArray FrmPreview::pdfData() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(ResultTypesetter::pageLayout());
+    writer.setCreator(MessageService::applicationTitle());
+    writer.setTitle(u"英文自傳"_s);
+    if (!ResultTypesetter::print(text(), m_page->font(), &writer))
+        return {};
+    return buffer.data();
+}
+
+void FrmPreview::writeFile(const QString &path, const QByteArray &data)
+{
     const QString shown = QDir::toNativeSeparators(path);
     // Written beside the old file and put in its place only when complete,
     // so a failed save leaves any earlier file as it was. Unbuffered, so that
     // a short write (a full disk) shows in the count written: a buffered
     // write that fails later, while flushing, can still be committed.
     QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (saved) {
-        const QByteArray data = (text() + QString::fromUtf16(modGlob::CrLf)).toUtf8();
+    bool saved = !data.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (saved)
         saved = file.write(data) == data.size() && file.commit();
-    }
     if (!saved) {
         MessageService::show(u"無法儲存成檔案："_s + shown, MessageIcon::Error);
         return;
@@ -231,8 +328,14 @@ void FrmPreview::forum()
     const auto answer = MessageService::show(
         u"下一個動作會開啟預設瀏覽器並拜訪 [ 英文履歷自傳免費修改討論區 ]，必須有網路連線存在。您現在要連線嗎？"_s,
         MessageIcon::Question, Platform::MessageButtons::YesNo);
-    if (answer == Platform::MessageAnswer::Yes)
-        modGlob::OpenDocument(forumAddress().toString());
+    if (answer != Platform::MessageAnswer::Yes)
+        return;
+    // Through the shell itself rather than OpenDocument, which keeps quiet
+    // about a failure: a user without a browser gets the address to copy.
+    const QString address = forumAddress().toString();
+    if (!Platform::ShellService::open(address))
+        MessageService::showSelectable(u"無法開啟瀏覽器。請將下列網址複製到瀏覽器的網址列：\n"_s + address,
+                                       MessageIcon::Warning);
 }
 
 void FrmPreview::showcase()

@@ -7,10 +7,18 @@
 #include <QUrl>
 
 #include <array>
+#include <memory>
+
+class QAction;
+class ResultPage;
+class SpellChecker;
 
 // The result window: the assembled autobiography on a page, and five picture
 // buttons down the right side to print it, save it, visit the forum, see the
 // maker's other programs and end the program, each explained by a balloon tip.
+// The page can be edited and is spell-checked; save, print and PDF take the
+// text as edited. Ctrl+S saves, Ctrl+Shift+S saves as PDF or text in a file
+// chooser, Ctrl+P prints; the page's context menu offers the same.
 class FrmPreview : public QDialog
 {
     Q_OBJECT
@@ -28,27 +36,49 @@ public:
     bool isReady() const { return m_ready; }
     const Platform::FormControls &controls() const { return m_controls; }
 
-    // The autobiography, shown exactly as given (ampersands included).
+    // The autobiography as the page holds it, lines ending in CR LF.
     QString text() const;
+    // Shows the text exactly as given (ampersands included), with nothing
+    // to undo.
     void setText(const QString &text);
+    // True once the page differs from what setText gave it.
+    bool isEdited() const;
+    ResultPage *page() const { return m_page; }
+
+    // Names the spell-check must never flag (the user's own name, school).
+    void addKnownWords(const QStringList &phrases);
 
     // The tooltip object of each function button, owned by the window.
     QObject *FunctionTips(int index) const;
 
     // MyAuto.txt in the user's home directory.
     static QString savePath();
+    // MyAuto.pdf beside it: what the file chooser offers first.
+    static QString pdfPath();
     static QUrl forumAddress();
     static QString tipText(int index);
 
 private:
+    enum class SaveFormat { Pdf, Text };
+
+    void buildPage();
+    void addShortcuts();
     void attachTips();
     void functionClicked(int index);
     void print();
     void save();
+    void saveAs(SaveFormat preferred);
+    // Writes the file whole or not at all, and tells the user which.
+    void writeFile(const QString &path, const QByteArray &data);
+    QByteArray textFileData() const;
+    QByteArray pdfData() const;
     void forum();
     void showcase();
 
     Platform::FormControls m_controls;
     std::array<QPointer<QObject>, FunctionCount> m_functionTips;
     bool m_ready = false;
+    ResultPage *m_page = nullptr;
+    std::unique_ptr<SpellChecker> m_checker;
+    QString m_givenText;
 };

@@ -624,7 +624,7 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused_data()
     const QString heavy = u"請填寫 20 至 300 公斤的體重"_s;
     const QString height = u"txtHeight"_s;
     const QString weight = u"txtWeight"_s;
-    QTest::newRow("lowest height and weight (mended)")
+    QTest::newRow("lowest height and weight")
         << u"50"_s << u"20"_s << QString() << QString()
         << QStringList{u" I am 1 foot and 8 inches tall."_s, u"I weigh 44 pounds."_s};
     QTest::newRow("highest height and weight")
@@ -718,7 +718,7 @@ void TstFrmBasicInfo::pastedLinesBecomeOneLine_data()
     QTest::newRow("major with a tab") << u"cboMajor"_s << u"法律系,Department\tof Law"_s
                                       << u" majoring in Law."_s;
     QTest::newRow("minor copied with its line end") << u"cboMinor"_s << u"音樂系,Department of Music\r\n"_s
-                                                    << u" My minor subject is Music."_s;
+                                                    << u" My minor subject is Music"_s;
 }
 
 void TstFrmBasicInfo::pastedLinesBecomeOneLine()

@@ -1,6 +1,8 @@
 #include "applicationservice.h"
 #include "controlgeometry.h"
 #include "frmglobalstep.h"
+#include "frmpreview.h"
+#include "resultpage.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
@@ -201,7 +203,7 @@ private Q_SLOTS:
             bool modal = false;
             ModalDriver driver([&shown, &modal, this](QDialog *d) {
                 modal = d->isModal() && d->parentWidget() == hub.get();
-                shown = d->findChild<QLabel *>(QStringLiteral("labPreview"))->text();
+                shown = qobject_cast<FrmPreview *>(d)->text();
             });
             QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
             modGlob::setPicker({});
@@ -214,6 +216,71 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(hub->isVisible());
         QVERIFY(closings.at(0) != closings.at(1));
+    }
+
+    // Pressing the result button again rebuilds the text; when the user had
+    // changed the last one, only after asking.
+    void rebuildAsksOnlyAfterAnEdit_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("rebuild");
+        QTest::newRow("unchanged: rebuilt without a question") << false << true;
+        QTest::newRow("changed, yes: rebuilt") << true << true;
+        QTest::newRow("changed, no: the changes stay") << true << false;
+    }
+
+    void rebuildAsksOnlyAfterAnEdit()
+    {
+        QFETCH(bool, edit);
+        QFETCH(bool, rebuild);
+        modGlob::SelectedJob = 1;
+        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        modGlob::ComputerText = QStringLiteral("Computer.");
+        button("cmdResult")->setEnabled(true);
+        MessageRecorder messages;
+        messages.queueAnswer(rebuild ? Platform::MessageAnswer::Yes : Platform::MessageAnswer::No);
+
+        QString first;
+        {
+            modGlob::setPicker([](int, int) { return 1; });
+            ModalDriver driver([&first, edit](QDialog *d) {
+                auto *page = d->findChild<ResultPage *>();
+                if (edit) {
+                    page->setFocus();
+                    page->moveCursor(QTextCursor::End);
+                    QTest::keyClicks(page, QStringLiteral(" Edited."));
+                }
+                first = qobject_cast<FrmPreview *>(d)->text();
+            });
+            QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
+        }
+        QCOMPARE(messages.count(), 0);
+
+        QString second;
+        modGlob::setPicker([](int, int) { return 15; });
+        ModalDriver driver([&second](QDialog *d) { second = qobject_cast<FrmPreview *>(d)->text(); });
+        QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
+        modGlob::setPicker({});
+        QCOMPARE(driver.opened(), QStringLiteral("frmPreview"));
+        QCOMPARE(messages.count(), edit ? 1 : 0);
+        if (edit) {
+            QCOMPARE(messages.last().icon, Platform::MessageIcon::Question);
+            QCOMPARE(messages.last().buttons, Platform::MessageButtons::YesNo);
+            QCOMPARE(messages.last().text,
+                     QStringLiteral("您修改過英文自傳。重新產生英文自傳會捨棄這些修改，要重新產生嗎？"));
+        }
+        if (rebuild) {
+            QVERIFY(second.endsWith(modGlob::ClosingText));
+            QVERIFY(second != first);
+            QVERIFY(!second.contains(QStringLiteral("Edited.")));
+        } else {
+            QCOMPARE(second, first);
+        }
+
+        // Kept unchanged, the edit is still there to ask about.
+        ModalDriver third;
+        QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
+        QCOMPARE(messages.count(), edit && !rebuild ? 2 : edit ? 1 : 0);
     }
 
     void basicDataAfterTheProfessionalStepWaits()

@@ -8,6 +8,7 @@
 #include "nicelabel.h"
 #include "themedbutton.h"
 #include "themedframe.h"
+#include "typesetting.h"
 #include "units.h"
 
 #include <QApplication>
@@ -229,7 +230,7 @@ private Q_SLOTS:
         if (expected.endsWith(u' '))
             expected.chop(1);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(modGlob::HobbyText, expected);
+        QCOMPARE(modGlob::HobbyText, Typesetting::text(expected));
         QCOMPARE(modGlob::HobbyTicks, ticks);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());

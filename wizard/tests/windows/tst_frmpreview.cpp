@@ -1,20 +1,41 @@
 #include "applicationservice.h"
+#include "basiccomposer.h"
 #include "controlgeometry.h"
+#include "dictionarypaths.h"
 #include "dispatch.h"
 #include "frmpreview.h"
 #include "frmsoftware.h"
+#include "knownwords.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
+#include "modaldriver.h"
 #include "modglob.h"
 #include "pictureboxcontrol.h"
+#include "printerservice.h"
+#include "resultpage.h"
+#include "resulttypesetter.h"
+#include "sentencebanks.h"
 #include "shellrecorder.h"
 #include "units.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -79,6 +100,76 @@ private:
 
 const QString sample = u"I am Amy Lin,  born in 1985.\r\n\r\nTom & Jerry taught me English; 你好.\r\n\r\nThanks."_s;
 
+// Says whether the system has a printer while alive.
+class PrinterOverride
+{
+public:
+    explicit PrinterOverride(bool available) { Platform::PrinterService::setHandler([available] { return available; }); }
+    ~PrinterOverride() { Platform::PrinterService::setHandler({}); }
+};
+
+// The words of the page that carry the spell-check's wavy underline.
+QStringList underlinedWords(const ResultPage *page)
+{
+    QStringList words;
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                words << block.text().mid(range.start, range.length);
+        }
+    }
+    return words;
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression space(u"\\s+"_s);
+    return text.split(space, Qt::SkipEmptyParts);
+}
+
+// The text of a PDF as pdftotext reads it.
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return u"(pdftotext failed)"_s;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A point of the page's viewport on the first occurrence of a word.
+QPoint pointOn(const ResultPage *page, const QString &word)
+{
+    QTextCursor cursor(page->document());
+    cursor.setPosition(int(page->toPlainText().indexOf(word)) + 1);
+    return page->cursorRect(cursor).center();
+}
+
+// Right-clicks the page at a point and gives the menu that opens.
+QMenu *openMenu(ResultPage *page, const QPoint &point)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, page->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(page->viewport(), &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+QAction *actionNamed(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestFrmPreview : public QObject
@@ -102,12 +193,21 @@ private Q_SLOTS:
     {
         Platform::Units::overrideDpi(96);
         QVERIFY(m_home.isValid());
+        // The personal dictionary goes to the test's own home.
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
     }
+
+    void cleanupTestCase() { qputenv("HOME", m_oldHome); }
 
     void init()
     {
         modGlob::resetState();
-        QFile::remove(QDir(m_home.path()).filePath(u"MyAuto.txt"_s));
+        QDir home(m_home.path());
+        for (const QString &name : home.entryList(QDir::Files))
+            home.remove(name);
+        QFile::remove(SpellChecker::personalDictionaryPath());
     }
 
     // The page with its shadow, the text in bold Times, the emblem and the
@@ -184,16 +284,107 @@ private Q_SLOTS:
         QVERIFY2(face.pixelColor(60, 44).lightness() > 230, qPrintable(face.pixelColor(60, 44).name()));
     }
 
-    // The text as typed, ampersands included, and it can be selected and copied.
-    void showsTheTextAsTyped()
+    // The text as given, ampersands included, on a page that takes the
+    // design label's place, font, colour and wrapping, comes after the
+    // buttons in the tab order, and starts with nothing to undo.
+    void showsTheTextAsGiven()
     {
         FrmPreview window;
         window.setText(sample);
         QCOMPARE(window.text(), sample);
-        auto *text = window.controls().get<LabelControl>(u"labPreview"_s);
-        QCOMPARE(text->text(), sample);
-        QCOMPARE(text->textFormat(), Qt::PlainText);
-        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(!window.isEdited());
+        ResultPage *page = window.page();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), u"txtPreview"_s);
+        QCOMPARE(page->toPlainText(), QString(sample).replace(u"\r\n"_s, u"\n"_s));
+        const auto *label = window.controls().get<LabelControl>(u"labPreview"_s);
+        QCOMPARE(page->geometry(), label->geometry());
+        QCOMPARE(page->font(), label->font());
+        QCOMPARE(page->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(page->wordWrapMode(), QTextOption::WordWrap);
+        QVERIFY(!page->document()->isUndoAvailable());
+        QVERIFY(page->tabChangesFocus());
+    }
+
+    // Until the user types, the page looks exactly as the design's label
+    // showed the same text: same face, size, colour, wrapping and place.
+    void pageLooksLikeTheLabel()
+    {
+        const QString text = SentenceBanks::closingOpening() + u"\r\n\r\n"_s
+            + SentenceBanks::personality(0).entries().first().text + u" Tom & Jerry; 你好."_s;
+        FrmPreview window;
+        window.setText(text);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ResultPage *page = window.page();
+        auto *label = window.controls().get<LabelControl>(u"labPreview"_s);
+        QTRY_COMPARE(underlinedWords(page), QStringList());
+        const QImage edited = window.grab(page->geometry()).toImage();
+
+        page->hide();
+        label->setCaption(text);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->show();
+        const QImage before = window.grab(label->geometry()).toImage();
+        QCOMPARE(edited.size(), before.size());
+        QVERIFY(edited == before);
+    }
+
+    void scrollsWhenTheTextIsLonger()
+    {
+        FrmPreview window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ResultPage *page = window.page();
+        QScrollBar *bar = page->pageScrollBar();
+        QVERIFY(bar);
+        window.setText(sample);
+        QTRY_VERIFY(!bar->isVisible());
+
+        const QRect before = page->geometry();
+        window.setText(QStringList(60, sample).join(u"\r\n"_s));
+        QTRY_VERIFY(bar->isVisible());
+        // Beside the text, inside the sheet: the lines keep their width.
+        QCOMPARE(page->geometry(), before);
+        QVERIFY(bar->geometry().left() > page->geometry().right());
+        QVERIFY(window.controls().get<LabelControl>(u"label3"_s)->geometry().contains(bar->geometry()));
+        bar->setValue(bar->maximum());
+        QCOMPARE(page->verticalScrollBar()->value(), bar->maximum());
+        // Typing at the end brings the end into view.
+        page->verticalScrollBar()->setValue(0);
+        page->setFocus();
+        page->moveCursor(QTextCursor::End);
+        QTest::keyClick(page, Qt::Key_X);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // The usual keys: typing, undo, redo, select all and copy.
+    void editsWithTheUsualKeys()
+    {
+        FrmPreview window;
+        window.setText(sample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ResultPage *page = window.page();
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, pointOn(page, u"Thanks"_s));
+        QTRY_VERIFY(page->hasFocus());
+        page->moveCursor(QTextCursor::End);
+        QTest::keyClicks(page, u" Bye"_s);
+        QCOMPARE(window.text(), sample + u" Bye"_s);
+        QVERIFY(window.isEdited());
+
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.text(), sample);
+        QVERIFY(!window.isEdited());
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.text(), sample + u" Bye"_s);
+
+        QTest::keyClick(page, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString(sample + u" Bye"_s).replace(u"\r\n"_s, u"\n"_s));
+        // A tab moves on instead of going into the text.
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(window.text(), sample + u" Bye"_s);
     }
 
     // One tip per button, configured as the window needs it.
@@ -292,26 +483,37 @@ private Q_SLOTS:
     void forum_data()
     {
         QTest::addColumn<bool>("opens");
-        QTest::newRow("yes opens the forum") << true;
-        QTest::newRow("no opens nothing") << false;
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("yes opens the forum") << true << true;
+        QTest::newRow("no opens nothing") << false << true;
+        QTest::newRow("yes without a browser shows the address") << true << false;
     }
 
     void forum()
     {
         QFETCH(bool, opens);
+        QFETCH(bool, browser);
 
         MessageRecorder messages;
         messages.queueAnswer(opens ? Platform::MessageAnswer::Yes : Platform::MessageAnswer::No);
-        ShellRecorder shell;
+        ShellRecorder shell(browser ? ShellRecorder::Desktop::WithHandler : ShellRecorder::Desktop::WithoutHandler);
         FrmPreview window;
         window.show();
         click(window, FrmPreview::Forum);
-        QCOMPARE(messages.count(), 1);
-        QCOMPARE(messages.last().text,
+        QCOMPARE(messages.count(), browser ? 1 : 2);
+        const Platform::MessageRequest question = messages.messages().first();
+        QCOMPARE(question.text,
                  u"下一個動作會開啟預設瀏覽器並拜訪 [ 英文履歷自傳免費修改討論區 ]，必須有網路連線存在。您現在要連線嗎？"_s);
-        QCOMPARE(messages.last().icon, MessageIcon::Question);
-        QCOMPARE(messages.last().buttons, Platform::MessageButtons::YesNo);
+        QCOMPARE(question.icon, MessageIcon::Question);
+        QCOMPARE(question.buttons, Platform::MessageButtons::YesNo);
         QCOMPARE(shell.opened().size(), opens ? 1 : 0);
+        if (!browser) {
+            // The address, to be selected and copied into a browser by hand.
+            QVERIFY(messages.last().selectable);
+            QCOMPARE(messages.last().icon, MessageIcon::Warning);
+            QCOMPARE(messages.last().buttons, Platform::MessageButtons::Ok);
+            QVERIFY(messages.last().text.endsWith(u"\n"_s + FrmPreview::forumAddress().toString()));
+        }
         if (opens) {
             const QUrl url(shell.opened().first());
             QCOMPARE(url.scheme(), u"http"_s);
@@ -323,18 +525,273 @@ private Q_SLOTS:
         }
     }
 
-    // Without a printer nothing happens, and every button is back afterwards.
-    void printWithoutPrinterBringsTheButtonsBack()
+    // Ctrl+S saves the text as edited, the way the save button does.
+    void editsReachTheSavedText()
     {
         MessageRecorder messages;
         FrmPreview window;
-        window.show();
         window.setText(sample);
-        click(window, FrmPreview::Print);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ResultPage *page = window.page();
+        page->setFocus();
+        page->moveCursor(QTextCursor::End);
+        QTest::keyClicks(page, u" Bye"_s);
+        QTest::keyClick(page, Qt::Key_Return);
+        QTest::keyClicks(page, u"PS."_s);
+        QTest::keyClick(page, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readAll(FrmPreview::savePath()), (sample + u" Bye\r\nPS.\r\n"_s).toUtf8());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().icon, MessageIcon::Information);
+    }
+
+    // Ctrl+Shift+S offers MyAuto.pdf in the home folder; the name chosen
+    // decides between a PDF of the typeset text and a text file.
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("PDF under the offered name") << u"MyAuto.pdf"_s << u"PDF 文件 (*.pdf)"_s;
+        QTest::newRow("text file") << u"Letter.txt"_s << u"文字檔 (*.txt)"_s;
+        QTest::newRow("no ending takes the chosen type") << u"Letter"_s << u"文字檔 (*.txt)"_s;
+        QTest::newRow("cancelled") << QString() << QString();
+    }
+
+    void saveAs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(sample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ResultPage *page = window.page();
+        page->setFocus();
+        page->moveCursor(QTextCursor::End);
+        QTest::keyClicks(page, u" Edited"_s);
+        const QString edited = sample + u" Edited"_s;
+
+        QString offered;
+        const QString target = QDir(m_home.path()).filePath(name);
+        ModalDriver driver([&](QDialog *dialog) {
+            auto *chooser = qobject_cast<QFileDialog *>(dialog);
+            if (!chooser)
+                return;
+            offered = chooser->selectedFiles().value(0);
+            if (name.isEmpty())
+                return;
+            chooser->selectNameFilter(filter);
+            Q_EMIT chooser->filterSelected(filter);
+            chooser->selectFile(name);
+            dialog->accept(); // as the save button does
+        });
+        QTest::keyClick(page, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.opened(), u"dlgSaveAs"_s);
+        QCOMPARE(offered, QDir(m_home.path()).filePath(u"MyAuto.pdf"_s));
+        if (name.isEmpty()) {
+            QCOMPARE(messages.count(), 0);
+            QCOMPARE(QDir(m_home.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        const bool pdf = filter.contains(u"pdf"_s);
+        const QString written = pdf || name.contains(u'.') ? target : target + u".txt"_s;
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().icon, MessageIcon::Information);
+        QCOMPARE(messages.last().text, u"已經儲存成檔案："_s + QDir::toNativeSeparators(written));
+        if (pdf) {
+            QVERIFY(readAll(written).startsWith("%PDF"));
+            QCOMPARE(wordsOf(pdfText(written)), wordsOf(edited));
+        } else {
+            QCOMPARE(readAll(written), (edited + u"\r\n"_s).toUtf8());
+        }
+    }
+
+    // With no printer, print says so and offers the PDF; the buttons stay.
+    void printWithoutPrinterOffersThePdf_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("button, yes opens the chooser") << false << true;
+        QTest::newRow("Ctrl+P, yes opens the chooser") << true << true;
+        QTest::newRow("button, no does nothing more") << false << false;
+    }
+
+    void printWithoutPrinterOffersThePdf()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(bool, accept);
+        PrinterOverride printers(false);
+        MessageRecorder messages;
+        messages.queueAnswer(accept ? Platform::MessageAnswer::Yes : Platform::MessageAnswer::No);
+        FrmPreview window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setText(sample);
+        QString offered;
+        ModalDriver driver([&offered](QDialog *dialog) {
+            if (auto *chooser = qobject_cast<QFileDialog *>(dialog))
+                offered = chooser->selectedFiles().value(0);
+        });
+        if (byKey)
+            QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        else
+            click(window, FrmPreview::Print);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, u"找不到可以使用的印表機，所以無法列印。要改將英文自傳儲存成 PDF 檔嗎？"_s);
+        QCOMPARE(messages.last().icon, MessageIcon::Question);
+        QCOMPARE(messages.last().buttons, Platform::MessageButtons::YesNo);
+        QCOMPARE(driver.opened(), accept ? u"dlgSaveAs"_s : QString());
+        QCOMPARE(offered, accept ? FrmPreview::pdfPath() : QString());
         for (int i = 0; i < FrmPreview::FunctionCount; ++i)
             QVERIFY(function(window, i)->isVisible());
-        QCOMPARE(messages.count(), 0);
         QVERIFY(window.isVisible());
+    }
+
+    // With a printer, print shows a preview of the text as edited, typeset
+    // on A4 at the printer's resolution; what the preview prints is that text.
+    void printPreviewsTheEditedText()
+    {
+        PrinterOverride printers(true);
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(QStringList(30, sample).join(u"\r\n"_s));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ResultPage *page = window.page();
+        page->setFocus();
+        page->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(page, u"Hello. "_s);
+        const QString edited = window.text();
+        QVERIFY(edited.startsWith(u"Hello. I am Amy Lin"_s));
+
+        const QString path = QDir(m_home.path()).filePath(u"printed.pdf"_s);
+        int pages = 0;
+        QPageLayout layout;
+        int resolution = 0;
+        ModalDriver driver([&](QDialog *dialog) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog);
+            auto *widget = dialog->findChild<QPrintPreviewWidget *>();
+            if (!preview || !widget)
+                return;
+            widget->updatePreview();
+            pages = widget->pageCount();
+            QPrinter *printer = preview->printer();
+            layout = printer->pageLayout();
+            resolution = printer->resolution();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            widget->print();
+        });
+        click(window, FrmPreview::Print);
+        QCOMPARE(driver.opened(), u"dlgPrintPreview"_s);
+        QCOMPARE(messages.count(), 0);
+        // Paginated, and the printer gets the pages the preview shows.
+        QVERIFY(pages > 1);
+        QProcess info;
+        info.start(u"pdfinfo"_s, {path});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(u"Pages:\\s+%1\n"_s.arg(pages))));
+        QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+        QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+        QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+        QCOMPARE(resolution, 1200);
+        QCOMPARE(wordsOf(pdfText(path)), wordsOf(edited));
+    }
+
+    // A misspelt word gets the wavy underline; its menu offers up to five
+    // suggestions, "ignore" and "add to my dictionary", then the editing
+    // and the window's own actions.
+    void misspeltWordMenu_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("underlined");
+        QTest::addColumn<bool>("inLaterWindows");
+        QTest::newRow("a suggestion replaces the word")
+            << u"person"_s << u"I am a careful person."_s << QStringList() << false;
+        QTest::newRow("ignore keeps it for this window")
+            << u"忽略"_s << u"I am a careful persn."_s << QStringList() << false;
+        QTest::newRow("my dictionary keeps it for later")
+            << u"加入我的字典"_s << u"I am a careful persn."_s << QStringList() << true;
+    }
+
+    void misspeltWordMenu()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, text);
+        QFETCH(QStringList, underlined);
+        QFETCH(bool, inLaterWindows);
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(u"I am a careful persn."_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ResultPage *page = window.page();
+        QTRY_COMPARE(underlinedWords(page), QStringList{u"persn"_s});
+
+        QMenu *menu = openMenu(page, pointOn(page, u"persn"_s));
+        QVERIFY(menu);
+        const QStringList texts = actionTexts(menu);
+        const qsizetype ignore = texts.indexOf(u"忽略"_s);
+        QVERIFY2(ignore > 1 && ignore <= 6, qPrintable(texts.join(u" | "_s))); // suggestions, a separator
+        QVERIFY(texts.mid(0, ignore).contains(u"person"_s));
+        QCOMPARE(texts.value(ignore + 1), u"加入我的字典"_s);
+        for (const QString &expected : {u"復原"_s, u"重做"_s, u"剪下"_s, u"複製"_s, u"貼上"_s, u"全選"_s,
+                                        u"儲存成文字檔 MyAuto.txt"_s, u"另存成 PDF 或文字檔…"_s, u"列印…"_s})
+            QVERIFY2(texts.contains(expected), qPrintable(expected));
+        actionNamed(menu, choice)->trigger();
+        menu->close();
+
+        QCOMPARE(window.text(), text);
+        QTRY_COMPARE(underlinedWords(page), underlined);
+        QCOMPARE(messages.count(), 0);
+        if (choice == u"person"_s) {
+            // Replaced as one step the user can undo.
+            page->undo();
+            QCOMPARE(window.text(), u"I am a careful persn."_s);
+        }
+
+        FrmPreview later;
+        later.setText(u"I am a careful persn."_s);
+        QTRY_COMPARE(underlinedWords(later.page()), inLaterWindows ? QStringList() : QStringList{u"persn"_s});
+    }
+
+    // The user's own name and school, and the names the steps offer, are
+    // never flagged; other unknown words are.
+    void knownNamesAreNotFlagged()
+    {
+        BasicAnswers answers;
+        answers.name = u"Hsiao-Wen Tseng"_s;
+        const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
+                             "CorelDraw and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
+        FrmPreview window;
+        window.addKnownWords(KnownWords::fromAnswers(answers));
+        window.setText(text);
+        QTRY_COMPARE(underlinedWords(window.page()), QStringList{u"Chiou"_s});
+    }
+
+    // Without a dictionary the window works as it did: no underline, no
+    // spelling entries in the menu, no message.
+    void withoutDictionaryNothingIsFlagged()
+    {
+        QTemporaryDir empty;
+        DictionaryPaths paths({empty.path()});
+        MessageRecorder messages;
+        FrmPreview window;
+        QVERIFY(window.isReady());
+        window.setText(u"I am a careful persn."_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(underlinedWords(window.page()), QStringList());
+        QMenu *menu = openMenu(window.page(), pointOn(window.page(), u"persn"_s));
+        QVERIFY(menu);
+        QCOMPARE(actionTexts(menu).first(), u"復原"_s);
+        QVERIFY(!actionTexts(menu).contains(u"忽略"_s));
+        menu->close();
+        QCOMPARE(messages.count(), 0);
     }
 
     // The showcase opens modally over the result window.
@@ -435,6 +892,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_home;
+    QByteArray m_oldHome;
 };
 
 QTEST_MAIN(TestFrmPreview)

@@ -1,5 +1,6 @@
 #include "comboboxcontrol.h"
 #include "frmglobalstep.h"
+#include "frmpreview.h"
 #include "hobbycomposer.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
@@ -150,7 +151,7 @@ private Q_SLOTS:
         // 5. The result, saved.
         QString shown;
         QCOMPARE(step("cmdResult", [&shown](QDialog *d) {
-                     shown = d->findChild<QLabel *>(u"labPreview"_s)->text();
+                     shown = qobject_cast<FrmPreview *>(d)->text();
                      clickChild(d, u"cmdFunction(1)"_s);
                  }),
                  u"frmPreview"_s);

@@ -1,0 +1,78 @@
+#include "renderedsvg.h"
+
+#include <QFile>
+#include <QResource>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace Platform {
+
+RenderedSvg::RenderedSvg(const QString &file) : m_file(file), m_renderer(std::make_unique<QSvgRenderer>(file)) {}
+
+RenderedSvg::~RenderedSvg() = default;
+
+bool RenderedSvg::isValid() const
+{
+    return m_renderer->isValid();
+}
+
+QSizeF RenderedSvg::defaultSize() const
+{
+    return m_renderer->defaultSize();
+}
+
+void RenderedSvg::paint(QPainter &painter, const QRectF &target)
+{
+    if (target.isEmpty())
+        return;
+    // The engine's device is where the pixels land: a widget rendered into
+    // an image at 200 % paints through its own, 100 % device.
+    const QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    if (m_pixels.isNull() || m_size != target.size() || m_pixels.devicePixelRatio() != ratio) {
+        const QSize pixels(int(std::ceil(target.width() * ratio)), int(std::ceil(target.height() * ratio)));
+        m_pixels = drawnBeforehand(drawnFile(m_file, pixels), pixels);
+        if (m_pixels.isNull()) {
+            m_pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_pixels.fill(Qt::transparent);
+            QPainter drawing(&m_pixels);
+            drawing.setRenderHint(QPainter::Antialiasing);
+            drawing.setRenderHint(QPainter::SmoothPixmapTransform);
+            drawing.scale(ratio, ratio);
+            m_renderer->render(&drawing, QRectF(QPointF(0, 0), target.size()));
+        }
+        m_pixels.setDevicePixelRatio(ratio);
+        m_size = target.size();
+    }
+    painter.drawImage(target.topLeft(), m_pixels);
+}
+
+QString RenderedSvg::drawnFile(const QString &svgFile, const QSize &pixels)
+{
+    QString base = svgFile;
+    if (base.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".%1x%2.argb").arg(pixels.width()).arg(pixels.height());
+}
+
+QImage RenderedSvg::drawnBeforehand(const QString &drawnFile, const QSize &pixels)
+{
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    const qsizetype bytes = rowBytes * pixels.height();
+    const QResource resource(drawnFile);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() == bytes)
+        return QImage(resource.data(), pixels.width(), pixels.height(), rowBytes, QImage::Format_ARGB32_Premultiplied);
+    QFile file(drawnFile);
+    if (file.size() != bytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.bytesPerLine() != rowBytes || file.read(reinterpret_cast<char *>(image.bits()), bytes) != bytes)
+        return {};
+    return image;
+}
+
+} // namespace Platform
