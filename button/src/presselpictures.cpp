@@ -142,6 +142,20 @@ QRect pictureFrame(const PresselState &s)
 }
 } // namespace
 
+bool CaptionMeetsPicture(const PresselState &s)
+{
+    const PresselLayout &l = s.layout;
+    if (!l.ShowCaption || !l.ShowPictureArea || (s.ButtonPicture_Normal.isNull() && s.ButtonPicture_Over.isNull()))
+        return false;
+    const QRect caption = SafeRect::fromEdges(l.CaptionRect.left, l.CaptionRect.top, l.CaptionRect.right, l.CaptionRect.bottom);
+    const QRect area = SafeRect::fromEdges(l.PictureAreaRect.left, l.PictureAreaRect.top, l.PictureAreaRect.right,
+                                           l.PictureAreaRect.bottom);
+    const QRect drawn = SafeRect::fromSize(l.PictureRect.left - 1, l.PictureRect.top - 1,
+                                           qint64(PictureDrawWidth(s)) + 2 + std::max<qint64>(0, s.ShadowLength),
+                                           qint64(PictureDrawHeight(s)) + 2 + std::max<qint64>(0, s.ShadowLength));
+    return caption.intersects(area) || caption.intersects(pictureFrame(s)) || caption.intersects(drawn);
+}
+
 void DrawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const PictureObject &picture, IconStates state,
                  OleColor colour)
 {

@@ -31,6 +31,9 @@ void EngravePixels(QImage &image, const QRect &area, const QImage &before);
 double PictureWidthPixels(const Platform::PictureObject &picture);
 double PictureHeightPixels(const Platform::PictureObject &picture);
 
+// The caption's rectangle shares pixels with the picture area or frame.
+bool CaptionMeetsPicture(const PresselState &state);
+
 void DrawPicture(Platform::DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const Platform::PictureObject &picture,
                  IconStates state, Platform::OleColor colour);
 void PaintPictureFrame(Platform::DrawingContext &dc, const PresselState &state, qint32 pw, qint32 ph);
