@@ -355,6 +355,9 @@ private:
     // Pointer moves reach the button while it holds the capture; it gives the
     // capture up when it sees the pointer outside.
     bool m_captured = false;
+    // Counts the ends of hover, so that the click step can tell whether its
+    // Click handler took the pointer away (a modal box does).
+    quint64 m_hoverEnds = 0;
     // A left press began over the button: its release there is a click.
     bool m_clickArmed = false;
     // The outline last handed to the window, and what it was made for.

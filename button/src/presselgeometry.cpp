@@ -1,5 +1,6 @@
 #include "presselgeometry.h"
 
+#include "saferect.h"
 #include "units.h"
 
 #include <cmath>
@@ -261,12 +262,12 @@ void LayoutCaption(PresselState &s, const CaptionMeasure &measure)
 
 qint32 PictureDrawWidth(const PresselState &s)
 {
-    return s.PictureFrame_Width - s.PictureFrameMargin_Left - s.PictureFrameMargin_Right;
+    return Platform::SafeRect::saturate32(qint64(s.PictureFrame_Width) - s.PictureFrameMargin_Left - s.PictureFrameMargin_Right);
 }
 
 qint32 PictureDrawHeight(const PresselState &s)
 {
-    return s.PictureFrame_Height - s.PictureFrameMargin_Top - s.PictureFrameMargin_Bottom;
+    return Platform::SafeRect::saturate32(qint64(s.PictureFrame_Height) - s.PictureFrameMargin_Top - s.PictureFrameMargin_Bottom);
 }
 
 void PlacePicture(PresselState &s)

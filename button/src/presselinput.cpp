@@ -111,6 +111,7 @@ void Pressel::mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool 
     }
 
     m_state.IsMouseOver = false;
+    ++m_hoverEnds;
     if (m_state.Button_Type == WindowsPressel) {
         const bool wasPressed = m_state.IsPressed;
         m_state.IsPressed = false;
@@ -149,9 +150,12 @@ void Pressel::mouseReleaseEvent(QMouseEvent *event)
 
 void Pressel::ClickHandler()
 {
+    const quint64 hoverEnds = m_hoverEnds;
     Q_EMIT Click();
     m_state.IsPressed = false;
-    m_state.IsMouseOver = true;
+    // A handler that opened a modal box moved the pointer off the button as a
+    // leave does; the hovered look is not brought back for a pointer gone.
+    m_state.IsMouseOver = m_hoverEnds == hoverEnds;
     m_state.HasFocus = true;
     PlayButtonSound(m_state.ButtonSound_Click);
     ReDraw(true);
@@ -171,6 +175,7 @@ void Pressel::focusOutEvent(QFocusEvent *event)
     HostedControl::focusOutEvent(event);
     m_state.HasFocus = false;
     m_state.IsMouseOver = false;
+    ++m_hoverEnds;
     m_state.IsPressed = false;
     ReDraw(false);
 }

@@ -57,6 +57,11 @@ void Pressel::ReDraw(bool Force)
         return;
     DrawingContext &dc = *drawingContext();
     const bool enabled = buttonEnabled();
+    // The lighter repaint puts back the face under the caption; where the
+    // caption lies over the picture, that would wipe a picture it does not
+    // draw again, so everything is repainted.
+    if (!Force && CaptionMeetsPicture(m_state))
+        Force = true;
     PaintBackground(dc, m_state, enabled, Force);
     ApplyWindowShape();
     const SurfaceLook surface{enabled, font()};

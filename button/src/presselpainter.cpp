@@ -4,6 +4,7 @@
 #include "presselcolor.h"
 #include "units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tactora {
@@ -54,6 +55,24 @@ void focusRectangle(DrawingContext &dc, const PresselState &s, qint32 W, qint32 
     dc.drawFocusRect(QRect(d, d, W - 2 * d, H - 2 * d));
 }
 
+// The lighter repaint leaves the middle of the face alone, yet draws the
+// caption there again: the face under the caption goes back first, so that
+// its smoothed edges are never drawn over themselves and darken.
+void restoreCaptionFace(DrawingContext &dc, const PresselState &s, OleColor start)
+{
+    const PresselLayout &l = s.layout;
+    if (!l.ShowCaption)
+        return;
+    const PresselRect &c = l.CaptionRect;
+    const qint32 left = std::max(c.left, 1);
+    const qint32 right = std::min(c.right, l.ClientWidth - 1);
+    if (right <= left)
+        return;
+    const qint32 last = std::min(c.bottom, l.ClientHeight - 1);
+    for (qint32 y = std::max(c.top, 1); y < last; ++y)
+        DrawLine(dc, left, y, right, y, GradientRowColor(start, y, l.ClientHeight));
+}
+
 void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, bool Force)
 {
     const PresselLayout &l = s.layout;
@@ -82,10 +101,13 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
         const OleColor S = ShiftColor(White, 48, true);
         if (Force) {
             gradientRows(dc, 1, H - 1, W, H, S);
-        } else if (!s.HasFocus) {
-            // Only the strip under the picture; the caption is drawn again over the rest.
-            for (qint32 y = 3; y <= H - 4; ++y)
-                DrawLine(dc, 1, y, xl, y, GradientRowColor(S, y, H));
+        } else {
+            // Only the strip under the picture and the face under the caption.
+            if (!s.HasFocus) {
+                for (qint32 y = 3; y <= H - 4; ++y)
+                    DrawLine(dc, 1, y, xl, y, GradientRowColor(S, y, H));
+            }
+            restoreCaptionFace(dc, s, S);
         }
         drawLines(dc, {{1, 1, W - 2, 1, 0x00CEF3FF},
                        {1, 2, W - 2, 2, 0x008CDBFF},
@@ -117,6 +139,8 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
         }
         gradientRows(dc, H - 3, H - 2, W, H, S);
     }
+    if (!Force)
+        restoreCaptionFace(dc, s, S);
     if (s.HasFocus) {
         drawLines(dc, {{1, 1, W - 2, 1, 0x00FFE7CE},
                        {1, 2, W - 2, 2, 0x00F7D7BD},

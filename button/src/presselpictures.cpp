@@ -3,6 +3,7 @@
 #include "drawingcontext.h"
 #include "presselcolor.h"
 #include "presselgeometry.h"
+#include "saferect.h"
 #include "units.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ using Platform::DrawingContext;
 using Platform::OleColor;
 using Platform::OleColors;
 using Platform::PictureObject;
-using Platform::PixelBuffer;
+namespace SafeRect = Platform::SafeRect;
 using Platform::Units;
 
 namespace {
@@ -27,22 +28,44 @@ bool drawable(const PictureObject &picture)
         && (picture.type() == PictureObject::Type::Bitmap || picture.type() == PictureObject::Type::Icon);
 }
 
-bool differs(const PixelBuffer &a, const PixelBuffer &b, int column, int row)
+bool directPixels(const QImage &image)
 {
-    const uchar *p = a.bits() + a.offset(column, row);
-    const uchar *q = b.bits() + b.offset(column, row);
-    return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
+    const QImage::Format format = image.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// The picture drawn as it is into a memory copy of what lies under the box,
-// read back as pixels: the icon (or bitmap) over its background.
-PixelBuffer pictureOver(const DrawingContext &dc, const QRect &box, const PictureObject &picture, const PixelBuffer &background)
+// Draws the picture as it is into the box, then runs the effect over the
+// device pixels it covered, in place on the target's scan lines, with a copy
+// of what lay there before. Only the part of the box inside the target and
+// its clip is touched, however large the box.
+template<typename Effect>
+void drawWithEffect(DrawingContext &dc, const QRect &box, const PictureObject &picture, Effect &&effect)
 {
-    const auto work = DrawingContext::createCompatible(&dc, box.size());
-    work->writePixels(QPoint(0, 0), background);
+    QImage *target = dc.target();
+    if (!target || target->isNull())
+        return;
+    if (!directPixels(*target)) {
+        // Other formats take the effect through a copy in 32-bit words.
+        QImage words = target->convertToFormat(QImage::Format_RGB32);
+        DrawingContext copy(&words);
+        copy.setClipRect(dc.clipRect());
+        drawWithEffect(copy, box, picture, effect);
+        *target = words.convertToFormat(target->format());
+        return;
+    }
+    const QRect area = dc.deviceArea(box);
+    if (area.isEmpty())
+        return;
+    const QImage before = target->copy(area);
     const QImage image = picture.image();
-    work->stretchImage(QRect(QPoint(0, 0), box.size()), image, image.rect());
-    return work->readPixels(QRect(QPoint(0, 0), box.size()), PixelBuffer::Format::Bgr24BottomUp);
+    dc.stretchImage(box, image, image.rect());
+    effect(*target, area, before);
+}
+
+bool differs(QRgb a, QRgb b)
+{
+    return ((a ^ b) & 0x00FFFFFFu) != 0;
 }
 } // namespace
 
@@ -55,30 +78,47 @@ QRgb GreyPixel(QRgb pixel, OleColor colour)
     return qRgb(v, v, v);
 }
 
-void GreyPixels(PixelBuffer &image, const PixelBuffer *background, OleColor colour)
+void GreyPixels(QImage &image, const QRect &area, const QImage *before, OleColor colour)
 {
-    for (int row = 0; row < image.height(); ++row) {
-        for (int column = 0; column < image.width(); ++column) {
-            if (background && !differs(image, *background, column, row))
+    // Pictures come in runs of one colour: the last grey is kept at hand.
+    QRgb lastIn = 0;
+    QRgb lastOut = GreyPixel(lastIn, colour);
+    for (int y = 0; y < area.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(area.top() + y)) + area.left();
+        const auto *old = before ? reinterpret_cast<const QRgb *>(before->constScanLine(y)) : nullptr;
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb pixel = line[x] | 0xFF000000u;
+            if (old && !differs(pixel, old[x])) {
+                line[x] = pixel;
                 continue;
-            image.setPixel(column, row, GreyPixel(image.pixel(column, row), colour));
+            }
+            if (pixel != lastIn) {
+                lastIn = pixel;
+                lastOut = GreyPixel(pixel, colour);
+            }
+            line[x] = lastOut;
         }
     }
 }
 
-void EngravePixels(PixelBuffer &image, const PixelBuffer &background)
+void EngravePixels(QImage &image, const QRect &area, const QImage &before)
 {
     // Rows run from the bottom of the screen up and columns from right to
     // left, so the neighbours looked at (the row above, the column to the
     // left) have not been changed yet.
-    const int w = image.width();
-    const int h = image.height();
-    for (int r = 0; r < h; ++r) {
-        for (int c = w - 1; c >= 0; --c) {
-            if (differs(image, background, c, r))
-                image.setPixel(c, r, MidGrey);
-            else if ((r < h - 1 && differs(image, background, c, r + 1)) || (c >= 1 && differs(image, background, c - 1, r)))
-                image.setPixel(c, r, White);
+    const int w = area.width();
+    for (int y = area.height() - 1; y >= 0; --y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(area.top() + y)) + area.left();
+        const auto *old = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const QRgb *above = y > 0 ? reinterpret_cast<const QRgb *>(image.constScanLine(area.top() + y - 1)) + area.left() : nullptr;
+        const auto *oldAbove = y > 0 ? reinterpret_cast<const QRgb *>(before.constScanLine(y - 1)) : nullptr;
+        for (int x = w - 1; x >= 0; --x) {
+            if (differs(line[x], old[x]))
+                line[x] = MidGrey;
+            else if ((above && differs(above[x], oldAbove[x])) || (x >= 1 && differs(line[x - 1], old[x - 1])))
+                line[x] = White;
+            else
+                line[x] |= 0xFF000000u;
         }
     }
 }
@@ -93,12 +133,35 @@ double PictureHeightPixels(const PictureObject &picture)
     return Units::himetricToTwips(picture.sizeHimetric().height()) / Units::twipsPerPixelY();
 }
 
+namespace {
+QRect pictureFrame(const PresselState &s)
+{
+    const PresselRect &r = s.layout.PictureRect;
+    return SafeRect::fromSize(qint64(r.left) - s.PictureFrameMargin_Left, qint64(r.top) - s.PictureFrameMargin_Top,
+                              s.PictureFrame_Width, s.PictureFrame_Height);
+}
+} // namespace
+
+bool CaptionMeetsPicture(const PresselState &s)
+{
+    const PresselLayout &l = s.layout;
+    if (!l.ShowCaption || !l.ShowPictureArea || (s.ButtonPicture_Normal.isNull() && s.ButtonPicture_Over.isNull()))
+        return false;
+    const QRect caption = SafeRect::fromEdges(l.CaptionRect.left, l.CaptionRect.top, l.CaptionRect.right, l.CaptionRect.bottom);
+    const QRect area = SafeRect::fromEdges(l.PictureAreaRect.left, l.PictureAreaRect.top, l.PictureAreaRect.right,
+                                           l.PictureAreaRect.bottom);
+    const QRect drawn = SafeRect::fromSize(l.PictureRect.left - 1, l.PictureRect.top - 1,
+                                           qint64(PictureDrawWidth(s)) + 2 + std::max<qint64>(0, s.ShadowLength),
+                                           qint64(PictureDrawHeight(s)) + 2 + std::max<qint64>(0, s.ShadowLength));
+    return caption.intersects(area) || caption.intersects(pictureFrame(s)) || caption.intersects(drawn);
+}
+
 void DrawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const PictureObject &picture, IconStates state,
                  OleColor colour)
 {
     if (w <= 0 || h <= 0 || !drawable(picture))
         return;
-    const QRect box(x, y, w, h);
+    const QRect box = SafeRect::fromSize(x, y, w, h);
     const bool icon = picture.type() == PictureObject::Type::Icon;
     switch (state) {
     case Icon_Normal: {
@@ -110,24 +173,20 @@ void DrawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, con
         }
         return;
     }
-    case Icon_Grey: {
-        const PixelBuffer background = dc.readPixels(box, PixelBuffer::Format::Bgr24BottomUp);
-        PixelBuffer pixels = pictureOver(dc, box, picture, background);
+    case Icon_Grey:
         // A bitmap turns grey as a whole; of an icon only what it covers.
-        GreyPixels(pixels, icon ? &background : nullptr, colour);
-        dc.writePixels(box.topLeft(), pixels);
+        drawWithEffect(dc, box, picture, [&](QImage &image, const QRect &area, const QImage &before) {
+            GreyPixels(image, area, icon ? &before : nullptr, colour);
+        });
         return;
-    }
     case Icon_Disabled: {
         if (!icon) {
             dc.fillRect(box, OleColors::lowBits(0x00808080));
             dc.drawEdge(box, DrawingContext::SunkenInner);
             return;
         }
-        const PixelBuffer background = dc.readPixels(box, PixelBuffer::Format::Bgr24BottomUp);
-        PixelBuffer pixels = pictureOver(dc, box, picture, background);
-        EngravePixels(pixels, background);
-        dc.writePixels(box.topLeft(), pixels);
+        drawWithEffect(dc, box, picture,
+                       [](QImage &image, const QRect &area, const QImage &before) { EngravePixels(image, area, before); });
         return;
     }
     }
@@ -136,12 +195,11 @@ void DrawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, con
 void PaintPictureFrame(DrawingContext &dc, const PresselState &s, qint32 pw, qint32 ph)
 {
     const PresselRect &r = s.layout.PictureRect;
-    const QRect frame(r.left - s.PictureFrameMargin_Left, r.top - s.PictureFrameMargin_Top, s.PictureFrame_Width,
-                      s.PictureFrame_Height);
+    const QRect frame = pictureFrame(s);
     if (s.SwitchPictureFrameBackColor)
         dc.fillRect(frame, OleColors::lowBits(ToRGBColor(s.PictureFrameBackColor)));
     if (s.SwitchPictureForeColor)
-        dc.fillRect(QRect(r.left, r.top, pw, ph), OleColors::lowBits(ToRGBColor(s.PictureForeColor)));
+        dc.fillRect(SafeRect::fromSize(r.left, r.top, pw, ph), OleColors::lowBits(ToRGBColor(s.PictureForeColor)));
     if (s.PictureFrameEffect == Depressed)
         dc.drawEdge(frame, DrawingContext::SunkenInner);
     else if (s.PictureFrameEffect == Heave)

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void sequences_data();
     void sequences();
     void leavingReleasesTheCapture();
+    void modalBoxEndsTheHover();
     void enteringByStyle_data();
     void enteringByStyle();
     void doubleClickLooksPressed();
@@ -286,6 +288,35 @@ void TestPresselInput::leavingReleasesTheCapture()
     QApplication::sendEvent(host.button, &leave);
     QVERIFY(!host.state().IsMouseOver);
     QCOMPARE(host.log.last(), QStringLiteral("MouseOut()"));
+}
+
+void TestPresselInput::modalBoxEndsTheHover()
+{
+    // The pointer crosses the button through the window system, as a user's
+    // does, and the Click handler warns in a modal box that takes the pointer.
+    Host host;
+    QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+    bool warned = false;
+    host.writeBack = [&](const QString &name, QVariantList &) {
+        if (name != QLatin1String("Click"))
+            return;
+        QDialog box(host.window.get());
+        box.setModal(true);
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+        warned = true;
+    };
+    QTest::mouseMove(host.window.get(), QPoint(120, 15));
+    QTRY_VERIFY(host.state().IsMouseOver);
+    QTest::mouseClick(host.button, Qt::LeftButton, {}, QPoint(50, 15));
+    QTRY_VERIFY2(warned, qPrintable(host.log.join(QLatin1Char(' '))));
+    QTest::mouseMove(host.window.get(), QPoint(120, 36));
+    QTRY_VERIFY(!host.state().IsMouseOver);
+    // Nothing of the hover frame or caption colour is left on the face: it
+    // is what a full repaint of the present state paints.
+    const QImage shown = host.button->image().copy();
+    host.button->Refresh();
+    QCOMPARE(shown, host.button->image());
 }
 
 void TestPresselInput::enteringByStyle_data()

@@ -5,6 +5,8 @@
 #include "presselgeometry.h"
 #include "presselpainter.h"
 
+#include <QPainter>
+#include <QResizeEvent>
 #include <QTest>
 
 using namespace Tactora;
@@ -123,12 +125,22 @@ private Q_SLOTS:
         DrawingContext dc(&image);
         PaintBackground(dc, s, true, false);
         const OleColor S = hovered ? ShiftColor(0x00FFFFFF, 48, true) : 0x00FFFFFF;
+        // The face under the caption is put back; the rest of the middle is left.
+        const PresselRect &c = s.layout.CaptionRect;
+        const auto untouched = [&](int x, int y) {
+            return image.pixel(x, y) == (x >= c.left && x < c.right && y >= c.top && y < c.bottom
+                                             ? rgbOf(GradientRowColor(S, y, 30))
+                                             : Sentinel);
+        };
         for (int y = 5; y <= 25; ++y) {
-            QCOMPARE(image.pixel(3, y) == Sentinel, xl == 3);
+            if (xl > 3)
+                QCOMPARE(image.pixel(3, y), rgbOf(GradientRowColor(S, y, 30)));
+            else
+                QVERIFY(untouched(3, y));
             if (!hovered || xl > 3) // hovered, the hot lines cover columns 1 and 2
                 QCOMPARE(image.pixel(xl - 1, y), rgbOf(GradientRowColor(S, y, 30)));
-            QCOMPARE(image.pixel(xl, y), Sentinel);
-            QCOMPARE(image.pixel(60, y), Sentinel);
+            QVERIFY(untouched(xl, y));
+            QVERIFY(untouched(60, y));
         }
         // The edge lines and the border are drawn in full.
         QCOMPARE(image.pixel(60, 1), rgbOf(hovered ? 0x00CEF3FF : GradientRowColor(S, 1, 30)));
@@ -140,12 +152,72 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(60, 15), rgbOf(GradientRowColor(S, 15, 30)));
     }
 
+    void repeatedLighterRepaintsMatchOne_data()
+    {
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("picture");
+        for (const bool picture : {false, true}) {
+            for (const int position : {int(LayoutLeft), int(LayoutRight), int(CaptionOverPicture)}) {
+                const QString where = QStringLiteral(", position %1%2").arg(position).arg(picture ? ", picture" : "");
+                QTest::newRow(qPrintable("hovered" + where)) << true << false << position << picture;
+                QTest::newRow(qPrintable("focused" + where)) << false << true << position << picture;
+                QTest::newRow(qPrintable("hovered and focused" + where)) << true << true << position << picture;
+                QTest::newRow(qPrintable("plain" + where)) << false << false << position << picture;
+            }
+        }
+    }
+    void repeatedLighterRepaintsMatchOne()
+    {
+        QFETCH(bool, hovered);
+        QFETCH(bool, focused);
+        QFETCH(int, position);
+        QFETCH(bool, picture);
+        Pressel button;
+        button.initNew(Platform::AmbientProperties{QStringLiteral("Pressel1"), {}});
+        button.resize(120, 32);
+        QResizeEvent resized(button.size(), QSize());
+        QCoreApplication::sendEvent(&button, &resized);
+        button.setCaption(QStringLiteral("列印 Print"));
+        PresselState &s = button.state();
+        s.ButtonCaptionPercent = 60;
+        s.ButtonCaptionPosition = sbAreaLayout(position);
+        s.CaptionNormalColor = 0x00000000;
+        s.SwitchCaptionOverColor = 0x00C00000;
+        if (picture) {
+            QImage art(16, 16, QImage::Format_ARGB32);
+            art.fill(Qt::transparent);
+            QPainter painter(&art);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::red);
+            painter.drawEllipse(QRectF(2, 2, 12, 12));
+            painter.end();
+            s.ButtonPicture_Normal = Platform::PictureObject::fromImage(art, Platform::PictureObject::Type::Icon);
+            s.ButtonPicture_Over = s.ButtonPicture_Normal;
+        }
+        button.Refresh();
+        // The state changes as the pointer or the focus changes it: one
+        // lighter repaint, then more of them, as passes over the button make.
+        s.IsMouseOver = hovered;
+        s.HasFocus = focused;
+        button.ReDraw(false);
+        const QImage once = button.image().copy();
+        for (int pass = 0; pass < 4; ++pass)
+            button.ReDraw(false);
+        QCOMPARE(button.image(), once);
+        // And what it shows is the full repaint of that state.
+        button.ReDraw(true);
+        QCOMPARE(button.image(), once);
+    }
+
     void focusedLighterRepaintDrawsOnlyLines()
     {
         PresselState s = laidOut(WindowsPressel, 100, 30);
         s.HasFocus = true;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
+        s.layout.ShowCaption = false;
         PaintBackground(dc, s, true, false);
         QCOMPARE(image.pixel(50, 15), Sentinel);
         QCOMPARE(image.pixel(50, 1), rgbOf(0x00FFE7CE));

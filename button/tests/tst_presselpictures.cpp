@@ -3,15 +3,19 @@
 #include "pressel.h"
 #include "presselgeometry.h"
 #include "presselpictures.h"
+#include "propertystore.h"
+#include "saferect.h"
 #include "units.h"
 
+#include <QResizeEvent>
 #include <QTest>
+
+#include <limits>
 
 using namespace Tactora;
 using Platform::DrawingContext;
 using Platform::OleColors;
 using Platform::PictureObject;
-using Platform::PixelBuffer;
 
 namespace {
 constexpr QRgb Backdrop = 0xFFC8C8C8;
@@ -200,6 +204,59 @@ private Q_SLOTS:
         for (int state : {Icon_Normal, Icon_Grey, Icon_Disabled})
             DrawPicture(dc, 8, 8, w, h, art(PictureObject::Type::Bitmap, 0xFFFF0000), IconStates(state), TrueGrey);
         QCOMPARE(image, backdrop(24, 24));
+    }
+
+    void hostileFrameSizesPaintSafely_data()
+    {
+        QTest::addColumn<qint32>("width");
+        QTest::addColumn<qint32>("height");
+        QTest::addColumn<qint16>("margin");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("enabled");
+        constexpr qint32 Max = std::numeric_limits<qint32>::max();
+        constexpr qint32 Min = std::numeric_limits<qint32>::min();
+        QTest::newRow("800 000 000 wide, disabled") << 800000000 << 26 << qint16(2) << int(WindowsPressel) << false;
+        QTest::newRow("800 000 000 wide, enabled") << 800000000 << 26 << qint16(2) << int(WindowsPressel) << true;
+        QTest::newRow("wide and flat, flat look") << 800000000 << 1 << qint16(0) << int(OfficePressel) << false;
+        QTest::newRow("top of the range, negative margins") << Max << Max << qint16(-32768) << int(WindowsPressel) << false;
+        QTest::newRow("bottom of the range") << Min << Min << qint16(32767) << int(OfficePressel) << false;
+    }
+    void hostileFrameSizesPaintSafely()
+    {
+        QFETCH(qint32, width);
+        QFETCH(qint32, height);
+        QFETCH(qint16, margin);
+        QFETCH(int, style);
+        QFETCH(bool, enabled);
+        // What a hostile form can store: every value within its type's range.
+        Platform::PropertyStore store;
+        store.writeLong(QStringLiteral("Button_Type"), style, 0);
+        store.writeBoolean(QStringLiteral("SwitchScalePicture"), true, false);
+        store.writePicture(QStringLiteral("ButtonPicture_Normal"), art(PictureObject::Type::Bitmap, 0xFFFF0000, 48));
+        store.writeLong(QStringLiteral("PictureFrame_Width"), width, 0);
+        store.writeLong(QStringLiteral("PictureFrame_Height"), height, 0);
+        for (const char *key : {"PictureFrameMargin_Left", "PictureFrameMargin_Top", "PictureFrameMargin_Right",
+                                "PictureFrameMargin_Bottom"})
+            store.writeInteger(QString::fromLatin1(key), margin, 2);
+        store.writeDouble(QStringLiteral("ButtonCaptionPercent"), 0, 80);
+        store.writeBoolean(QStringLiteral("Enabled"), enabled, true);
+        Pressel button;
+        QVERIFY(button.load(store, Platform::AmbientProperties{QStringLiteral("Pressel1"), {}}).ok());
+        button.resize(120, 40);
+        QResizeEvent resized(button.size(), QSize());
+        QCoreApplication::sendEvent(&button, &resized);
+        button.Refresh();
+
+        // Where the box reaches into the button, the picture shows: red, or
+        // its grey when disabled; the effect ran over the visible part only.
+        const PresselState &s = button.state();
+        const QRect box = Platform::SafeRect::fromSize(s.layout.PictureRect.left, s.layout.PictureRect.top,
+                                                       PictureDrawWidth(s), PictureDrawHeight(s))
+                              .intersected(QRect(0, 0, 120, 40));
+        const QRgb expected = enabled ? qRgb(255, 0, 0) : GreyPixel(qRgb(255, 0, 0), TrueGrey);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(button.image().pixel(x, y), expected);
     }
 
     void stretchedToTheFrame()

@@ -57,6 +57,10 @@ std::vector<quint32> GradientBuffer(const RECT &rct, Platform::OleColor Color1, 
 
 void DrawGradient(Platform::DrawingContext &hDC, const RECT &rct, Platform::OleColor Color1, Platform::OleColor Color2)
 {
+    // A fill larger than any image the host draws on is not built at all.
+    if (qint64(rct.Right) - rct.Left >= Platform::PixelBuffer::MaxSide
+        || qint64(rct.Bottom) - rct.Top >= Platform::PixelBuffer::MaxSide)
+        return;
     const std::vector<quint32> bits = GradientBuffer(rct, Color1, Color2);
     if (bits.empty())
         return;

@@ -40,9 +40,17 @@ void PanelElements::paint(QPainter &painter) const
     for (const Line *line : {&line1, &line2}) {
         if (!line->visible)
             continue;
+        // Whole logical pixels, in runs along a row: at a device pixel ratio
+        // above 1 a point would cover one device pixel only and leave gaps.
         const QList<QPoint> pixels = linePixels(line->twips);
-        painter.setPen(QPen(OleColors::toQColor(line->color), 0));
-        painter.drawPoints(pixels.constData(), int(pixels.size()));
+        const QColor colour = OleColors::toQColor(line->color);
+        for (qsizetype i = 0; i < pixels.size();) {
+            qsizetype end = i + 1;
+            while (end < pixels.size() && pixels[end].y() == pixels[i].y() && pixels[end].x() == pixels[end - 1].x() + 1)
+                ++end;
+            painter.fillRect(QRect(pixels[i], QSize(int(end - i), 1)), colour);
+            i = end;
+        }
     }
 
     if (imageVisible && !imageContents.isNull()) {

@@ -4,6 +4,8 @@
 #include "units.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void drawnRows_data();
     void drawnRows();
     void partsOnScreen();
+    void linesSolidAtEveryRatio_data();
+    void linesSolidAtEveryRatio();
     void childControlsDrawnAbove();
     void captionPlacement_data();
     void captionPlacement();
@@ -216,6 +220,43 @@ void TestBPanel::partsOnScreen()
     for (int y = 1; y < 18; ++y)
         QCOMPARE(shown.pixel(11, y), border);
     QCOMPARE(shown.pixel(12, 9), panel->image().pixel(12, 9));
+}
+
+void TestBPanel::linesSolidAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestBPanel::linesSolidAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    Host host;
+    bPanel *panel = host.panel;
+    panel->initNew(ambient());
+    panel->setBorderColor(0x00400000);
+    panel->setPicture(solidPicture(QSize(32, 64), Qt::red));
+    const QRgb border = qRgb(0, 0, 0x40);
+    // The elements over the band as a screen of that ratio shows them.
+    QImage screen(qCeil(278 * ratio), qCeil(275 * ratio), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    panel->elements().paint(painter);
+    painter.end();
+    // Every device pixel of the logical row 18 under the band and of the
+    // logical column 11 right of the picture takes the line's colour.
+    const auto device = [ratio](int logical) { return std::pair(qRound(logical * ratio), qRound((logical + 1) * ratio)); };
+    const auto [top, bottom] = device(18);
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < qRound(278 * ratio); ++x)
+            QVERIFY2(screen.pixel(x, y) == border, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    const auto [left, right] = device(11);
+    for (int x = left; x < right; ++x)
+        for (int y = qRound(1 * ratio); y < top; ++y)
+            QVERIFY2(screen.pixel(x, y) == border, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestBPanel::childControlsDrawnAbove()

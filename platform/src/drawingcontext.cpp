@@ -4,6 +4,7 @@
 #include "linewalk.h"
 #include "olecolor.h"
 #include "pictureobject.h"
+#include "saferect.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -82,19 +83,23 @@ DrawingContext::DrawingContext(QImage *target, QObject *parent) : QObject(parent
 
 DrawingContext::~DrawingContext() = default;
 
-std::unique_ptr<DrawingContext> DrawingContext::createCompatible(const DrawingContext *like, const QSize &size)
+Result<std::unique_ptr<DrawingContext>> DrawingContext::createCompatible(const DrawingContext *like, const QSize &size)
 {
     const qreal ratio = like ? like->devicePixelRatio() : 1.0;
     auto image = std::make_unique<QImage>();
     if (size.width() > 0 && size.height() > 0) {
-        *image = QImage(qMax(1, int(std::lround(size.width() * ratio))), qMax(1, int(std::lround(size.height() * ratio))),
-                        QImage::Format_RGB32);
+        const double width = std::max(1.0, std::round(size.width() * ratio));
+        const double height = std::max(1.0, std::round(size.height() * ratio));
+        if (width > PixelBuffer::MaxSide || height > PixelBuffer::MaxSide)
+            return Result<std::unique_ptr<DrawingContext>>(
+                HostError::Overflow, QStringLiteral("drawing context of %1 x %2 pixels").arg(width).arg(height));
+        *image = QImage(int(width), int(height), QImage::Format_RGB32);
         image->setDevicePixelRatio(ratio);
         image->fill(Qt::black);
     }
     auto context = std::make_unique<DrawingContext>(image.get());
     context->m_owned = std::move(image);
-    return context;
+    return Result<std::unique_ptr<DrawingContext>>(std::move(context));
 }
 
 quint32 DrawingContext::handle()
@@ -115,17 +120,21 @@ QSize DrawingContext::size() const
     return QSize(int(std::lround(m_target->width() / ratio)), int(std::lround(m_target->height() / ratio)));
 }
 
-int DrawingContext::toDevice(int value) const
+qint64 DrawingContext::toDevice(qint64 value) const
 {
     const qreal ratio = devicePixelRatio();
-    return ratio == 1.0 ? value : int(std::lround(value * ratio));
+    if (ratio == 1.0)
+        return value;
+    // Wide enough for any int at any sensible ratio; the clamp only keeps the
+    // conversion defined.
+    constexpr double Reach = 4.0e18;
+    return qint64(std::clamp(std::round(double(value) * ratio), -Reach, Reach));
 }
 
 QRect DrawingContext::toDevice(const QRect &rect) const
 {
-    const int left = toDevice(rect.left());
-    const int top = toDevice(rect.top());
-    return QRect(left, top, toDevice(rect.left() + rect.width()) - left, toDevice(rect.top() + rect.height()) - top);
+    return SafeRect::fromEdges(toDevice(rect.left()), toDevice(rect.top()), toDevice(SafeRect::right(rect)),
+                               toDevice(SafeRect::bottom(rect)));
 }
 
 QRect DrawingContext::deviceClip() const
@@ -197,19 +206,24 @@ void DrawingContext::thinLine(const QPoint &from, const QPoint &to, QRgb color)
     if (from == to)
         return;
     if (from.y() == to.y()) {
-        const int left = to.x() > from.x() ? from.x() : to.x() + 1;
-        fillDevice(toDevice(QRect(left, from.y(), std::abs(to.x() - from.x()), 1)), color);
+        const qint64 left = to.x() > from.x() ? from.x() : qint64(to.x()) + 1;
+        const qint64 right = to.x() > from.x() ? to.x() : qint64(from.x()) + 1;
+        fillDevice(toDevice(SafeRect::fromEdges(left, from.y(), right, qint64(from.y()) + 1)), color);
         return;
     }
     if (from.x() == to.x()) {
-        const int top = to.y() > from.y() ? from.y() : to.y() + 1;
-        fillDevice(toDevice(QRect(from.x(), top, 1, std::abs(to.y() - from.y()))), color);
+        const qint64 top = to.y() > from.y() ? from.y() : qint64(to.y()) + 1;
+        const qint64 bottom = to.y() > from.y() ? to.y() : qint64(from.y()) + 1;
+        fillDevice(toDevice(SafeRect::fromEdges(from.x(), top, qint64(from.x()) + 1, bottom)), color);
         return;
     }
     // Bresenham's walk at device resolution, one logical pixel thick, stopping
     // before the end point.
     const int block = qMax(1, int(std::lround(devicePixelRatio())));
-    walkLine(QPoint(toDevice(from.x()), toDevice(from.y())), QPoint(toDevice(to.x()), toDevice(to.y())),
+    const auto device = [&](const QPoint &p) {
+        return QPoint(SafeRect::clampCoordinate(toDevice(p.x())), SafeRect::clampCoordinate(toDevice(p.y())));
+    };
+    walkLine(device(from), device(to),
              [&](int x, int y) { stampDevice(x, y, block, color); });
 }
 
@@ -219,6 +233,8 @@ void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &en
         return;
     const QRect device = toDevice(box);
     const double thickness = qMax(1.0, std::round(devicePixelRatio()));
+    // Only the pixels that can be drawn are visited.
+    const QRect visit = device.intersected(deviceClip());
     const double cx = device.left() + device.width() / 2.0;
     const double cy = device.top() + device.height() / 2.0;
     const double a = device.width() / 2.0;
@@ -233,9 +249,9 @@ void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &en
         sweep = 2 * std::numbers::pi;
 
     const QRgb rgb = opaque(color);
-    for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int y = visit.top(); y <= visit.bottom(); ++y) {
         const double py = y + 0.5 - cy;
-        for (int x = device.left(); x <= device.right(); ++x) {
+        for (int x = visit.left(); x <= visit.right(); ++x) {
             const double px = x + 0.5 - cx;
             if ((px * px) / (a * a) + (py * py) / (b * b) > 1.0)
                 continue;
@@ -250,14 +266,14 @@ void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &en
 
 void DrawingContext::setPixel(const QPoint &point, const QColor &color)
 {
-    fillDevice(toDevice(QRect(point, QSize(1, 1))), opaque(color));
+    fillDevice(toDevice(SafeRect::fromSize(point.x(), point.y(), 1, 1)), opaque(color));
 }
 
 QColor DrawingContext::pixel(const QPoint &point) const
 {
     if (!usable())
         return {};
-    const QPoint device(toDevice(point.x()), toDevice(point.y()));
+    const QPoint device(SafeRect::clampCoordinate(toDevice(point.x())), SafeRect::clampCoordinate(toDevice(point.y())));
     if (!m_target->rect().contains(device))
         return {};
     return m_target->pixelColor(device);
@@ -275,14 +291,14 @@ void DrawingContext::frameRect(const QRect &rect, const QColor &color)
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
     const QRgb rgb = opaque(color);
-    const int l = rect.left();
-    const int t = rect.top();
-    const int r = rect.left() + rect.width();
-    const int b = rect.top() + rect.height();
-    fillDevice(toDevice(QRect(l, t, r - l, 1)), rgb);
-    fillDevice(toDevice(QRect(l, b - 1, r - l, 1)), rgb);
-    fillDevice(toDevice(QRect(l, t, 1, b - t)), rgb);
-    fillDevice(toDevice(QRect(r - 1, t, 1, b - t)), rgb);
+    const qint64 l = rect.left();
+    const qint64 t = rect.top();
+    const qint64 r = SafeRect::right(rect);
+    const qint64 b = SafeRect::bottom(rect);
+    fillDevice(toDevice(SafeRect::fromEdges(l, t, r, t + 1)), rgb);
+    fillDevice(toDevice(SafeRect::fromEdges(l, b - 1, r, b)), rgb);
+    fillDevice(toDevice(SafeRect::fromEdges(l, t, l + 1, b)), rgb);
+    fillDevice(toDevice(SafeRect::fromEdges(r - 1, t, r, b)), rgb);
 }
 
 void DrawingContext::fillPolygon(const QPolygon &points, const QColor &color)
@@ -342,26 +358,26 @@ void DrawingContext::drawEdge(const QRect &rect, uint edges, uint sides)
     else if (edges & SunkenInner)
         borders.append({OleColors::DarkShadow3D, OleColors::Light3D});
 
-    int l = rect.left();
-    int t = rect.top();
-    int r = rect.left() + rect.width();
-    int b = rect.top() + rect.height();
+    qint64 l = rect.left();
+    qint64 t = rect.top();
+    qint64 r = SafeRect::right(rect);
+    qint64 b = SafeRect::bottom(rect);
     for (const Border &border : borders) {
         if (r <= l || b <= t)
             break;
         const QRgb light = opaque(OleColors::toQColor(border.topLeft));
         const QRgb dark = opaque(OleColors::toQColor(border.bottomRight));
         // The top-left colour stops short of the corners the bottom-right colour owns.
-        const int topEnd = (sides & Right) ? r - 1 : r;
-        const int leftEnd = (sides & Bottom) ? b - 1 : b;
+        const qint64 topEnd = (sides & Right) ? r - 1 : r;
+        const qint64 leftEnd = (sides & Bottom) ? b - 1 : b;
         if (sides & Top)
-            fillDevice(toDevice(QRect(l, t, topEnd - l, 1)), light);
+            fillDevice(toDevice(SafeRect::fromEdges(l, t, topEnd, t + 1)), light);
         if (sides & Left)
-            fillDevice(toDevice(QRect(l, t, 1, leftEnd - t)), light);
+            fillDevice(toDevice(SafeRect::fromEdges(l, t, l + 1, leftEnd)), light);
         if (sides & Right)
-            fillDevice(toDevice(QRect(r - 1, t, 1, b - t)), dark);
+            fillDevice(toDevice(SafeRect::fromEdges(r - 1, t, r, b)), dark);
         if (sides & Bottom)
-            fillDevice(toDevice(QRect(l, b - 1, r - l, 1)), dark);
+            fillDevice(toDevice(SafeRect::fromEdges(l, b - 1, r, b)), dark);
         if (sides & Left)
             ++l;
         if (sides & Top)
@@ -379,12 +395,21 @@ void DrawingContext::drawFocusRect(const QRect &rect)
         return;
     const int l = rect.left();
     const int t = rect.top();
-    const int r = rect.left() + rect.width() - 1;
-    const int b = rect.top() + rect.height() - 1;
+    const int r = rect.right();
+    const int b = rect.bottom();
     const QRect clip = deviceClip();
+    if (clip.isEmpty())
+        return;
+    // The walk along each side covers only the logical pixels that reach the
+    // clip; which pixels are inverted depends on their place, not on the walk.
+    const qreal ratio = devicePixelRatio();
+    const int firstX = std::max(l, int(std::floor(clip.left() / ratio)));
+    const int lastX = std::min(r, int(std::ceil((clip.right() + 1) / ratio)));
+    const int firstY = std::max(t + 1, int(std::floor(clip.top() / ratio)));
+    const int lastY = std::min(b - 1, int(std::ceil((clip.bottom() + 1) / ratio)));
     const bool words = direct(m_target);
     const auto invert = [&](int x, int y) {
-        if ((x + y) % 2 != 0)
+        if ((qint64(x) + y) % 2 != 0)
             return;
         const QRect block = toDevice(QRect(x, y, 1, 1)).intersected(clip);
         for (int dy = block.top(); dy <= block.bottom(); ++dy) {
@@ -396,12 +421,12 @@ void DrawingContext::drawFocusRect(const QRect &rect)
             }
         }
     };
-    for (int x = l; x <= r; ++x) {
+    for (int x = firstX; x <= lastX; ++x) {
         invert(x, t);
         if (b != t)
             invert(x, b);
     }
-    for (int y = t + 1; y < b; ++y) {
+    for (int y = firstY; y <= lastY; ++y) {
         invert(l, y);
         if (r != l)
             invert(r, y);
@@ -426,10 +451,12 @@ void DrawingContext::drawImage(const QRect &destination, const QImage &image)
 
 void DrawingContext::stretchBits(const QRect &destination, const QRect &source, const quint32 *bits, int width, int height)
 {
-    if (!usable() || !bits || width <= 0 || height == 0)
+    if (!usable() || !bits || width <= 0 || height == 0 || height == std::numeric_limits<int>::min())
         return;
     const bool topDown = height < 0;
     const int rows = topDown ? -height : height;
+    if (width > PixelBuffer::MaxSide || rows > PixelBuffer::MaxSide)
+        return;
     QImage buffer(width, rows, QImage::Format_RGB32);
     for (int y = 0; y < rows; ++y) {
         const int sourceRow = topDown ? y : rows - 1 - y;
@@ -491,18 +518,27 @@ void DrawingContext::bitBlt(const QPoint &destination, const QSize &size, const 
 {
     if (!usable() || !source.usable() || size.isEmpty())
         return;
-    const QRect target = toDevice(QRect(destination, size));
-    const QRect origin = source.toDevice(QRect(from, size));
+    const QRect to = SafeRect::fromSize(destination.x(), destination.y(), size.width(), size.height());
+    const QRect at = SafeRect::fromSize(from.x(), from.y(), size.width(), size.height());
+    const QRect target = toDevice(to);
+    const QRect origin = source.toDevice(at);
     if (target.size() != origin.size()) {
-        stretchBlt(QRect(destination, size), source, QRect(from, size));
+        stretchBlt(to, source, at);
         return;
     }
-    // Same resolution: a straight copy of the rows both images have.
-    const QPoint shift = origin.topLeft() - target.topLeft();
-    QRect area = target.intersected(deviceClip());
-    area = area.intersected(source.m_target->rect().translated(-shift));
+    // Same resolution: a straight copy of the rows both images have. The
+    // source's rectangle is clipped in its own coordinates first, so that the
+    // shift between the two is applied only to coordinates inside an image.
+    const QRect readable = origin.intersected(source.m_target->rect());
+    if (readable.isEmpty())
+        return;
+    const QRect landing = SafeRect::fromSize(qint64(target.left()) + (readable.left() - qint64(origin.left())),
+                                             qint64(target.top()) + (readable.top() - qint64(origin.top())),
+                                             readable.width(), readable.height());
+    const QRect area = landing.intersected(deviceClip());
     if (area.isEmpty())
         return;
+    const QPoint shift(readable.left() - landing.left(), readable.top() - landing.top());
     if (!direct(m_target) || !direct(source.m_target) || m_target == source.m_target) {
         const qreal ratio = devicePixelRatio();
         QImage copy = source.m_target->copy(area.translated(shift));
@@ -524,13 +560,23 @@ void DrawingContext::stretchBlt(const QRect &destination, const DrawingContext &
 {
     if (!usable() || !source.usable() || destination.isEmpty() || from.isEmpty())
         return;
-    const QImage copy = source.m_target->copy(source.toDevice(from));
+    // Only the part of the source inside its image is copied; the destination
+    // shrinks in proportion, so nothing larger than the source is allocated.
+    const QRect origin = source.toDevice(from);
+    const QRect readable = origin.intersected(source.m_target->rect());
+    if (readable.isEmpty())
+        return;
+    const QImage copy = source.m_target->copy(readable);
+    const double scaleX = double(SafeRect::width(destination)) / double(SafeRect::width(origin));
+    const double scaleY = double(SafeRect::height(destination)) / double(SafeRect::height(origin));
+    const QRectF landing(destination.left() + (readable.left() - origin.left()) * scaleX,
+                         destination.top() + (readable.top() - origin.top()) * scaleY, readable.width() * scaleX,
+                         readable.height() * scaleY);
     QPainter painter(m_target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!m_clip.isEmpty())
-        painter.setClipRect(m_clip);
-    painter.drawImage(QRectF(destination), copy, QRectF(copy.rect()));
+    painter.setClipRect(m_clip.isEmpty() ? QRect(QPoint(0, 0), size()) : m_clip);
+    painter.drawImage(landing, copy, QRectF(copy.rect()));
 }
 
 void DrawingContext::stretchImage(const QRect &destination, const QImage &image, const QRect &from)
@@ -541,8 +587,7 @@ void DrawingContext::stretchImage(const QRect &destination, const QImage &image,
     const QSizeF device = QSizeF(destination.size()) * devicePixelRatio();
     // Pixels that land one to one stay exact; anything scaled is smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, device != QSizeF(from.size()));
-    if (!m_clip.isEmpty())
-        painter.setClipRect(m_clip);
+    painter.setClipRect(m_clip.isEmpty() ? QRect(QPoint(0, 0), size()) : m_clip);
     painter.drawImage(QRectF(destination), image, QRectF(from));
 }
 
@@ -552,37 +597,53 @@ void DrawingContext::drawIcon(const QRect &destination, const PictureObject &ico
     stretchImage(destination, image, image.rect());
 }
 
-PixelBuffer DrawingContext::readPixels(const QRect &rect, PixelBuffer::Format format) const
+Result<PixelBuffer> DrawingContext::readPixels(const QRect &rect, PixelBuffer::Format format) const
 {
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return {};
-    const QRect device = toDevice(rect);
-    PixelBuffer buffer(device.width(), device.height(), format);
-    if (!usable() || buffer.isEmpty())
-        return buffer;
-    const QRect inside = device.intersected(m_target->rect());
+    if (rect.isEmpty())
+        return PixelBuffer();
+    // Edges in 64 bits: a rectangle anywhere in the int range reads, as black
+    // where it leaves the target, if its size is within the cap.
+    const qint64 left = toDevice(rect.left());
+    const qint64 top = toDevice(rect.top());
+    const qint64 width = toDevice(SafeRect::right(rect)) - left;
+    const qint64 height = toDevice(SafeRect::bottom(rect)) - top;
+    if (width > PixelBuffer::MaxSide || height > PixelBuffer::MaxSide)
+        return Result<PixelBuffer>(HostError::Overflow,
+                                   QStringLiteral("readPixels of %1 x %2 pixels").arg(width).arg(height));
+    auto created = PixelBuffer::create(int(width), int(height), format);
+    if (!created || !usable())
+        return created;
+    PixelBuffer &buffer = created.value();
+    // Only what lies in both the target and the buffer is read.
+    const QRect inside = SafeRect::fromSize(left, top, width, height).intersected(m_target->rect());
     const bool words = direct(m_target);
+    const int bytes = PixelBuffer::bytesPerPixel(format);
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const int row = buffer.storageRow(y - device.top());
+        uchar *out = buffer.row(buffer.storageRow(int(y - top))) + qsizetype(inside.left() - left) * bytes;
         const auto *line = reinterpret_cast<const QRgb *>(m_target->constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            buffer.setPixel(x - device.left(), row, words ? line[x] : m_target->pixel(x, y));
+        for (int x = inside.left(); x <= inside.right(); ++x, out += bytes) {
+            const QRgb rgb = words ? line[x] : m_target->pixel(x, y);
+            out[0] = uchar(qBlue(rgb));
+            out[1] = uchar(qGreen(rgb));
+            out[2] = uchar(qRed(rgb));
+        }
     }
-    return buffer;
+    return created;
 }
 
 void DrawingContext::writePixels(const QPoint &topLeft, const PixelBuffer &buffer)
 {
     if (!usable() || buffer.isEmpty())
         return;
-    const QPoint origin(toDevice(topLeft.x()), toDevice(topLeft.y()));
-    const QRect area = QRect(origin, QSize(buffer.width(), buffer.height())).intersected(deviceClip());
+    const qint64 left = toDevice(topLeft.x());
+    const qint64 top = toDevice(topLeft.y());
+    const QRect area = SafeRect::fromSize(left, top, buffer.width(), buffer.height()).intersected(deviceClip());
     const bool words = direct(m_target);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const int row = buffer.storageRow(y - origin.y());
+        const int row = buffer.storageRow(int(y - top));
         auto *line = reinterpret_cast<QRgb *>(m_target->scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb rgb = buffer.pixel(x - origin.x(), row);
+            const QRgb rgb = buffer.pixel(int(x - left), row);
             if (words)
                 line[x] = rgb;
             else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostresult.h"
 #include "pixelbuffer.h"
 #include "platform_export.h"
 
@@ -66,8 +67,9 @@ public:
     ~DrawingContext() override;
 
     // A memory context owning a blank image of the given logical size at the
-    // device resolution of `like` (ratio 1 without one).
-    static std::unique_ptr<DrawingContext> createCompatible(const DrawingContext *like, const QSize &size);
+    // device resolution of `like` (ratio 1 without one). A device size with a
+    // side above PixelBuffer::MaxSide is refused with an overflow error.
+    static Result<std::unique_ptr<DrawingContext>> createCompatible(const DrawingContext *like, const QSize &size);
 
     quint32 handle();
     void setTarget(QImage *target) { m_target = target; }
@@ -75,6 +77,10 @@ public:
     qreal devicePixelRatio() const;
     // The target's size in logical pixels.
     QSize size() const;
+
+    // The device pixels of a logical rectangle that drawing can reach: those
+    // inside the target and the clip.
+    QRect deviceArea(const QRect &rect) const { return usable() ? toDevice(rect).intersected(deviceClip()) : QRect(); }
 
     // Drawing outside this rectangle is discarded; an empty rectangle clears the clip.
     void setClipRect(const QRect &rect) { m_clip = rect; }
@@ -141,14 +147,16 @@ public:
 
     // A device-independent copy of the pixels of `rect`, in device pixels
     // (so ratio × the logical size); pixels outside the target read as black.
-    PixelBuffer readPixels(const QRect &rect, PixelBuffer::Format format) const;
+    // A rectangle whose device size has a side above PixelBuffer::MaxSide is
+    // refused with an overflow error.
+    Result<PixelBuffer> readPixels(const QRect &rect, PixelBuffer::Format format) const;
     // Puts a buffer's device pixels back with its top-left corner at `topLeft`.
     void writePixels(const QPoint &topLeft, const PixelBuffer &buffer);
 
 private:
     bool usable() const { return m_target && !m_target->isNull(); }
     QRect toDevice(const QRect &rect) const;
-    int toDevice(int value) const;
+    qint64 toDevice(qint64 value) const;
     QRect deviceClip() const;
     void fillDevice(const QRect &deviceRect, QRgb color);
     void stampDevice(int x, int y, int size, QRgb color);

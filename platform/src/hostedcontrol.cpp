@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace Platform {
 
 HostedControl::HostedControl(QWidget *parent)
@@ -117,8 +119,11 @@ DrawingContext *HostedControl::drawingContext()
 
 void HostedControl::fitImage()
 {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
     const qreal ratio = devicePixelRatioF();
+    // However large the control is made, its image stops at the largest one
+    // the drawing layer makes; what lies beyond is not drawn.
+    const int most = int(PixelBuffer::MaxSide / std::max<qreal>(1.0, ratio));
+    const QSize size = this->size().expandedTo(QSize(1, 1)).boundedTo(QSize(most, most));
     if (m_image.deviceIndependentSize() == QSizeF(size) && m_image.devicePixelRatio() == ratio)
         return;
     // Kept at device resolution, so that at a high pixel ratio what is drawn

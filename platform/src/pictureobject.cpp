@@ -1,6 +1,7 @@
 #include "pictureobject.h"
 
 #include "handletable.h"
+#include "pixelbuffer.h"
 #include "units.h"
 
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 namespace Platform {
 
@@ -67,7 +70,15 @@ PictureObject PictureObject::load(const QString &path, const QSize &pixelSize, q
             return {};
         const QSize size = pixelSize.isValid() ? pixelSize : renderer.defaultSize();
         ratio = ratio > 0 ? ratio : 1.0;
-        image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        // A drawing names its own size; one larger than any image the host
+        // draws is refused as a raster picture that large would be.
+        const double width = std::round(size.width() * ratio);
+        const double height = std::round(size.height() * ratio);
+        if (!(width >= 1 && height >= 1 && width <= PixelBuffer::MaxSide && height <= PixelBuffer::MaxSide)
+            || (QImageReader::allocationLimit() > 0
+                && width * height * 4 > double(QImageReader::allocationLimit()) * 1024 * 1024))
+            return {};
+        image = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -2,31 +2,41 @@
 
 namespace Platform {
 
-PixelBuffer::PixelBuffer(int width, int height, Format format) : m_format(format)
+Result<PixelBuffer> PixelBuffer::create(int width, int height, Format format)
 {
+    PixelBuffer buffer;
+    buffer.m_format = format;
     if (width <= 0 || height <= 0)
-        return;
-    m_width = width;
-    m_height = height;
-    m_stride = strideFor(width, format);
-    m_bytes = QByteArray(qsizetype(m_stride) * height, '\0');
+        return buffer;
+    if (width > MaxSide || height > MaxSide)
+        return Result<PixelBuffer>(HostError::Overflow,
+                                   QStringLiteral("pixel buffer of %1 x %2 pixels").arg(width).arg(height));
+    buffer.m_width = width;
+    buffer.m_height = height;
+    buffer.m_stride = strideFor(width, format);
+    buffer.m_bytes = QByteArray(buffer.m_stride * height, '\0');
+    return buffer;
 }
 
-int PixelBuffer::strideFor(int width, Format format)
+qsizetype PixelBuffer::strideFor(int width, Format format)
 {
-    if (width <= 0)
+    if (width <= 0 || width > MaxSide)
         return 0;
-    return (width * bytesPerPixel(format) + 3) & ~3;
+    return (qsizetype(width) * bytesPerPixel(format) + 3) & ~qsizetype(3);
 }
 
 QRgb PixelBuffer::pixel(int column, int row) const
 {
+    if (!contains(column, row))
+        return qRgb(0, 0, 0);
     const uchar *p = bits() + offset(column, row);
     return qRgb(p[2], p[1], p[0]);
 }
 
 void PixelBuffer::setPixel(int column, int row, QRgb color)
 {
+    if (!contains(column, row))
+        return;
     uchar *p = bits() + offset(column, row);
     p[0] = uchar(qBlue(color));
     p[1] = uchar(qGreen(color));

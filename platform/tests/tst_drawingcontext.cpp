@@ -5,6 +5,9 @@
 #include <QFontDatabase>
 #include <QTest>
 
+#include <limits>
+#include <vector>
+
 using namespace Platform;
 
 namespace {
@@ -397,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(4, 4), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(7, 0), Paper);
 
-        const auto memory = DrawingContext::createCompatible(&dc, QSize(3, 3));
+        const auto memory = std::move(DrawingContext::createCompatible(&dc, QSize(3, 3)).value());
         QCOMPARE(memory->size(), QSize(3, 3));
         memory->bitBlt(QPoint(0, 0), QSize(3, 3), dc, QPoint(2, 2));
         QCOMPARE(memory->pixel(QPoint(0, 0)), QColor(Qt::red));
@@ -412,7 +415,7 @@ private Q_SLOTS:
         dc.setPixel(QPoint(0, 14), QColor(1, 2, 3));  // bottom left on screen
         dc.setPixel(QPoint(14, 0), QColor(4, 5, 6));  // top right
 
-        const PixelBuffer bottomUp = dc.readPixels(QRect(0, 0, 15, 15), PixelBuffer::Format::Bgr24BottomUp);
+        const PixelBuffer bottomUp = dc.readPixels(QRect(0, 0, 15, 15), PixelBuffer::Format::Bgr24BottomUp).value();
         QCOMPARE(bottomUp.stride(), 48);
         QCOMPARE(bottomUp.byteCount(), qsizetype(48 * 15));
         QCOMPARE(bottomUp.offset(2, 1), 48 + 6);
@@ -421,13 +424,13 @@ private Q_SLOTS:
         QCOMPARE(bottomUp.bits()[45], uchar(0)); // padding
         QCOMPARE(bottomUp.pixel(14, 14), qRgb(4, 5, 6));
 
-        const PixelBuffer topDown = dc.readPixels(QRect(0, 0, 15, 15), PixelBuffer::Format::Bgrx32TopDown);
+        const PixelBuffer topDown = dc.readPixels(QRect(0, 0, 15, 15), PixelBuffer::Format::Bgrx32TopDown).value();
         QCOMPARE(topDown.stride(), 60);
         QCOMPARE(topDown.pixel(14, 0), qRgb(4, 5, 6));
         QCOMPARE(topDown.pixel(0, 14), qRgb(1, 2, 3));
 
         // Read off the edge: black; written back: only the inside lands.
-        PixelBuffer partly = dc.readPixels(QRect(13, -1, 3, 2), PixelBuffer::Format::Bgr24BottomUp);
+        PixelBuffer partly = dc.readPixels(QRect(13, -1, 3, 2), PixelBuffer::Format::Bgr24BottomUp).value();
         QCOMPARE(partly.pixel(0, 1), qRgb(0, 0, 0));
         QCOMPARE(partly.pixel(1, 0), qRgb(4, 5, 6));
         partly.setPixel(0, 0, qRgb(9, 9, 9));
@@ -475,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(0, 3), Paper.rgb());
 
         // Pixel buffers carry device pixels.
-        const PixelBuffer buffer = dc.readPixels(QRect(0, 0, 3, 3), PixelBuffer::Format::Bgrx32TopDown);
+        const PixelBuffer buffer = dc.readPixels(QRect(0, 0, 3, 3), PixelBuffer::Format::Bgrx32TopDown).value();
         QCOMPARE(buffer.width(), 6);
 
         // The same primitives at ratio 1 and 2 cover the same logical area.
@@ -493,6 +496,93 @@ private Q_SLOTS:
                 QVERIFY2(one.pixel(x, y) == scaled.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
+    void oversizedBuffersAreRefused_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("row bytes past 32 bits") << QRect(0, 0, 715827883, 2) << 1.0 << true;
+        QTest::newRow("30000 square") << QRect(0, 0, 30000, 30000) << 1.0 << true;
+        QTest::newRow("past the cap only at device resolution") << QRect(0, 0, 9000, 1) << 2.0 << true;
+        QTest::newRow("at the cap") << QRect(0, 0, PixelBuffer::MaxSide, 1) << 1.0 << false;
+        QTest::newRow("far beyond the right edge") << QRect(2147483640, 0, 7, 3) << 1.0 << false;
+        QTest::newRow("far beyond the top left") << QRect(-2147483647 - 1, -2147483647 - 1, 4, 4) << 2.0 << false;
+    }
+    void oversizedBuffersAreRefused()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, refused);
+        QImage image = paper(64, 64, ratio);
+        DrawingContext dc(&image);
+        const auto pixels = dc.readPixels(rect, PixelBuffer::Format::Bgr24BottomUp);
+        const auto memory = DrawingContext::createCompatible(&dc, rect.size());
+        QCOMPARE(!pixels.ok(), refused);
+        QCOMPARE(!memory.ok(), refused);
+        if (refused) {
+            QCOMPARE(pixels.error(), HostError::Overflow);
+            QCOMPARE(memory.error(), HostError::Overflow);
+            return;
+        }
+        // Off the image every pixel reads black; written back, only the paper read lands.
+        const PixelBuffer &buffer = pixels.value();
+        QCOMPARE(buffer.width(), qRound(rect.width() * ratio));
+        QCOMPARE(buffer.pixel(buffer.width() - 1, 0), qRgb(0, 0, 0));
+        QCOMPARE(buffer.pixel(-1, buffer.height()), qRgb(0, 0, 0)); // outside the buffer: black too
+        dc.writePixels(rect.topLeft(), buffer);
+        QVERIFY(inked(image).isEmpty());
+    }
+
+    void transfersStayInside_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 block copy, 1 stretched copy, 2 stretched bits
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("from");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        constexpr int Max = std::numeric_limits<int>::max();
+        constexpr int Min = std::numeric_limits<int>::min();
+        // The source holds 4 × 4 ink at the top left of 8 × 8 paper.
+        QTest::newRow("copy running off the far end of the range")
+            << 0 << QPoint(6, 6) << QSize(Max, Max) << QRect(0, 0, 1, 1) << 4 << 4;
+        QTest::newRow("copy from the near end of the range")
+            << 0 << QPoint(0, 0) << QSize(8, 8) << QRect(Min, Min, 1, 1) << 0 << 0;
+        QTest::newRow("copy to the near end of the range")
+            << 0 << QPoint(Min, Min) << QSize(8, 8) << QRect(0, 0, 1, 1) << 0 << 0;
+        QTest::newRow("stretch from a vast source")
+            << 1 << QPoint(0, 0) << QSize(8, 8) << QRect(-1000000, -1000000, 2000000, 2000000) << 0 << 1;
+        QTest::newRow("stretch into a vast destination")
+            << 1 << QPoint(-8, -8) << QSize(1 << 29, 1 << 29) << QRect(0, 0, 1, 1) << 64 << 64;
+        QTest::newRow("stretched bits wider than the cap")
+            << 2 << QPoint(0, 0) << QSize(8, 8) << QRect(0, 0, 100000, 1) << 0 << 0;
+    }
+    void transfersStayInside()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPoint, at);
+        QFETCH(QSize, size);
+        QFETCH(QRect, from);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        QImage source = paper(8, 8);
+        DrawingContext in(&source);
+        in.fillRect(QRect(0, 0, 4, 4), Ink);
+        QImage image = paper(8, 8);
+        DrawingContext dc(&image);
+        if (kind == 0) {
+            dc.bitBlt(at, size, in, from.topLeft());
+        } else if (kind == 1) {
+            dc.stretchBlt(QRect(at, size), in, from);
+        } else {
+            // Fewer bits than the width claims: a transfer that read them would run past the end.
+            const std::vector<quint32> bits(8, 0);
+            dc.stretchBits(QRect(at, size), from, bits.data(), from.width(), 1);
+        }
+        const qsizetype count = inked(image).size();
+        QVERIFY2(count >= least && count <= most, qPrintable(QString::number(count)));
+    }
+
     void tolerateNoTarget()
     {
         QImage none;
@@ -505,8 +595,8 @@ private Q_SLOTS:
         dc.drawFocusRect(QRect(0, 0, 5, 5));
         QRect r(0, 0, 50, 20);
         QVERIFY(dc.drawText(r, QStringLiteral("x"), testFont(), Ink, DrawingContext::TextCalcRect) > 0);
-        QVERIFY(dc.readPixels(QRect(0, 0, 2, 2), PixelBuffer::Format::Bgr24BottomUp).width() == 2);
-        QVERIFY(dc.readPixels(QRect(0, 0, 0, 2), PixelBuffer::Format::Bgr24BottomUp).isEmpty());
+        QVERIFY(dc.readPixels(QRect(0, 0, 2, 2), PixelBuffer::Format::Bgr24BottomUp).value().width() == 2);
+        QVERIFY(dc.readPixels(QRect(0, 0, 0, 2), PixelBuffer::Format::Bgr24BottomUp).value().isEmpty());
     }
 };
 

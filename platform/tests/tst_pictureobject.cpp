@@ -81,6 +81,35 @@ private Q_SLOTS:
         QCOMPARE(back.image().size(), QSize(40, 32));
     }
 
+    void oversizedDrawingsAreRefused_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("ordinary") << 64 << 1.0 << true;
+        QTest::newRow("20000 square") << 20000 << 1.0 << false;
+        QTest::newRow("too large once made dense") << 9000 << 2.0 << false;
+    }
+    void oversizedDrawingsAreRefused()
+    {
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1'>"
+                                  "<rect width='10' height='10' fill='#2a7ab0'/></svg>")
+                       .arg(side)
+                       .toLatin1());
+        file.close();
+        const PictureObject svg = PictureObject::load(path, {}, ratio);
+        QCOMPARE(!svg.isNull(), loads);
+        if (loads)
+            QCOMPARE(svg.sizePixels(), QSize(side, side));
+    }
+
     void unreadablePicturesAreRefused()
     {
         PictureObject picture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saferect.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QRect>
@@ -29,7 +31,8 @@ public:
     // Nothing when an edge does not fit in 32 bits.
     static std::optional<RECT> around(double left, double top, double width, double height);
 
-    QRect toQRect() const { return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)); }
+    // Empty when the record holds no area; edges beyond any image saturate.
+    QRect toQRect() const { return Platform::SafeRect::fromEdges(Left, Top, Right, Bottom); }
     friend bool operator==(const RECT &a, const RECT &b)
     {
         return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;

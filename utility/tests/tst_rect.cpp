@@ -3,6 +3,8 @@
 #include <QMetaProperty>
 #include <QTest>
 
+#include <limits>
+
 using namespace Gearbin;
 
 // The record's members by name, and the frame round a control with its rounding.
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void membersInOrder();
     void around_data();
     void around();
+    void toQRectAtTheEnds_data();
+    void toQRectAtTheEnds();
 };
 
 void TestRect::membersInOrder()
@@ -61,6 +65,36 @@ void TestRect::around()
     QCOMPARE(QRect(QPoint(r->Left, r->Top), QPoint(r->Right, r->Bottom)), expected);
     // Right and bottom are exclusive.
     QCOMPARE(r->toQRect().right(), r->Right - 1);
+}
+
+void TestRect::toQRectAtTheEnds_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("empty");
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    QTest::newRow("right at the bottom of the range") << 0 << Min << true;
+    QTest::newRow("both at the bottom") << Min << Min << true;
+    QTest::newRow("the whole range") << Min << Max << false;
+    QTest::newRow("inverted") << 10 << 5 << true;
+}
+
+void TestRect::toQRectAtTheEnds()
+{
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(bool, empty);
+    RECT r;
+    r.Left = left;
+    r.Right = right;
+    r.Top = 0;
+    r.Bottom = 10;
+    const QRect q = r.toQRect();
+    QCOMPARE(q.isEmpty(), empty);
+    // Whatever the edges, the width fits an int.
+    if (!empty)
+        QVERIFY(q.width() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRect)
