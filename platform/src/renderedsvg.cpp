@@ -1,5 +1,7 @@
 #include "renderedsvg.h"
 
+#include "pixelbuffer.h"
+
 #include <QFile>
 #include <QResource>
 #include <QPaintDevice>
@@ -34,7 +36,13 @@ void RenderedSvg::paint(QPainter &painter, const QRectF &target)
     const QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
     const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
     if (m_pixels.isNull() || m_size != target.size() || m_pixels.devicePixelRatio() != ratio) {
-        const QSize pixels(int(std::ceil(target.width() * ratio)), int(std::ceil(target.height() * ratio)));
+        const double width = std::ceil(target.width() * ratio);
+        const double height = std::ceil(target.height() * ratio);
+        // A form may size a picture beyond any screen; such a drawing is
+        // left out rather than allocated, as an oversized buffer is.
+        if (!(width <= PixelBuffer::MaxSide && height <= PixelBuffer::MaxSide))
+            return;
+        const QSize pixels(int(width), int(height));
         m_pixels = drawnBeforehand(drawnFile(m_file, pixels), pixels);
         if (m_pixels.isNull()) {
             m_pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -224,6 +224,26 @@ private Q_SLOTS:
         QCOMPARE(twice.pixelColor(10, 10), QColor(Qt::black));
         QCOMPARE(twice.pixelColor(11, 10), QColor(Qt::white));
     }
+
+    // A window sized beyond any screen leaves its drawing out instead of
+    // allocating gigabytes for it.
+    void oversizedBackgroundIsLeftOut()
+    {
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("half.svg"));
+        QFile f(svg);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(halfBlackSvg);
+        f.close();
+
+        QWidget window;
+        window.resize(20000, 20000);
+        QVERIFY(Platform::WindowBackground::attach(&window, svg));
+        QImage corner(QSize(20, 20), QImage::Format_RGB32);
+        corner.fill(Qt::red);
+        window.render(&corner);
+        QVERIFY(corner.pixelColor(4, 10) != QColor(Qt::black));
+    }
 };
 
 QTEST_MAIN(TestHostLook)
