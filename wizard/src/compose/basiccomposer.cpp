@@ -79,8 +79,9 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
         break;
     }
 
+    // A minor whose English part is empty ("無,") names nothing to write.
     const QString minor = trimmed(answers.minor);
-    if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s)
+    if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s && !trimmed(subject(minor)).isEmpty())
         text += u" My minor subject is "_s + subject(minor) + u"."_s;
 
     if (answers.personality) {

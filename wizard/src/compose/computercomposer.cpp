@@ -31,6 +31,25 @@ QString listSentence(const QString &lead, const QStringList &items)
     return list.isEmpty() ? QString() : lead + list + u'.';
 }
 
+// The software texts are lists of their own ("Photoshop, CorelDRAW,
+// Illustrator"); their names join the sentence's one list.
+QStringList softwareNames(const QStringList &texts)
+{
+    QStringList names;
+    for (const QString &text : texts)
+        names += text.split(u',');
+    return names;
+}
+
+// A typing skill, with its speed when one was typed; one unit in the singular.
+QString typingItem(const QString &skill, const QString &speed, const QString &unit)
+{
+    const QString typed = speed.trimmed();
+    if (typed.isEmpty())
+        return skill;
+    return skill + u" at about "_s + typed + u' ' + unit + (typed == u"1"_s ? u""_s : u"s"_s) + u" per minute"_s;
+}
+
 QString opening(int pick)
 {
     if (pick <= 349)
@@ -81,9 +100,9 @@ QString paperworkSentence(const ComputerAnswers &answers)
         if (!answers.document[std::size_t(i)])
             continue;
         if (i == EnglishTyping)
-            items.append(u"English typing at about "_s + answers.englishTypingSpeed + u" words per minute"_s);
+            items.append(typingItem(u"English typing"_s, answers.englishTypingSpeed, u"word"_s));
         else if (i == ChineseTyping)
-            items.append(u"Chinese typing at about "_s + answers.chineseTypingSpeed + u" characters per minute"_s);
+            items.append(typingItem(u"Chinese typing"_s, answers.chineseTypingSpeed, u"character"_s));
         else
             items.append(answers.documentTags[std::size_t(i)]);
     }
@@ -122,8 +141,9 @@ QString visualSentence(const ComputerAnswers &answers)
     }
     // One skill on: the singular opening and only the first text.
     if (answers.remaining[Visual] == PointsPerPage - 1)
-        return listSentence(u"On the subject of visual art design software, I am most proficient in "_s, items.mid(0, 1));
-    return listSentence(u"On the subject of visual arts, I am most proficient in "_s, items);
+        return listSentence(u"On the subject of visual art design software, I am most proficient in "_s,
+                            softwareNames(items.mid(0, 1)));
+    return listSentence(u"On the subject of visual arts, I am most proficient in "_s, softwareNames(items));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ QString compose(const LanguageAnswers &answers)
     if (modGlob::Trim(d).size() < 2)
         d.clear();
 
-    if (!answers.otherCertificate.isEmpty())
+    if (!modGlob::Trim(answers.otherCertificate).isEmpty())
         d += u" I have a certificate named "_s + answers.otherCertificate + u"."_s;
 
     QStringList rated;

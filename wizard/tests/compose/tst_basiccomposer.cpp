@@ -111,9 +111,11 @@ private Q_SLOTS:
         a.minor = u" Music "_s;
         QTest::newRow("typed minor without comma is used whole") << a << 3
             << amyLinText + u" My minor subject is Music."_s;
-        a.minor = u"無,"_s;
-        QTest::newRow("minor with an empty English part") << a << 3
-            << amyLinText + u" My minor subject is."_s;
+        for (const QString &minor : {u"無,"_s, u"數學系,  "_s}) {
+            a.minor = minor;
+            QTest::addRow("minor '%s' with an empty English part adds nothing (mended)", qPrintable(minor))
+                << a << 3 << withoutMinor;
+        }
 
         a = amyLin();
         a.school = u"Harvard"_s;

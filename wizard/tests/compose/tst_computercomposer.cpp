@@ -120,7 +120,7 @@ private Q_SLOTS:
                    + u"With regard to programming, I am great at Visual Basic, Assembler and HTML. "_s + experiences
                    + crlf
                    + u"On the subject of visual arts, I am most proficient in PhotoImpact, Photoshop, CorelDRAW, "
-                     u"Illustrator and Painter, FreeHand."_s;
+                     u"Illustrator, Painter and FreeHand."_s;
 
         // A used page whose list comes out empty adds no line.
         ComputerAnswers a = skills({0}, {}, {0});
@@ -164,6 +164,16 @@ private Q_SLOTS:
         QTest::newRow("paperwork: both typing speeds as typed, characters for Chinese (mended)")
             << a << u"As for paperwork, I am proficient in English typing at about 85 words per minute and Chinese "
                     u"typing at about ab characters per minute."_s;
+        a = skills({2, 4});
+        a.englishTypingSpeed = u" 1 "_s;
+        a.chineseTypingSpeed = u"1"_s;
+        QTest::newRow("paperwork: a speed of 1 in the singular (mended)")
+            << a << u"As for paperwork, I am proficient in English typing at about 1 word per minute and Chinese "
+                    u"typing at about 1 character per minute."_s;
+        a.englishTypingSpeed.clear();
+        a.chineseTypingSpeed = u"   "_s;
+        QTest::newRow("paperwork: no speed typed, the skill alone (mended)")
+            << a << u"As for paperwork, I am proficient in English typing and Chinese typing."_s;
         a = skills({0, 4, 9});
         QTest::newRow("paperwork: three skills in index order (mended)")
             << a << u"As for paperwork, I am proficient in data processing and summarizing, Chinese typing at about "
@@ -211,18 +221,23 @@ private Q_SLOTS:
 
         QTest::newRow("visual: one skill, singular (mended)")
             << skills({}, {}, {5})
-            << u"On the subject of visual art design software, I am most proficient in Director, After Effects, "
-               u"Premiere."_s;
+            << u"On the subject of visual art design software, I am most proficient in Director, After Effects "
+               u"and Premiere."_s;
         QTest::newRow("visual: two skills, plural joined (mended)")
             << skills({}, {}, {3, 4}) << u"On the subject of visual arts, I am most proficient in Maya and AutoCAD."_s;
         QTest::newRow("visual: three skills (mended)")
             << skills({}, {}, {0, 3, 5})
-            << u"On the subject of visual arts, I am most proficient in PhotoImpact, Maya and Director, "
-               u"After Effects, Premiere."_s;
+            << u"On the subject of visual arts, I am most proficient in PhotoImpact, Maya, Director, "
+               u"After Effects and Premiere."_s;
         a = skills({}, {}, {0, 2});
         a.imageSoftware[0].clear();
         QTest::newRow("visual: an emptied text is left out (mended)")
-            << a << u"On the subject of visual arts, I am most proficient in Painter, FreeHand."_s;
+            << a << u"On the subject of visual arts, I am most proficient in Painter and FreeHand."_s;
+        a = skills({}, {}, {1, 5});
+        a.imageSoftware[1] = u" Photoshop,, Illustrator , "_s;
+        QTest::newRow("visual: names split at commas, empty ones left out (mended)")
+            << a << u"On the subject of visual arts, I am most proficient in Photoshop, Illustrator, Director, "
+                    u"After Effects and Premiere."_s;
         a = skills({}, {}, {0, 2, 4});
         a.imageSoftware[0] = u"   "_s;
         a.imageSoftware[2] = u"  GIMP  "_s;

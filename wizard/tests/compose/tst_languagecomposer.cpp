@@ -187,7 +187,7 @@ private Q_SLOTS:
         a.otherCertificate = u"  CCNA  "_s;
         QTest::newRow("other certificate typeset") << a << u"I have a certificate named CCNA."_s;
         a.otherCertificate = u"   "_s;
-        QTest::newRow("other certificate of spaces") << a << u"I have a certificate named."_s;
+        QTest::newRow("other certificate of spaces adds nothing (mended)") << a << QString();
 
         // Other languages.
         QTest::newRow("one language") << languages(Skip, Average, Skip, Skip) << u"I am good at German."_s;

@@ -445,14 +445,19 @@ private Q_SLOTS:
         clickSkill(dialog, 2, 0);
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
 
-        // English speeds are counted in words, Chinese ones in characters.
-        const QString unit = box == u"txtETyping"_s ? u" words per minute"_s : u" characters per minute"_s;
+        // English speeds are counted in words, Chinese ones in characters;
+        // a speed of one in the singular.
+        const QString plural = shown == u"1"_s ? QString() : u"s"_s;
+        const QString unit = (box == u"txtETyping"_s ? u" word"_s : u" character"_s) + plural + u" per minute"_s;
         if (message.isEmpty()) {
             QCOMPARE(messages.count(), 0);
             QVERIFY(!dialog.isVisible());
             if (skill >= 0 && !shown.isEmpty())
                 QVERIFY2(modGlob::ComputerText.contains(u"typing at about "_s + shown + unit),
                          qPrintable(modGlob::ComputerText));
+            // Without a speed the skill stands alone.
+            if (skill >= 0 && shown.isEmpty())
+                QVERIFY2(!modGlob::ComputerText.contains(u"at about"_s), qPrintable(modGlob::ComputerText));
             return;
         }
         QCOMPARE(messages.count(), 1);
