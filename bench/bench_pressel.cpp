@@ -4,7 +4,13 @@
 // full one, and the grey and disabled picture effects on a 48 x 48 picture
 // against the disabled pixmap QStyle::generatedIconPixmap makes.
 //
+// Ends with the summary table of ratios against their targets.
+//
 // Usage: bench_pressel [milliseconds per measurement, default 300]
+//        bench_pressel --callgrind [calls]   (under valgrind --tool=callgrind)
+// The second form times nothing: it runs each measured piece of work a fixed
+// number of times and has callgrind dump its instruction count under the
+// measurement's name, a figure that does not move with the machine's load.
 #include "drawingcontext.h"
 #include "pressel.h"
 #include "presselpictures.h"
@@ -17,6 +23,11 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUILLORA_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -26,10 +37,27 @@ using namespace Tactora;
 
 namespace {
 int budgetMs = 300;
+int callgrindCalls = 0;
+#ifdef QUILLORA_CALLGRIND
+int measurements = 0;
+#endif
 
 // Microseconds per call: the best of five rounds, each as many calls as fit the budget.
 double measure(const std::function<void()> &work)
 {
+    if (callgrindCalls > 0) {
+        work(); // glyphs and caches, as the timed runs warm them
+#ifdef QUILLORA_CALLGRIND
+        CALLGRIND_ZERO_STATS;
+#endif
+        for (int i = 0; i < callgrindCalls; ++i)
+            work();
+#ifdef QUILLORA_CALLGRIND
+        const QByteArray name = "measurement-" + QByteArray::number(++measurements);
+        CALLGRIND_DUMP_STATS_AT(name.constData());
+#endif
+        return 1.0;
+    }
     for (int i = 0; i < 20; ++i)
         work(); // warm caches and glyphs
     QElapsedTimer probe;
@@ -74,7 +102,9 @@ void row(const char *name, double ours, const char *against, double theirs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc > 1)
+    if (argc > 1 && QByteArray(argv[1]) == "--callgrind")
+        callgrindCalls = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 100;
+    else if (argc > 1)
         budgetMs = std::max(10, QString::fromLocal8Bit(argv[1]).toInt());
 
     // The Qt counterpart: what a QPushButton's paintEvent does, on an image of the same size.
@@ -96,6 +126,7 @@ int main(int argc, char **argv)
     static const char *const Looks[] = {"WindowsPressel", "OfficePressel", "OfficePresselPro", "IEButton",
                                         "HintsUp_DownArrow", "OfficeXPSeparator", "OfficeXPHandle"};
     Pressel *rounded = nullptr;
+    std::vector<double> fullRatios;
     std::vector<std::unique_ptr<Pressel>> buttons;
     for (int style = WindowsPressel; style <= OfficeXPHandle; ++style) {
         auto button = std::make_unique<Pressel>();
@@ -108,6 +139,8 @@ int main(int argc, char **argv)
         button->Refresh();
         const double full = measure([&] { button->ReDraw(true); });
         row((QByteArray("full repaint, ") + Looks[style]).constData(), full, "QPushButton, Fusion", pushPaint);
+        if (style <= IEButton)
+            fullRatios.push_back(full / pushPaint);
         if (style == WindowsPressel)
             rounded = button.get();
         buttons.push_back(std::move(button));
@@ -149,5 +182,18 @@ int main(int argc, char **argv)
     row("grey bitmap 48 x 48", greyBitmap, "generatedIconPixmap", qtDisabled);
     row("disabled icon 48 x 48", disabledIcon, "generatedIconPixmap", qtDisabled);
     row("plain icon 48 x 48", normalIcon, "generatedIconPixmap", qtDisabled);
+
+    // The summary, as the targets are stated.
+    const auto [fewest, most] = std::minmax_element(fullRatios.begin(), fullRatios.end());
+    const auto met = [](bool ok) { return ok ? "yes" : "NO"; };
+    std::printf("\n| what | measured | target | met |\n|---|---|---|---|\n");
+    std::printf("| full repaint, styles 0-3, 120x32 | %.2f-%.2fx QPushButton (Fusion) | <= 1.0x | %s |\n", *fewest, *most,
+                met(*most <= 1.0));
+    std::printf("| layout and full repaint | %.2fx | <= 1.5x | %s |\n", refresh / pushPaint, met(refresh / pushPaint <= 1.5));
+    std::printf("| lighter repaint (hover, plain) | %.2fx / %.2fx the full one | <= 0.5x | %s |\n", lighter / fullHover,
+                lighterPlain / fullPlain, met(lighter / fullHover <= 0.5 && lighterPlain / fullPlain <= 0.5));
+    std::printf("| grey icon / grey bitmap / disabled icon, 48x48 | %.2fx / %.2fx / %.2fx generatedIconPixmap | <= 1.0x | %s |\n",
+                greyIcon / qtDisabled, greyBitmap / qtDisabled, disabledIcon / qtDisabled,
+                met(greyIcon <= qtDisabled && greyBitmap <= qtDisabled && disabledIcon <= qtDisabled));
     return 0;
 }

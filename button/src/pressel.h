@@ -360,6 +360,18 @@ private:
     quint64 m_hoverEnds = 0;
     // A left press began over the button: its release there is a click.
     bool m_clickArmed = false;
+    // What the last repaint left of the caption on the face.
+    struct PaintedCaption
+    {
+        bool shown = false;
+        Platform::OleColor colour = 0;
+        PresselRect rect;
+        QString text;
+        QFont font;
+        qint32 format = 0;
+        friend bool operator==(const PaintedCaption &, const PaintedCaption &) = default;
+    };
+    PaintedCaption m_paintedCaption;
     // The outline last handed to the window, and what it was made for.
     int m_shapeStyle = -1;
     QSize m_shapeSize;

@@ -62,17 +62,27 @@ void Pressel::ReDraw(bool Force)
     // draw again, so everything is repainted.
     if (!Force && CaptionMeetsPicture(m_state))
         Force = true;
-    PaintBackground(dc, m_state, enabled, Force);
-    ApplyWindowShape();
     const SurfaceLook surface{enabled, font()};
+    // A state change that leaves the caption's look alone, on a face whose
+    // lighter repaint does not reach it, leaves the caption as it is.
+    const PaintedCaption caption{m_state.layout.ShowCaption, CaptionColor(m_state, enabled), m_state.layout.CaptionRect,
+                                 m_state.Caption,         surface.font,                    m_state.layout.CaptionFormat};
+    const bool keepCaption = !Force && m_state.Button_Type == WindowsPressel && !m_state.IsPressed
+        && (enabled || m_state.WithoutDisEnabledEffect) && caption.shown && caption == m_paintedCaption
+        && CaptionClearOfLighterRepaint(m_state);
+    PaintBackground(dc, m_state, enabled, Force, !keepCaption);
+    ApplyWindowShape();
     // The caption lies over the picture only when the layout says so.
     if (m_state.ButtonCaptionPosition == CaptionOverPicture) {
         PaintPictures(dc, m_state, enabled, Force);
-        PaintCaption(dc, m_state, surface);
+        if (!keepCaption)
+            PaintCaption(dc, m_state, surface);
     } else {
-        PaintCaption(dc, m_state, surface);
+        if (!keepCaption)
+            PaintCaption(dc, m_state, surface);
         PaintPictures(dc, m_state, enabled, Force);
     }
+    m_paintedCaption = caption;
     update();
 }
 

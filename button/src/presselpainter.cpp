@@ -73,12 +73,19 @@ void restoreCaptionFace(DrawingContext &dc, const PresselState &s, OleColor star
         DrawLine(dc, left, y, right, y, GradientRowColor(start, y, l.ClientHeight));
 }
 
-void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, bool Force)
+// The right end of the strip left of the face that the lighter repaint paints.
+qint32 lighterStripEnd(const PresselState &s)
+{
+    const PresselLayout &l = s.layout;
+    return (l.PictureAreaRect.right == 0 || s.OverPictureIsNormal) ? 3 : l.PictureAreaRect.right;
+}
+
+void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, bool Force, bool captionAgain)
 {
     const PresselLayout &l = s.layout;
     const qint32 W = l.ClientWidth;
     const qint32 H = l.ClientHeight;
-    const qint32 xl = (l.PictureAreaRect.right == 0 || s.OverPictureIsNormal) ? 3 : l.PictureAreaRect.right;
+    const qint32 xl = lighterStripEnd(s);
 
     if (s.IsPressed) {
         const OleColor base = ShiftColor(0x00C0C0C0, 48, true);
@@ -107,7 +114,8 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
                 for (qint32 y = 3; y <= H - 4; ++y)
                     DrawLine(dc, 1, y, xl, y, GradientRowColor(S, y, H));
             }
-            restoreCaptionFace(dc, s, S);
+            if (captionAgain)
+                restoreCaptionFace(dc, s, S);
         }
         drawLines(dc, {{1, 1, W - 2, 1, 0x00CEF3FF},
                        {1, 2, W - 2, 2, 0x008CDBFF},
@@ -139,7 +147,7 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
         }
         gradientRows(dc, H - 3, H - 2, W, H, S);
     }
-    if (!Force)
+    if (!Force && captionAgain)
         restoreCaptionFace(dc, s, S);
     if (s.HasFocus) {
         drawLines(dc, {{1, 1, W - 2, 1, 0x00FFE7CE},
@@ -257,13 +265,23 @@ OleColor GradientRowColor(OleColor start, qint32 y, qint32 H)
     return ShiftColor(start, qint32(Units::roundHalfEven(double(k))), true);
 }
 
-void PaintBackground(DrawingContext &dc, const PresselState &s, bool enabled, bool Force)
+bool CaptionClearOfLighterRepaint(const PresselState &s)
+{
+    const PresselLayout &l = s.layout;
+    const PresselRect &c = l.CaptionRect;
+    // The lighter repaint paints the two rows and columns inside the border
+    // and the strip left of the face; the corner arcs stay within them.
+    return c.left >= std::max(lighterStripEnd(s), 3) && c.top >= 3 && c.right <= l.ClientWidth - 3
+        && c.bottom <= l.ClientHeight - 3;
+}
+
+void PaintBackground(DrawingContext &dc, const PresselState &s, bool enabled, bool Force, bool captionAgain)
 {
     // A collapsed button has no face (and no rows to spread a gradient over).
     if (s.layout.ClientHeight <= 0)
         return;
     switch (s.Button_Type) {
-    case WindowsPressel: paintRoundedLook(dc, s, enabled, Force); break;
+    case WindowsPressel: paintRoundedLook(dc, s, enabled, Force, captionAgain); break;
     case OfficePressel:
     case OfficePresselPro:
     case HintsUp_DownArrow: paintFlatLook(dc, s); break;

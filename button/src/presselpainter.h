@@ -30,7 +30,13 @@ void DrawRoundBorder(Platform::DrawingContext &dc, qint32 W, qint32 H, Platform:
 // The gradient row colour of the rounded look at row y of a face H high.
 Platform::OleColor GradientRowColor(Platform::OleColor start, qint32 y, qint32 H);
 
-void PaintBackground(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool Force);
+// `captionAgain` says the caption is drawn after it: a lighter repaint of
+// the rounded look then puts back the face under the caption first.
+void PaintBackground(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool Force,
+                     bool captionAgain = true);
+// The caption lies wholly where the lighter repaint of the rounded look
+// paints nothing, so that one which does not draw it again leaves it intact.
+bool CaptionClearOfLighterRepaint(const PresselState &state);
 void DrawDropArrow(Platform::DrawingContext &dc, const PresselState &state, Platform::OleColor colour);
 void DrawHintsGlyph(Platform::DrawingContext &dc, const PresselState &state, Platform::OleColor colour);
 

@@ -5,14 +5,17 @@
 #include "olecolor.h"
 #include "pictureobject.h"
 #include "saferect.h"
+#include "textmemos_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace Platform {
 
@@ -79,7 +82,10 @@ double normalizedAngle(double angle)
 }
 } // namespace
 
-DrawingContext::DrawingContext(QImage *target, QObject *parent) : QObject(parent), m_target(target) {}
+DrawingContext::DrawingContext(QImage *target, QObject *parent)
+    : QObject(parent), m_target(target), m_textMemos(std::make_unique<TextMemos>())
+{
+}
 
 DrawingContext::~DrawingContext() = default;
 
@@ -133,6 +139,9 @@ qint64 DrawingContext::toDevice(qint64 value) const
 
 QRect DrawingContext::toDevice(const QRect &rect) const
 {
+    // Most drawing is at a ratio of 1, where the edges stay as they are.
+    if (devicePixelRatio() == 1.0)
+        return SafeRect::fromEdges(rect.left(), rect.top(), SafeRect::right(rect), SafeRect::bottom(rect));
     return SafeRect::fromEdges(toDevice(rect.left()), toDevice(rect.top()), toDevice(SafeRect::right(rect)),
                                toDevice(SafeRect::bottom(rect)));
 }
@@ -141,7 +150,7 @@ QRect DrawingContext::deviceClip() const
 {
     if (!usable())
         return {};
-    const QRect all = m_target->rect();
+    const QRect all(0, 0, m_target->width(), m_target->height());
     return m_clip.isEmpty() ? all : all.intersected(toDevice(m_clip));
 }
 
@@ -159,8 +168,10 @@ void DrawingContext::fillDevice(const QRect &deviceRect, QRgb color)
         painter.fillRect(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), QColor::fromRgb(color));
         return;
     }
+    uchar *bits = m_target->bits();
+    const qsizetype stride = m_target->bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_target->scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         std::fill(line + area.left(), line + area.left() + area.width(), color);
     }
 }
@@ -227,40 +238,118 @@ void DrawingContext::thinLine(const QPoint &from, const QPoint &to, QRgb color)
              [&](int x, int y) { stampDevice(x, y, block, color); });
 }
 
+namespace {
+// The ring an arc covers in a box of the given size: the outline of the
+// inscribed ellipse, `thickness` device pixels wide, from the ray through
+// `start` counter-clockwise to the ray through `end`, all relative to the
+// box's top-left corner.
+class ArcRing
+{
+public:
+    ArcRing(const QSize &size, double thickness, const QPointF &start, const QPointF &end)
+        : m_cx(size.width() / 2.0), m_cy(size.height() / 2.0), m_innerA(m_cx - thickness), m_innerB(m_cy - thickness),
+          m_first(screenAngle(start.x(), start.y(), m_cx, m_cy))
+    {
+        m_sweep = normalizedAngle(screenAngle(end.x(), end.y(), m_cx, m_cy) - m_first);
+        if (m_sweep == 0)
+            m_sweep = 2 * std::numbers::pi;
+    }
+
+    // Whether the pixel whose centre lies at (x, y) is on the ring.
+    bool covers(double x, double y) const
+    {
+        const double px = x - m_cx;
+        const double py = y - m_cy;
+        if ((px * px) / (m_cx * m_cx) + (py * py) / (m_cy * m_cy) > 1.0)
+            return false;
+        if (m_innerA > 0 && m_innerB > 0 && (px * px) / (m_innerA * m_innerA) + (py * py) / (m_innerB * m_innerB) < 1.0)
+            return false;
+        return normalizedAngle(screenAngle(x, y, m_cx, m_cy) - m_first) <= m_sweep;
+    }
+
+private:
+    double m_cx;
+    double m_cy;
+    double m_innerA;
+    double m_innerB;
+    double m_first;
+    double m_sweep = 0;
+};
+
+// The device pixels of an arc, relative to the top-left corner of its box.
+// They depend only on the box's size, the pen's thickness and where the two
+// rays start relative to the box, so each arc is worked out once.
+struct ArcShape
+{
+    QSize size;
+    double thickness;
+    QPointF start;
+    QPointF end;
+    QList<QPoint> pixels;
+};
+
+const QList<QPoint> &arcPixels(const QSize &size, double thickness, const QPointF &start, const QPointF &end)
+{
+    thread_local std::vector<ArcShape> shapes;
+    for (const ArcShape &shape : shapes) {
+        if (shape.size == size && shape.thickness == thickness && shape.start == start && shape.end == end)
+            return shape.pixels;
+    }
+    const ArcRing ring(size, thickness, start, end);
+    QList<QPoint> pixels;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (ring.covers(x + 0.5, y + 0.5))
+                pixels.append(QPoint(x, y));
+        }
+    }
+    // A handful of shapes serve a whole program: its buttons share corners.
+    constexpr size_t Kept = 32;
+    if (shapes.size() == Kept)
+        shapes.erase(shapes.begin());
+    shapes.push_back({size, thickness, start, end, std::move(pixels)});
+    return shapes.back().pixels;
+}
+} // namespace
+
 void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &end, const QColor &color)
 {
     if (!usable() || box.width() <= 0 || box.height() <= 0)
         return;
     const QRect device = toDevice(box);
-    const double thickness = qMax(1.0, std::round(devicePixelRatio()));
-    // Only the pixels that can be drawn are visited.
-    const QRect visit = device.intersected(deviceClip());
-    const double cx = device.left() + device.width() / 2.0;
-    const double cy = device.top() + device.height() / 2.0;
-    const double a = device.width() / 2.0;
-    const double b = device.height() / 2.0;
-    const double innerA = a - thickness;
-    const double innerB = b - thickness;
-
+    // Only boxes that can reach the target are worked out.
+    const QRect clip = deviceClip();
+    if (!device.intersects(clip))
+        return;
     const double ratio = devicePixelRatio();
-    const double first = screenAngle(start.x() * ratio, start.y() * ratio, cx, cy);
-    double sweep = normalizedAngle(screenAngle(end.x() * ratio, end.y() * ratio, cx, cy) - first);
-    if (sweep == 0)
-        sweep = 2 * std::numbers::pi;
-
+    const double thickness = qMax(1.0, std::round(ratio));
+    const QPointF origin(device.left(), device.top());
+    const QPointF from = QPointF(start.x() * ratio, start.y() * ratio) - origin;
+    const QPointF to = QPointF(end.x() * ratio, end.y() * ratio) - origin;
     const QRgb rgb = opaque(color);
-    for (int y = visit.top(); y <= visit.bottom(); ++y) {
-        const double py = y + 0.5 - cy;
-        for (int x = visit.left(); x <= visit.right(); ++x) {
-            const double px = x + 0.5 - cx;
-            if ((px * px) / (a * a) + (py * py) / (b * b) > 1.0)
-                continue;
-            if (innerA > 0 && innerB > 0 && (px * px) / (innerA * innerA) + (py * py) / (innerB * innerB) < 1.0)
-                continue;
-            if (normalizedAngle(screenAngle(x + 0.5, y + 0.5, cx, cy) - first) > sweep)
-                continue;
-            fillDevice(QRect(x, y, 1, 1), rgb);
+    // A large box is walked where it meets the clip only, and not kept.
+    constexpr qint64 KeptArea = 64 * 64;
+    if (qint64(device.width()) * device.height() > KeptArea) {
+        const ArcRing ring(device.size(), thickness, from, to);
+        const QRect visit = device.intersected(clip);
+        for (int y = visit.top(); y <= visit.bottom(); ++y) {
+            for (int x = visit.left(); x <= visit.right(); ++x) {
+                if (ring.covers(double(x - device.left()) + 0.5, double(y - device.top()) + 0.5))
+                    fillDevice(QRect(x, y, 1, 1), rgb);
+            }
         }
+        return;
+    }
+    const QList<QPoint> &pixels = arcPixels(device.size(), thickness, from, to);
+    const bool words = direct(m_target);
+    for (const QPoint &pixel : pixels) {
+        const QPoint at = pixel + device.topLeft();
+        if (!clip.contains(at))
+            continue;
+        if (words)
+            reinterpret_cast<QRgb *>(m_target->scanLine(at.y()))[at.x()] = rgb;
+        else
+            fillDevice(QRect(at, QSize(1, 1)), rgb);
     }
 }
 
@@ -487,11 +576,18 @@ void DrawingContext::drawText(const QPointF &topLeft, const QString &text, const
 int DrawingContext::drawText(QRect &rect, const QString &text, const QFont &font, const QColor &color, uint flags)
 {
     const int qtFlags = qtTextFlags(flags);
-    const QFontMetrics metrics = usable() ? QFontMetrics(font, m_target) : QFontMetrics(font);
     // Qt lays out word-wrapped text in the rectangle's width; an empty or
     // inverted one is treated as no room at all, as the platform does.
     const QRect room(rect.left(), rect.top(), qMax(0, rect.width()), qMax(0, rect.height()));
-    const QRect bounds = metrics.boundingRect(room, qtFlags, text);
+    const int dotsPerMeter = usable() ? m_target->dotsPerMeterY() : 0;
+    QRect bounds;
+    if (const TextMemos::Measure *known = m_textMemos->findMeasure(text, font, qtFlags, room, dotsPerMeter)) {
+        bounds = known->bounds;
+    } else {
+        const QFontMetrics metrics = usable() ? QFontMetrics(font, m_target) : QFontMetrics(font);
+        bounds = metrics.boundingRect(room, qtFlags, text);
+        m_textMemos->keepMeasure({text, font, qtFlags, room, dotsPerMeter, bounds});
+    }
     const int height = text.isEmpty() ? 0 : bounds.height();
     if (flags & TextCalcRect) {
         rect.setRight(rect.left() + bounds.width() - 1);
@@ -500,17 +596,42 @@ int DrawingContext::drawText(QRect &rect, const QString &text, const QFont &font
     }
     if (!usable() || text.isEmpty())
         return height;
-    QPainter painter(m_target);
-    painter.setFont(font);
-    painter.setPen(color);
-    if (!(flags & TextNoClip)) {
-        if (room.isEmpty())
-            return height;
-        painter.setClipRect(m_clip.isEmpty() ? room : room.intersected(m_clip));
-    } else if (!m_clip.isEmpty()) {
-        painter.setClipRect(m_clip);
+    if (flags & TextNoClip) {
+        QPainter painter(m_target);
+        painter.setFont(font);
+        painter.setPen(color);
+        if (!m_clip.isEmpty())
+            painter.setClipRect(m_clip);
+        painter.drawText(room, qtFlags, text);
+        return height;
     }
-    painter.drawText(room, qtFlags, text);
+    if (room.isEmpty())
+        return height;
+    const QRect clip = m_clip.isEmpty() ? room : room.intersected(m_clip);
+    // Drawn text changes nothing outside its clip: with a pixel's margin for
+    // rounding, that is all that has to match, or be kept, to repeat it.
+    const QRect area = toDevice(clip).adjusted(-1, -1, 1, 1).intersected(m_target->rect());
+    const bool memo = direct(m_target) && !area.isEmpty() && qsizetype(area.width()) * area.height() <= TextMemos::MaxArea;
+    const qreal ratio = devicePixelRatio();
+    const QRgb rgb = color.rgba();
+    if (memo) {
+        if (const TextMemos::Drawn *known = m_textMemos->findDrawn(text, font, rgb, qtFlags, room, clip, ratio, *m_target)) {
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(m_target->scanLine(area.top() + y) + size_t(area.left()) * 4, known->after.constScanLine(y),
+                            size_t(area.width()) * 4);
+            return height;
+        }
+    }
+    const QImage before = memo ? m_target->copy(area) : QImage();
+    {
+        QPainter painter(m_target);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.setClipRect(clip);
+        painter.drawText(room, qtFlags, text);
+    }
+    if (memo)
+        m_textMemos->keepDrawn({text, font, rgb, qtFlags, room, clip, ratio, area, before, m_target->copy(area)});
     return height;
 }
 

@@ -17,6 +17,7 @@
 namespace Platform {
 
 class PictureObject;
+class TextMemos;
 
 // A GDI-style drawing context over an image: a pen with a current position,
 // lines, arcs, fills, polygons, 3D edges, focus rectangles, text, block
@@ -164,6 +165,7 @@ private:
 
     QImage *m_target;
     std::unique_ptr<QImage> m_owned;
+    std::unique_ptr<TextMemos> m_textMemos;
     QRect m_clip;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;

@@ -533,6 +533,16 @@ private Q_SLOTS:
         QVERIFY(inked(image).isEmpty());
     }
 
+    void vastArcsVisitOnlyTheImage()
+    {
+        // A ring two million pixels across: only its part in the image is
+        // worked out, which here is the one stretch of its left side.
+        QImage image = paper(8, 8);
+        DrawingContext dc(&image);
+        dc.arc(QRect(0, -1000000, 2000000, 2000004), QPoint(0, 0), QPoint(0, 0), Ink);
+        QCOMPARE(inked(image), (QStringList{"0,0", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7"}));
+    }
+
     void transfersStayInside_data()
     {
         QTest::addColumn<int>("kind"); // 0 block copy, 1 stretched copy, 2 stretched bits
