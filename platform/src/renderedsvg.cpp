@@ -42,7 +42,7 @@ void RenderedSvg::paint(QPainter &painter, const QRectF &target)
         // left out rather than allocated, as an oversized buffer is.
         if (!(width <= PixelBuffer::MaxSide && height <= PixelBuffer::MaxSide))
             return;
-        const QSize pixels(int(width), int(height));
+        const QSize pixels{int(width), int(height)};
         m_pixels = drawnBeforehand(drawnFile(m_file, pixels), pixels);
         if (m_pixels.isNull()) {
             m_pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
