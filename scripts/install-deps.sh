@@ -20,6 +20,7 @@ packages=(
   lintian
   appstream
   desktop-file-utils
+  qt6-translations-l10n
 )
 
 missing=()

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -58,6 +61,13 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         return WizardComponents::selfCheck(out) ? 0 : 1;
     }
+
+    // Every window speaks Traditional Chinese, so Qt's own dialogs (print
+    // preview, file chooser, editing menus) do too, whatever the locale.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     // The hub ends the run itself; closing the splash before the hub is shown ends it too.
     auto *splash = new FrmMain;
