@@ -39,6 +39,16 @@ const char halfBlackSvg[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
     R"(<rect width="20" height="20" fill="#ffffff"/><rect width="5.5" height="20" fill="#000000"/></svg>)";
 
+// The drawing above as a file in `dir`; empty when it cannot be written.
+QString writeHalfBlackSvg(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("half.svg"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(halfBlackSvg) != qint64(sizeof halfBlackSvg - 1))
+        return {};
+    return path;
+}
+
 // Pixels only partly covered: the edges of what was drawn.
 int partial(const QImage &image)
 {
@@ -153,11 +163,8 @@ private Q_SLOTS:
     void windowPictureAtThePixelRatio()
     {
         QTemporaryDir dir;
-        const QString svg = dir.filePath(QStringLiteral("half.svg"));
-        QFile f(svg);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(halfBlackSvg);
-        f.close();
+        const QString svg = writeHalfBlackSvg(dir);
+        QVERIFY(!svg.isEmpty());
 
         QWidget window;
         window.resize(20, 20);
@@ -193,11 +200,8 @@ private Q_SLOTS:
     void pictureDrawnBeforehand()
     {
         QTemporaryDir dir;
-        const QString svg = dir.filePath(QStringLiteral("half.svg"));
-        QFile f(svg);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(halfBlackSvg);
-        f.close();
+        const QString svg = writeHalfBlackSvg(dir);
+        QVERIFY(!svg.isEmpty());
         QImage green(QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
         green.fill(Qt::green);
         QFile drawn(Platform::RenderedSvg::drawnFile(svg, QSize(20, 20)));
@@ -230,11 +234,8 @@ private Q_SLOTS:
     void oversizedBackgroundIsLeftOut()
     {
         QTemporaryDir dir;
-        const QString svg = dir.filePath(QStringLiteral("half.svg"));
-        QFile f(svg);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(halfBlackSvg);
-        f.close();
+        const QString svg = writeHalfBlackSvg(dir);
+        QVERIFY(!svg.isEmpty());
 
         QWidget window;
         window.resize(20000, 20000);
