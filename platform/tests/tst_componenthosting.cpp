@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(Dispatch::hostMemberNames(),
                  (QStringList{QStringLiteral("hwnd"), QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
                               QStringLiteral("Height"), QStringLiteral("Visible"), QStringLiteral("Enabled")}));
-        QCOMPARE(Dispatch::get(probe, QStringLiteral("HWND")).value().value<quint32>(), probe->hwnd());
+        QCOMPARE(Dispatch::get(probe, QStringLiteral("HWND")).value().value<quint32>(), probe->handle());
         QCOMPARE(Dispatch::set(probe, QStringLiteral("hwnd"), 5).error(), HostError::MemberNotFound);
         QVERIFY(Dispatch::set(probe, QStringLiteral("Left"), 300));
         QVERIFY(Dispatch::set(probe, QStringLiteral("top"), 150));
@@ -338,14 +338,14 @@ private Q_SLOTS:
         QWidget host;
         auto *probe = qobject_cast<HostedControl *>(createProbe(&host));
         QVERIFY(probe);
-        const quint32 hwnd = probe->hwnd();
-        QVERIFY(hwnd != 0);
-        QCOMPARE(probe->hwnd(), hwnd); // stable
-        QCOMPARE(HandleTable::lookup(hwnd, HandleTable::Kind::Window), probe);
-        QVERIFY(!HandleTable::lookup(hwnd, HandleTable::Kind::DrawingContext));
-        QVERIFY(probe->hdc() != hwnd);
+        const quint32 window = probe->handle();
+        QVERIFY(window != 0);
+        QCOMPARE(probe->handle(), window); // stable
+        QCOMPARE(HandleTable::lookup(window, HandleTable::Kind::Window), probe);
+        QVERIFY(!HandleTable::lookup(window, HandleTable::Kind::DrawingContext));
+        QVERIFY(probe->drawingHandle() != window);
         delete probe;
-        QVERIFY(!HandleTable::lookup(hwnd, HandleTable::Kind::Window));
+        QVERIFY(!HandleTable::lookup(window, HandleTable::Kind::Window));
     }
 
     void persistentImageSurvivesResize()
@@ -359,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(control.image().size(), QSize(40, 30));
         QCOMPARE(control.image().pixelColor(3, 3), QColor(Qt::red));
         QCOMPARE(control.image().pixelColor(35, 25), QColor(Qt::white));
-        control.cls();
+        control.clearDrawing();
         QCOMPARE(control.image().pixelColor(3, 3), QColor(Qt::white));
     }
 };

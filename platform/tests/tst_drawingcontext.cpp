@@ -389,20 +389,20 @@ private Q_SLOTS:
 
         QImage image = paper(8, 8);
         DrawingContext dc(&image);
-        dc.bitBlt(QPoint(4, 4), QSize(4, 4), from, QPoint(0, 0));
+        dc.copyBlock(QPoint(4, 4), QSize(4, 4), from, QPoint(0, 0));
         QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
         QCOMPARE(image.pixelColor(7, 7), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(3, 3), Paper);
 
         image.fill(Paper);
-        dc.stretchBlt(QRect(0, 0, 8, 8), from, QRect(0, 0, 4, 4));
+        dc.stretchBlock(QRect(0, 0, 8, 8), from, QRect(0, 0, 4, 4));
         QCOMPARE(image.pixelColor(3, 3), QColor(Qt::red));
         QCOMPARE(image.pixelColor(4, 4), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(7, 0), Paper);
 
         const auto memory = std::move(DrawingContext::createCompatible(&dc, QSize(3, 3)).value());
         QCOMPARE(memory->size(), QSize(3, 3));
-        memory->bitBlt(QPoint(0, 0), QSize(3, 3), dc, QPoint(2, 2));
+        memory->copyBlock(QPoint(0, 0), QSize(3, 3), dc, QPoint(2, 2));
         QCOMPARE(memory->pixel(QPoint(0, 0)), QColor(Qt::red));
         QCOMPARE(memory->pixel(QPoint(2, 1)), Paper);
         QCOMPARE(memory->pixel(QPoint(2, 2)), QColor(Qt::blue));
@@ -581,9 +581,9 @@ private Q_SLOTS:
         QImage image = paper(8, 8);
         DrawingContext dc(&image);
         if (kind == 0) {
-            dc.bitBlt(at, size, in, from.topLeft());
+            dc.copyBlock(at, size, in, from.topLeft());
         } else if (kind == 1) {
-            dc.stretchBlt(QRect(at, size), in, from);
+            dc.stretchBlock(QRect(at, size), in, from);
         } else {
             // Fewer bits than the width claims: a transfer that read them would run past the end.
             const std::vector<quint32> bits(8, 0);

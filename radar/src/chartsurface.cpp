@@ -61,7 +61,7 @@ void ChartSurface::follow()
 
 void ChartSurface::clear()
 {
-    m_control->cls();
+    m_control->clearDrawing();
     m_covered = logicalSize(m_control->image());
     paintPicture(QRegion(QRect(QPoint(), m_covered)));
 }

@@ -20,7 +20,7 @@
 namespace Platform {
 
 namespace {
-QPen gdiPen(const QColor &color, int width)
+QPen linePen(const QColor &color, int width)
 {
     QPen pen(color, qMax(1, width));
     pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -205,7 +205,7 @@ void DrawingContext::line(const QPoint &from, const QPoint &to, const QColor &co
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (!m_clip.isEmpty())
         painter.setClipRect(m_clip);
-    painter.setPen(gdiPen(color, width));
+    painter.setPen(linePen(color, width));
     if (from == to)
         painter.drawPoint(from);
     else
@@ -635,7 +635,7 @@ int DrawingContext::drawText(QRect &rect, const QString &text, const QFont &font
     return height;
 }
 
-void DrawingContext::bitBlt(const QPoint &destination, const QSize &size, const DrawingContext &source, const QPoint &from)
+void DrawingContext::copyBlock(const QPoint &destination, const QSize &size, const DrawingContext &source, const QPoint &from)
 {
     if (!usable() || !source.usable() || size.isEmpty())
         return;
@@ -644,7 +644,7 @@ void DrawingContext::bitBlt(const QPoint &destination, const QSize &size, const 
     const QRect target = toDevice(to);
     const QRect origin = source.toDevice(at);
     if (target.size() != origin.size()) {
-        stretchBlt(to, source, at);
+        stretchBlock(to, source, at);
         return;
     }
     // Same resolution: a straight copy of the rows both images have. The
@@ -677,7 +677,7 @@ void DrawingContext::bitBlt(const QPoint &destination, const QSize &size, const 
     }
 }
 
-void DrawingContext::stretchBlt(const QRect &destination, const DrawingContext &source, const QRect &from)
+void DrawingContext::stretchBlock(const QRect &destination, const DrawingContext &source, const QRect &from)
 {
     if (!usable() || !source.usable() || destination.isEmpty() || from.isEmpty())
         return;

@@ -141,8 +141,8 @@ public:
 
     // Block transfers from another context, copying pixels as they are; the
     // stretched one scales the source rectangle to the destination.
-    void bitBlt(const QPoint &destination, const QSize &size, const DrawingContext &source, const QPoint &from);
-    void stretchBlt(const QRect &destination, const DrawingContext &source, const QRect &from);
+    void copyBlock(const QPoint &destination, const QSize &size, const DrawingContext &source, const QPoint &from);
+    void stretchBlock(const QRect &destination, const DrawingContext &source, const QRect &from);
     // A bitmap picture's pixels scaled into the destination, as a stretched block transfer.
     void stretchImage(const QRect &destination, const QImage &image, const QRect &from);
     // An icon scaled into the destination, its transparent part showing what was below.

@@ -28,7 +28,7 @@ void HostForm::setAutoRedraw(bool on)
     m_autoRedraw = on;
 }
 
-quint32 HostForm::hdc()
+quint32 HostForm::drawingHandle()
 {
     fitImages();
     return m_autoRedraw ? m_imageDc->handle() : m_surfaceDc->handle();

@@ -25,7 +25,7 @@ class PLATFORM_EXPORT HostForm : public QWidget
     Q_OBJECT
     Q_PROPERTY(Platform::Units::ScaleUnit ScaleMode READ scaleMode WRITE setScaleMode)
     Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw)
-    Q_PROPERTY(quint32 hdc READ hdc)
+    Q_PROPERTY(quint32 hdc READ drawingHandle)
 
 public:
     explicit HostForm(QWidget *parent = nullptr);
@@ -37,7 +37,7 @@ public:
     bool autoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on);
     // The context drawing goes to: the persistent image or the surface.
-    quint32 hdc();
+    quint32 drawingHandle();
 
     // Repaints the window now.
     Q_INVOKABLE void Refresh();

@@ -37,12 +37,12 @@ void HostedControl::save(PropertyStore &store) const
     writeProperties(store);
 }
 
-quint32 HostedControl::hwnd()
+quint32 HostedControl::handle()
 {
     return HandleTable::handleOf(this, HandleTable::Kind::Window);
 }
 
-quint32 HostedControl::hdc()
+quint32 HostedControl::drawingHandle()
 {
     return m_dc->handle();
 }
@@ -90,10 +90,10 @@ void HostedControl::setAutoRedraw(bool on)
 void HostedControl::setBackColor(const QColor &color)
 {
     m_backColor = color;
-    cls();
+    clearDrawing();
 }
 
-void HostedControl::cls()
+void HostedControl::clearDrawing()
 {
     if (m_autoRedraw) {
         fitImage();

@@ -33,7 +33,7 @@ class PLATFORM_EXPORT HostedControl : public QWidget
     // beside the control's own members (see Dispatch): the window handle, the
     // placement in twips, visibility and enabling. A control that declares a
     // member of the same name overrides it.
-    Q_PROPERTY(quint32 hwnd READ hwnd)
+    Q_PROPERTY(quint32 hwnd READ handle)
     Q_PROPERTY(double Left READ hostLeft WRITE setHostLeft)
     Q_PROPERTY(double Top READ hostTop WRITE setHostTop)
     Q_PROPERTY(double Width READ hostWidth WRITE setHostWidth)
@@ -53,8 +53,8 @@ public:
 
     // Handles a class library can be given and can map back to this widget
     // and its drawing context.
-    quint32 hwnd();
-    quint32 hdc();
+    quint32 handle();
+    quint32 drawingHandle();
 
     // Placement in twips within the container, as the host keeps it.
     double hostLeft() const;
@@ -95,7 +95,7 @@ public:
     QImage &image();
     DrawingContext *drawingContext();
     // Erases what was drawn and returns the pen to the origin.
-    void cls();
+    void clearDrawing();
 
 Q_SIGNALS:
     // The named persistent property has a new value.
