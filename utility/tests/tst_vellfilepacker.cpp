@@ -259,7 +259,7 @@ void TestVellFilePacker::missingInputsGiveFalseBeforeAnyEvent()
     packer->setDatabasePassWord(QStringLiteral("pw"));
     // Paths that must name an existing file name a missing one; the others are empty.
     const bool mustExist = missing == u"FileToBeStored" || missing == u"LinkedDatabase";
-    QVERIFY(packer->setProperty(missing.toLatin1(), mustExist ? path(QStringLiteral("nothing")) : QString()));
+    QVERIFY(packer->setProperty(missing.toLatin1().constData(), mustExist ? path(QStringLiteral("nothing")) : QString()));
 
     QSignalSpy packing(packer.get(), &VellFilePacker::Packing);
     QSignalSpy releasing(packer.get(), &VellFilePacker::ReleasingFile);

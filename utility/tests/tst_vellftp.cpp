@@ -490,6 +490,9 @@ void TestVellFTP::byNameFromThePlugin()
 // the class keeps the names as they are.
 void TestVellFTP::exampleShowsHostileNamesEscaped()
 {
+#ifndef GEARBIN_FTP_EXAMPLE_BUILT
+    QSKIP("the example programs are not part of this build (QUILLORA_BUILD_EXAMPLES)");
+#endif
     FtpFixtureServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     const QByteArray hostile = "\x1b]0;owned\x07\x1b[2Jred.txt";
