@@ -63,7 +63,7 @@ QString Pressel::libraryTitle()
 Pressel::Pressel(QWidget *parent) : HostedControl(parent)
 {
     // The button draws in pixels; everything it stores is in pixels as well.
-    setScaleMode(ScaleMode::Pixels);
+    setScaleMode(Units::ScaleUnit::Pixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoRedraw(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -266,19 +266,19 @@ void bPanel::keyReleaseEvent(QKeyEvent *event)
 
 void bPanel::mousePressEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void bPanel::mouseMoveEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void bPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
 }
 
