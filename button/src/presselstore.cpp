@@ -30,10 +30,8 @@ StoredField longField(const char *key, T PresselState::*field, qint32 defaultVal
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readLong(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = T(v.value());
+                QUILLORA_TRY_ASSIGN(const qint32 v, store.readLong(QString::fromLatin1(key), defaultValue));
+                s.*field = T(v);
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -46,10 +44,8 @@ StoredField integerField(const char *key, qint16 PresselState::*field, qint16 de
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readInteger(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const qint16 v, store.readInteger(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -63,10 +59,8 @@ StoredField booleanField(const char *key, bool PresselState::*field, bool defaul
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readBoolean(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const bool v, store.readBoolean(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -80,10 +74,8 @@ StoredField colorField(const char *key, OleColor PresselState::*field, OleColor 
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readColor(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const OleColor v, store.readColor(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -97,10 +89,8 @@ StoredField doubleField(const char *key, double PresselState::*field, double def
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readDouble(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const double v, store.readDouble(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -113,10 +103,8 @@ StoredField stringField(const char *key, QString PresselState::*field, const QSt
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readString(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const QString v, store.readString(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -129,10 +117,8 @@ StoredField pictureField(const char *key, PictureObject PresselState::*field)
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readPicture(QString::fromLatin1(key));
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const PictureObject v, store.readPicture(QString::fromLatin1(key)));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) { store.writePicture(QString::fromLatin1(key), s.*field); },
@@ -256,33 +242,23 @@ void Pressel::initProperties()
 
 Result<void> Pressel::readProperties(const PropertyStore &store)
 {
-    const auto caption = store.readString(QStringLiteral("Caption"), ambient().displayName);
-    if (!caption)
-        return caption.failure();
-    m_state.Caption = caption.value();
+    QUILLORA_TRY_ASSIGN(const QString caption, store.readString(QStringLiteral("Caption"), ambient().displayName));
+    m_state.Caption = caption;
 
-    const auto enabled = store.readBoolean(QStringLiteral("Enabled"), true);
-    if (!enabled)
-        return enabled.failure();
-    QWidget::setEnabled(enabled.value());
+    QUILLORA_TRY_ASSIGN(const bool enabled, store.readBoolean(QStringLiteral("Enabled"), true));
+    QWidget::setEnabled(enabled);
 
-    const auto font = store.readFont(QStringLiteral("Font"), ambient().font);
-    if (!font)
-        return font.failure();
-    m_font = font.value();
+    QUILLORA_TRY_ASSIGN(const FontObject font, store.readFont(QStringLiteral("Font"), ambient().font));
+    m_font = font;
     applyFont();
 
-    const auto mouseIcon = store.readPicture(QStringLiteral("MouseIcon"));
-    if (!mouseIcon)
-        return mouseIcon.failure();
-    setMouseIcon(mouseIcon.value());
+    QUILLORA_TRY_ASSIGN(const PictureObject mouseIcon, store.readPicture(QStringLiteral("MouseIcon")));
+    setMouseIcon(mouseIcon);
 
-    const auto pointer = store.readInteger(QStringLiteral("MousePointer"), 0);
-    if (!pointer)
-        return pointer.failure();
-    if (!PointerShape::isValid(pointer.value()))
+    QUILLORA_TRY_ASSIGN(const qint16 pointer, store.readInteger(QStringLiteral("MousePointer"), 0));
+    if (!PointerShape::isValid(pointer))
         return Result<void>(HostError::InvalidPropertyValue, QStringLiteral("MousePointer"));
-    m_mousePointer = pointer.value();
+    m_mousePointer = pointer;
     applyPointer();
 
     for (const char *key : LoadOrder) {

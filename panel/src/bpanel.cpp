@@ -164,50 +164,32 @@ void bPanel::initProperties()
 
 Result<void> bPanel::readProperties(const PropertyStore &store)
 {
-    const auto foreColor = store.readColor(QStringLiteral("ForeColor"), DefaultForeColor);
-    if (!foreColor)
-        return foreColor.failure();
-    m_foreColor = foreColor.value();
+    QUILLORA_TRY_ASSIGN(const OleColor foreColor, store.readColor(QStringLiteral("ForeColor"), DefaultForeColor));
+    m_foreColor = foreColor;
 
-    const auto enabled = store.readBoolean(QStringLiteral("Enabled"), DefaultEnabled);
-    if (!enabled)
-        return enabled.failure();
-    m_enabled = enabled.value();
+    QUILLORA_TRY_ASSIGN(const bool enabled, store.readBoolean(QStringLiteral("Enabled"), DefaultEnabled));
+    m_enabled = enabled;
 
-    const auto font = store.readFont(QStringLiteral("Font"), ambient().font);
-    if (!font)
-        return font.failure();
-    m_font = font.value();
+    QUILLORA_TRY_ASSIGN(const FontObject font, store.readFont(QStringLiteral("Font"), ambient().font));
+    m_font = font;
 
-    const auto border = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
-    if (!border)
-        return border.failure();
-    m_elements.borderColor = border.value();
-    const auto line = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
-    if (!line)
-        return line.failure();
-    m_elements.line1.color = line.value();
+    QUILLORA_TRY_ASSIGN(const OleColor border, store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor));
+    m_elements.borderColor = border;
+    QUILLORA_TRY_ASSIGN(const OleColor line, store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor));
+    m_elements.line1.color = line;
 
-    const auto caption = store.readString(QStringLiteral("Caption"), defaultCaption());
-    if (!caption)
-        return caption.failure();
-    m_caption = caption.value();
+    QUILLORA_TRY_ASSIGN(const QString caption, store.readString(QStringLiteral("Caption"), defaultCaption()));
+    m_caption = caption;
 
-    const auto colorTop = store.readColor(QStringLiteral("ColorTop"), DefaultColorTop);
-    if (!colorTop)
-        return colorTop.failure();
-    m_colorTop = colorTop.value();
+    QUILLORA_TRY_ASSIGN(const OleColor colorTop, store.readColor(QStringLiteral("ColorTop"), DefaultColorTop));
+    m_colorTop = colorTop;
 
-    const auto colorBottom = store.readColor(QStringLiteral("ColorBottom"), DefaultColorBottom);
-    if (!colorBottom)
-        return colorBottom.failure();
-    m_colorBottom = colorBottom.value();
+    QUILLORA_TRY_ASSIGN(const OleColor colorBottom, store.readColor(QStringLiteral("ColorBottom"), DefaultColorBottom));
+    m_colorBottom = colorBottom;
 
     // Last, and through the setter: it lays the picture out and draws the whole panel.
-    const auto picture = store.readPicture(QStringLiteral("Picture"));
-    if (!picture)
-        return picture.failure();
-    setPicture(picture.value());
+    QUILLORA_TRY_ASSIGN(const PictureObject picture, store.readPicture(QStringLiteral("Picture")));
+    setPicture(picture);
     return {};
 }
 
