@@ -191,7 +191,10 @@ void TestSpokeplot::createdByClassId()
     QCOMPARE(Dispatch::memberNames(control.get()), members);
     // Write-only: there is nothing to read back by name.
     for (const QString &name : writeOnly) {
-        const QVariantList indexes = name.startsWith(QLatin1String("POINT")) ? QVariantList{1} : QVariantList{};
+        // Points count from 1, labels from 0.
+        const QVariantList indexes = name == QLatin1String("POINTSetup") ? QVariantList{1}
+            : name == QLatin1String("POINTLabel")                        ? QVariantList{0}
+                                                                         : QVariantList{};
         QCOMPARE(Dispatch::get(control.get(), name, indexes).error(), HostError::MemberNotFound);
     }
     if (classId == RadarSmallId) {
@@ -259,17 +262,21 @@ void TestSpokeplot::invalidIndexChangesNothing_data()
 
     for (const QString &id : {RadarId, RadarSmallId}) {
         const QByteArray control = id.mid(id.indexOf(QLatin1Char('.')) + 1).toLatin1() + ": ";
-        auto row = [&](const char *name) { return QTest::newRow(control + name) << id; };
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(control + name) << id; };
         row("POINTSetup(0)") << "POINTSetup" << 0 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTSetup(6)") << "POINTSetup" << 6 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTSetup(-1)") << "POINTSetup" << -1 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTColorSetup(6)") << "POINTColorSetup" << 6 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     }
-    auto small = [](const char *name) { return QTest::newRow(QByteArray("RadarSmall: ") + name) << RadarSmallId; };
+    auto small = [](const char *name) -> QTestData & {
+        return QTest::newRow(QByteArray("RadarSmall: ") + name) << RadarSmallId;
+    };
     small("POINTColorSetup(0)") << "POINTColorSetup" << 0 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     small("POINTColorSetup(-1)") << "POINTColorSetup" << -1 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
 
-    auto radar = [](const char *name) { return QTest::newRow(QByteArray("Radar: ") + name) << RadarId; };
+    auto radar = [](const char *name) -> QTestData & {
+        return QTest::newRow(QByteArray("Radar: ") + name) << RadarId;
+    };
     radar("POINTLabel(5)") << "POINTLabel" << 5 << QVariant("Logic") << HostError::SubscriptOutOfRange;
     radar("POINTLabel(-1)") << "POINTLabel" << -1 << QVariant("Logic") << HostError::SubscriptOutOfRange;
     radar("POINTLabelFontSize(5)") << "POINTLabelFontSize" << 5 << QVariant(20) << HostError::SubscriptOutOfRange;
