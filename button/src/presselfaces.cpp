@@ -24,15 +24,15 @@ QColor plain(OleColor colour)
     return OleColors::lowBits(colour);
 }
 
-void gradientRow(DrawingContext &dc, qint32 y, qint32 W, qint32 H, OleColor start)
+void gradientRow(DrawingContext &dc, qint32 y, qint32 width, qint32 height, OleColor start)
 {
-    DrawLine(dc, 0, y, W, y, GradientRowColor(start, y, H));
+    drawLine(dc, 0, y, width, y, gradientRowColor(start, y, height));
 }
 
-void gradientRows(DrawingContext &dc, qint32 from, qint32 to, qint32 W, qint32 H, OleColor start)
+void gradientRows(DrawingContext &dc, qint32 from, qint32 to, qint32 width, qint32 height, OleColor start)
 {
     for (qint32 y = from; y <= to; ++y)
-        gradientRow(dc, y, W, H, start);
+        gradientRow(dc, y, width, height, start);
 }
 
 struct Line
@@ -44,15 +44,15 @@ struct Line
 void drawLines(DrawingContext &dc, std::initializer_list<Line> lines)
 {
     for (const Line &line : lines)
-        DrawLine(dc, line.x1, line.y1, line.x2, line.y2, line.colour);
+        drawLine(dc, line.x1, line.y1, line.x2, line.y2, line.colour);
 }
 
-void focusRectangle(DrawingContext &dc, const PresselState &s, qint32 W, qint32 H)
+void focusRectangle(DrawingContext &dc, const PresselState &s, qint32 width, qint32 height)
 {
-    if (!s.SwitchFocusRect)
+    if (!s.switchFocusRect)
         return;
-    const qint32 d = s.FocusRectDis;
-    dc.drawFocusRect(QRect(d, d, W - 2 * d, H - 2 * d));
+    const qint32 d = s.focusRectDis;
+    dc.drawFocusRect(QRect(d, d, width - 2 * d, height - 2 * d));
 }
 
 // The lighter repaint leaves the middle of the face alone, yet draws the
@@ -61,167 +61,167 @@ void focusRectangle(DrawingContext &dc, const PresselState &s, qint32 W, qint32 
 void restoreCaptionFace(DrawingContext &dc, const PresselState &s, OleColor start)
 {
     const PresselLayout &l = s.layout;
-    if (!l.ShowCaption)
+    if (!l.showCaption)
         return;
-    const PresselRect &c = l.CaptionRect;
+    const PresselRect &c = l.captionRect;
     const qint32 left = std::max(c.left, 1);
-    const qint32 right = std::min(c.right, l.ClientWidth - 1);
+    const qint32 right = std::min(c.right, l.clientWidth - 1);
     if (right <= left)
         return;
-    const qint32 last = std::min(c.bottom, l.ClientHeight - 1);
+    const qint32 last = std::min(c.bottom, l.clientHeight - 1);
     for (qint32 y = std::max(c.top, 1); y < last; ++y)
-        DrawLine(dc, left, y, right, y, GradientRowColor(start, y, l.ClientHeight));
+        drawLine(dc, left, y, right, y, gradientRowColor(start, y, l.clientHeight));
 }
 
 // The right end of the strip left of the face that the lighter repaint paints.
 qint32 lighterStripEnd(const PresselState &s)
 {
     const PresselLayout &l = s.layout;
-    return (l.PictureAreaRect.right == 0 || s.OverPictureIsNormal) ? 3 : l.PictureAreaRect.right;
+    return (l.pictureAreaRect.right == 0 || s.overPictureIsNormal) ? 3 : l.pictureAreaRect.right;
 }
 
-void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, bool Force, bool captionAgain)
+void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, bool force, bool captionAgain)
 {
     const PresselLayout &l = s.layout;
-    const qint32 W = l.ClientWidth;
-    const qint32 H = l.ClientHeight;
+    const qint32 width = l.clientWidth;
+    const qint32 height = l.clientHeight;
     const qint32 xl = lighterStripEnd(s);
 
-    if (s.IsPressed) {
-        const OleColor base = ShiftColor(0x00C0C0C0, 48, true);
-        const OleColor S = ShiftColor(base, -32, true);
-        gradientRows(dc, 0, H, W, H, S);
-        const OleColor dark = ShiftColor(S, -32, true);
-        drawLines(dc, {{1, 1, W - 2, 1, dark},
-                       {1, 2, W - 2, 2, ShiftColor(S, -24, true)},
-                       {1, 2, 1, H - 2, dark},
-                       {2, 3, 2, H - 3, ShiftColor(S, -22, true)},
-                       {W - 2, 2, W - 2, H - 2, ShiftColor(S, 5, true)},
-                       {W - 3, 3, W - 3, H - 3, base},
-                       {1, H - 2, W - 2, H - 2, ShiftColor(S, 16, true)},
-                       {1, H - 3, W - 2, H - 3, ShiftColor(S, 10, true)}});
-        DrawRoundBorder(dc, W, H, BorderBlue);
+    if (s.isPressed) {
+        const OleColor base = shiftColor(0x00C0C0C0, 48, true);
+        const OleColor S = shiftColor(base, -32, true);
+        gradientRows(dc, 0, height, width, height, S);
+        const OleColor dark = shiftColor(S, -32, true);
+        drawLines(dc, {{1, 1, width - 2, 1, dark},
+                       {1, 2, width - 2, 2, shiftColor(S, -24, true)},
+                       {1, 2, 1, height - 2, dark},
+                       {2, 3, 2, height - 3, shiftColor(S, -22, true)},
+                       {width - 2, 2, width - 2, height - 2, shiftColor(S, 5, true)},
+                       {width - 3, 3, width - 3, height - 3, base},
+                       {1, height - 2, width - 2, height - 2, shiftColor(S, 16, true)},
+                       {1, height - 3, width - 2, height - 3, shiftColor(S, 10, true)}});
+        drawRoundBorder(dc, width, height, BorderBlue);
         return;
     }
 
-    if (s.IsMouseOver) {
-        const OleColor S = ShiftColor(White, 48, true);
-        if (Force) {
-            gradientRows(dc, 1, H - 1, W, H, S);
+    if (s.isMouseOver) {
+        const OleColor S = shiftColor(White, 48, true);
+        if (force) {
+            gradientRows(dc, 1, height - 1, width, height, S);
         } else {
             // Only the strip under the picture and the face under the caption.
-            if (!s.HasFocus) {
-                for (qint32 y = 3; y <= H - 4; ++y)
-                    DrawLine(dc, 1, y, xl, y, GradientRowColor(S, y, H));
+            if (!s.hasFocus) {
+                for (qint32 y = 3; y <= height - 4; ++y)
+                    drawLine(dc, 1, y, xl, y, gradientRowColor(S, y, height));
             }
             if (captionAgain)
                 restoreCaptionFace(dc, s, S);
         }
-        drawLines(dc, {{1, 1, W - 2, 1, 0x00CEF3FF},
-                       {1, 2, W - 2, 2, 0x008CDBFF},
-                       {1, 2, 1, H - 2, 0x0031B2FF},
-                       {2, 4, 2, H - 3, 0x006BCBFF},
-                       {W - 2, 1, W - 2, H - 1, 0x0031B2FF},
-                       {W - 3, 4, W - 3, H - 3, 0x006BCBFF},
-                       {1, H - 3, W - 2, H - 3, 0x0031B2FF},
-                       {1, H - 2, W - 2, H - 2, 0x000096E7}});
-        DrawRoundBorder(dc, W, H, BorderBlue);
+        drawLines(dc, {{1, 1, width - 2, 1, 0x00CEF3FF},
+                       {1, 2, width - 2, 2, 0x008CDBFF},
+                       {1, 2, 1, height - 2, 0x0031B2FF},
+                       {2, 4, 2, height - 3, 0x006BCBFF},
+                       {width - 2, 1, width - 2, height - 1, 0x0031B2FF},
+                       {width - 3, 4, width - 3, height - 3, 0x006BCBFF},
+                       {1, height - 3, width - 2, height - 3, 0x0031B2FF},
+                       {1, height - 2, width - 2, height - 2, 0x000096E7}});
+        drawRoundBorder(dc, width, height, BorderBlue);
         return;
     }
 
-    if (!enabled && !s.WithoutDisEnabledEffect) {
-        gradientRows(dc, 0, H, W, H, ShiftColor(White, -24, true));
-        DrawRoundBorder(dc, W, H, ShiftColor(White, -84, true));
+    if (!enabled && !s.withoutDisEnabledEffect) {
+        gradientRows(dc, 0, height, width, height, shiftColor(White, -24, true));
+        drawRoundBorder(dc, width, height, shiftColor(White, -84, true));
         return;
     }
 
     const OleColor S = White;
-    if (Force) {
-        gradientRows(dc, 1, H - 1, W, H, S);
-    } else if (!s.HasFocus) {
-        gradientRows(dc, 1, 2, W, H, S);
-        for (qint32 y = 3; y <= H - 4; ++y) {
-            const OleColor c = GradientRowColor(S, y, H);
-            DrawLine(dc, 1, y, xl, y, c);
-            DrawLine(dc, W - 3, y, W, y, c);
+    if (force) {
+        gradientRows(dc, 1, height - 1, width, height, S);
+    } else if (!s.hasFocus) {
+        gradientRows(dc, 1, 2, width, height, S);
+        for (qint32 y = 3; y <= height - 4; ++y) {
+            const OleColor c = gradientRowColor(S, y, height);
+            drawLine(dc, 1, y, xl, y, c);
+            drawLine(dc, width - 3, y, width, y, c);
         }
-        gradientRows(dc, H - 3, H - 2, W, H, S);
+        gradientRows(dc, height - 3, height - 2, width, height, S);
     }
-    if (!Force && captionAgain)
+    if (!force && captionAgain)
         restoreCaptionFace(dc, s, S);
-    if (s.HasFocus) {
-        drawLines(dc, {{1, 1, W - 2, 1, 0x00FFE7CE},
-                       {1, 2, W - 2, 2, 0x00F7D7BD},
-                       {1, 2, 1, H - 2, 0x00E7AE8C},
-                       {2, 3, 2, H - 3, 0x00F0D1B5},
-                       {W - 2, 2, W - 2, H - 2, 0x00E7AE8C},
-                       {W - 3, 3, W - 3, H - 3, 0x00F0D1B5},
-                       {1, H - 3, W - 2, H - 3, 0x00F0D1B5},
-                       {1, H - 2, W - 2, H - 2, 0x00EF826B}});
+    if (s.hasFocus) {
+        drawLines(dc, {{1, 1, width - 2, 1, 0x00FFE7CE},
+                       {1, 2, width - 2, 2, 0x00F7D7BD},
+                       {1, 2, 1, height - 2, 0x00E7AE8C},
+                       {2, 3, 2, height - 3, 0x00F0D1B5},
+                       {width - 2, 2, width - 2, height - 2, 0x00E7AE8C},
+                       {width - 3, 3, width - 3, height - 3, 0x00F0D1B5},
+                       {1, height - 3, width - 2, height - 3, 0x00F0D1B5},
+                       {1, height - 2, width - 2, height - 2, 0x00EF826B}});
     }
-    DrawRoundBorder(dc, W, H, BorderBlue);
+    drawRoundBorder(dc, width, height, BorderBlue);
 }
 
 void paintFlatLook(DrawingContext &dc, const PresselState &s)
 {
     const PresselLayout &l = s.layout;
-    const qint32 W = l.ClientWidth;
-    const qint32 H = l.ClientHeight;
-    const qint32 P = l.PictureAreaRect.right;
+    const qint32 width = l.clientWidth;
+    const qint32 height = l.clientHeight;
+    const qint32 P = l.pictureAreaRect.right;
     const auto parts = [&](OleColor picture, OleColor caption) {
-        if (l.ShowPictureArea)
-            PaintRect(dc, 0, 0, P, H, ToRGBColor(picture), false);
-        if (P < W - 1)
-            PaintRect(dc, P, 0, W - P, H, ToRGBColor(caption), false);
+        if (l.showPictureArea)
+            paintRect(dc, 0, 0, P, height, toRGBColor(picture), false);
+        if (P < width - 1)
+            paintRect(dc, P, 0, width - P, height, toRGBColor(caption), false);
     };
 
-    if (s.IsPressed && s.Button_Type == OfficePressel) {
-        parts(s.PictureAreaBackColor_Click, s.CaptionBackColor_Click);
-        PaintRect(dc, 0, 0, W, H, ToRGBColor(s.Frame_Color), true);
-        focusRectangle(dc, s, W, H);
-    } else if (!s.IsMouseOver && !s.HasFocus && !s.IsPressed) {
-        parts(s.SwitchPictureFrameBackSmoothColor ? s.PictureAreaBackSmoothColor : s.PictureAreaBackColor,
-              s.SwitchCaptionSmoothColor ? s.CaptionBackSmoothColor : s.CaptionBackgroundColor);
+    if (s.isPressed && s.buttonType == OfficePressel) {
+        parts(s.pictureAreaBackColorClick, s.captionBackColorClick);
+        paintRect(dc, 0, 0, width, height, toRGBColor(s.frameColor), true);
+        focusRectangle(dc, s, width, height);
+    } else if (!s.isMouseOver && !s.hasFocus && !s.isPressed) {
+        parts(s.switchPictureFrameBackSmoothColor ? s.pictureAreaBackSmoothColor : s.pictureAreaBackColor,
+              s.switchCaptionSmoothColor ? s.captionBackSmoothColor : s.captionBackgroundColor);
     } else {
-        parts(s.PictureFrameBackColor_Over, s.CaptionBackColor_Over);
-        PaintRect(dc, 0, 0, W, H, ToRGBColor(s.Frame_Color), true);
-        focusRectangle(dc, s, W, H);
+        parts(s.pictureFrameBackColorOver, s.captionBackColorOver);
+        paintRect(dc, 0, 0, width, height, toRGBColor(s.frameColor), true);
+        focusRectangle(dc, s, width, height);
     }
 
-    if (s.Button_Type == OfficePresselPro && s.ButtonPicture_Addin.isNull())
-        DrawDropArrow(dc, s, 0);
-    else if (s.Button_Type == HintsUp_DownArrow)
-        DrawHintsGlyph(dc, s, 0);
+    if (s.buttonType == OfficePresselPro && s.buttonPictureAddin.isNull())
+        drawDropArrow(dc, s, 0);
+    else if (s.buttonType == HintsUp_DownArrow)
+        drawHintsGlyph(dc, s, 0);
 }
 
 void paintExplorerLook(DrawingContext &dc, const PresselState &s)
 {
-    const qint32 W = s.layout.ClientWidth;
-    const qint32 H = s.layout.ClientHeight;
-    PaintRect(dc, 0, 0, W, H, ToRGBColor(ButtonFace), false);
-    if (s.IsPressed)
-        dc.drawEdge(QRect(0, 0, W, H), DrawingContext::SunkenInner);
-    else if (s.IsMouseOver || s.HasFocus)
-        dc.drawEdge(QRect(0, 0, W, H), DrawingContext::RaisedInner);
-    if (s.ButtonPicture_Addin.isNull())
-        DrawDropArrow(dc, s, 0);
+    const qint32 width = s.layout.clientWidth;
+    const qint32 height = s.layout.clientHeight;
+    paintRect(dc, 0, 0, width, height, toRGBColor(ButtonFace), false);
+    if (s.isPressed)
+        dc.drawEdge(QRect(0, 0, width, height), DrawingContext::SunkenInner);
+    else if (s.isMouseOver || s.hasFocus)
+        dc.drawEdge(QRect(0, 0, width, height), DrawingContext::RaisedInner);
+    if (s.buttonPictureAddin.isNull())
+        drawDropArrow(dc, s, 0);
 }
 
 void paintToolbarLook(DrawingContext &dc, const PresselState &s)
 {
     const PresselLayout &l = s.layout;
-    const qint32 W = l.ClientWidth;
-    const qint32 H = l.ClientHeight;
-    PaintRect(dc, 0, 0, W, H,
-              ToRGBColor(s.SwitchPictureFrameBackSmoothColor ? s.PictureAreaBackSmoothColor : s.PictureAreaBackColor), false);
-    const QColor ink = plain(ToRGBColor(s.ToolBarForeColor));
-    const PresselRect &r = l.PictureRect;
-    if (s.Button_Type == OfficeXPSeparator) {
+    const qint32 width = l.clientWidth;
+    const qint32 height = l.clientHeight;
+    paintRect(dc, 0, 0, width, height,
+              toRGBColor(s.switchPictureFrameBackSmoothColor ? s.pictureAreaBackSmoothColor : s.pictureAreaBackColor), false);
+    const QColor ink = plain(toRGBColor(s.toolBarForeColor));
+    const PresselRect &r = l.pictureRect;
+    if (s.buttonType == OfficeXPSeparator) {
         dc.line(QPoint(r.left, r.top), QPoint(r.left, r.bottom), ink);
         return;
     }
     // A line space of 0 leaves no gap between lines: the band is solid.
-    const qint32 space = s.ToolBarHandle_LineSpace;
+    const qint32 space = s.toolBarHandleLineSpace;
     for (qint32 y = r.top; y <= r.bottom; ++y) {
         if (space == 0 || y % space == 0)
             dc.line(QPoint(r.left, y), QPoint(r.right, y), ink);
@@ -230,16 +230,16 @@ void paintToolbarLook(DrawingContext &dc, const PresselState &s)
 
 void fillTriangle(DrawingContext &dc, const QPolygon &points, OleColor colour)
 {
-    dc.fillPolygon(points, plain(ToRGBColor(colour)));
+    dc.fillPolygon(points, plain(toRGBColor(colour)));
 }
 } // namespace
 
-void DrawLine(DrawingContext &dc, qint32 x1, qint32 y1, qint32 x2, qint32 y2, OleColor colour)
+void drawLine(DrawingContext &dc, qint32 x1, qint32 y1, qint32 x2, qint32 y2, OleColor colour)
 {
     dc.line(QPoint(x1, y1), QPoint(x2, y2), plain(colour));
 }
 
-void PaintRect(DrawingContext &dc, qint32 x, qint32 y, qint32 width, qint32 height, OleColor colour, bool frameOnly)
+void paintRect(DrawingContext &dc, qint32 x, qint32 y, qint32 width, qint32 height, OleColor colour, bool frameOnly)
 {
     const QRect rect(x, y, width, height);
     if (frameOnly)
@@ -248,40 +248,40 @@ void PaintRect(DrawingContext &dc, qint32 x, qint32 y, qint32 width, qint32 heig
         dc.fillRect(rect, plain(colour));
 }
 
-void DrawRoundBorder(DrawingContext &dc, qint32 W, qint32 H, OleColor colour)
+void drawRoundBorder(DrawingContext &dc, qint32 width, qint32 height, OleColor colour)
 {
-    PaintRect(dc, 0, 0, W, H, colour, true);
+    paintRect(dc, 0, 0, width, height, colour, true);
     const QColor ink = plain(colour);
     dc.arc(QRect(0, 0, 8, 8), QPoint(4, 0), QPoint(0, 4), ink);
-    dc.arc(QRect(W - 8, 0, 8, 8), QPoint(W, 4), QPoint(W - 4, 0), ink);
-    dc.arc(QRect(0, H - 8, 8, 8), QPoint(0, H - 4), QPoint(4, H), ink);
-    dc.arc(QRect(W - 8, H - 8, 8, 8), QPoint(W - 4, H), QPoint(W, H - 4), ink);
+    dc.arc(QRect(width - 8, 0, 8, 8), QPoint(width, 4), QPoint(width - 4, 0), ink);
+    dc.arc(QRect(0, height - 8, 8, 8), QPoint(0, height - 4), QPoint(4, height), ink);
+    dc.arc(QRect(width - 8, height - 8, 8, 8), QPoint(width - 4, height), QPoint(width, height - 4), ink);
 }
 
-OleColor GradientRowColor(OleColor start, qint32 y, qint32 H)
+OleColor gradientRowColor(OleColor start, qint32 y, qint32 height)
 {
-    const float step = 25.0f / float(H);
+    const float step = 25.0f / float(height);
     const float k = -step * float(y);
-    return ShiftColor(start, qint32(Units::roundHalfEven(double(k))), true);
+    return shiftColor(start, qint32(Units::roundHalfEven(double(k))), true);
 }
 
-bool CaptionClearOfLighterRepaint(const PresselState &s)
+bool captionClearOfLighterRepaint(const PresselState &s)
 {
     const PresselLayout &l = s.layout;
-    const PresselRect &c = l.CaptionRect;
+    const PresselRect &c = l.captionRect;
     // The lighter repaint paints the two rows and columns inside the border
     // and the strip left of the face; the corner arcs stay within them.
-    return c.left >= std::max(lighterStripEnd(s), 3) && c.top >= 3 && c.right <= l.ClientWidth - 3
-        && c.bottom <= l.ClientHeight - 3;
+    return c.left >= std::max(lighterStripEnd(s), 3) && c.top >= 3 && c.right <= l.clientWidth - 3
+        && c.bottom <= l.clientHeight - 3;
 }
 
-void PaintBackground(DrawingContext &dc, const PresselState &s, bool enabled, bool Force, bool captionAgain)
+void paintBackground(DrawingContext &dc, const PresselState &s, bool enabled, bool force, bool captionAgain)
 {
     // A collapsed button has no face (and no rows to spread a gradient over).
-    if (s.layout.ClientHeight <= 0)
+    if (s.layout.clientHeight <= 0)
         return;
-    switch (s.Button_Type) {
-    case WindowsPressel: paintRoundedLook(dc, s, enabled, Force, captionAgain); break;
+    switch (s.buttonType) {
+    case WindowsPressel: paintRoundedLook(dc, s, enabled, force, captionAgain); break;
     case OfficePressel:
     case OfficePresselPro:
     case HintsUp_DownArrow: paintFlatLook(dc, s); break;
@@ -292,62 +292,62 @@ void PaintBackground(DrawingContext &dc, const PresselState &s, bool enabled, bo
     }
 }
 
-void DrawDropArrow(DrawingContext &dc, const PresselState &s, OleColor colour)
+void drawDropArrow(DrawingContext &dc, const PresselState &s, OleColor colour)
 {
-    const PresselRect &D = s.layout.AddinRect;
-    const qint32 AW = s.PictureAddin_Width;
-    const qint32 AH = s.PictureAddin_Height;
+    const PresselRect &D = s.layout.addinRect;
+    const qint32 AW = s.pictureAddinWidth;
+    const qint32 AH = s.pictureAddinHeight;
     const qint32 m = qint32(Units::roundHalfEven(AW / 2.0));
     const qint32 x0 = qint32(Units::roundHalfEven(std::floor((D.right - D.left) / 2.0) + D.left - m));
-    if (s.Button_Type == IEButton) {
+    if (s.buttonType == IEButton) {
         const qint32 y0 = qint32(Units::roundHalfEven(std::floor((D.bottom - D.top - AH) / 2.0) + D.top));
         fillTriangle(dc, QPolygon({QPoint(x0, y0), QPoint(x0 + 2 * m, y0), QPoint(x0 + m, y0 + AH)}), colour);
-    } else if (s.Button_Type == OfficePresselPro) {
+    } else if (s.buttonType == OfficePresselPro) {
         const qint32 h2 = qint32(Units::roundHalfEven(AH / 2.0));
         const qint32 cy = qint32(Units::roundHalfEven(std::floor((D.bottom - D.top) / 2.0) + D.top));
         fillTriangle(dc, QPolygon({QPoint(x0, cy - h2), QPoint(x0 + 2 * m, cy), QPoint(x0, cy + h2)}), colour);
     }
 }
 
-void DrawHintsGlyph(DrawingContext &dc, const PresselState &s, OleColor colour)
+void drawHintsGlyph(DrawingContext &dc, const PresselState &s, OleColor colour)
 {
-    const PresselRect &C = s.layout.CaptionAreaRect;
-    const qint16 AW = s.PictureAddin_Width;
-    const qint16 AH = s.PictureAddin_Height;
+    const PresselRect &C = s.layout.captionAreaRect;
+    const qint16 AW = s.pictureAddinWidth;
+    const qint16 AH = s.pictureAddinHeight;
     const qint16 e = qint16(Units::roundHalfEven(AW / 2.0));
     const qint16 x0 = qint16(Units::roundHalfEven(std::floor((C.right - C.left) / 2.0) + C.left - e));
     const qint16 y0 = qint16(Units::roundHalfEven(std::floor((C.bottom - C.top - AH) / 2.0) + C.top));
     static constexpr int Chevrons[20][2] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {0, 4}, {1, 4},
                                             {4, 0}, {5, 0}, {5, 1}, {6, 1}, {6, 2}, {7, 2}, {5, 3}, {6, 3}, {4, 4}, {5, 4}};
-    const QColor ink = plain(ToRGBColor(colour));
+    const QColor ink = plain(toRGBColor(colour));
     for (const auto &offset : Chevrons)
         dc.setPixel(QPoint(x0 + offset[0], y0 + offset[1]), ink);
     fillTriangle(dc, QPolygon({QPoint(x0 + 1, y0 + AH - 3), QPoint(x0 + AW - 1, y0 + AH - 3), QPoint(x0 + e, y0 + AH)}),
                  colour);
 }
 
-OleColor CaptionColor(const PresselState &s, bool enabled)
+OleColor captionColor(const PresselState &s, bool enabled)
 {
-    const bool E = enabled || s.WithoutDisEnabledEffect;
-    if (s.IsPressed)
-        return s.CaptionClickColor;
-    if (s.IsMouseOver) {
-        if (s.Button_Type == WindowsPressel)
-            return s.SwitchCaptionOverColor;
-        return E ? s.SwitchCaptionOverColor : s.ShadowColor;
+    const bool E = enabled || s.withoutDisEnabledEffect;
+    if (s.isPressed)
+        return s.captionClickColor;
+    if (s.isMouseOver) {
+        if (s.buttonType == WindowsPressel)
+            return s.switchCaptionOverColor;
+        return E ? s.switchCaptionOverColor : s.shadowColor;
     }
-    if (s.HasFocus && s.Button_Type != WindowsPressel)
-        return E ? s.SwitchCaptionOverColor : s.ShadowColor;
-    return E ? s.CaptionNormalColor : s.ShadowColor;
+    if (s.hasFocus && s.buttonType != WindowsPressel)
+        return E ? s.switchCaptionOverColor : s.shadowColor;
+    return E ? s.captionNormalColor : s.shadowColor;
 }
 
-void PaintCaption(DrawingContext &dc, const PresselState &s, const SurfaceLook &surface)
+void paintCaption(DrawingContext &dc, const PresselState &s, const SurfaceLook &surface)
 {
-    if (s.Button_Type < WindowsPressel || s.Button_Type > IEButton || !s.layout.ShowCaption)
+    if (s.buttonType < WindowsPressel || s.buttonType > IEButton || !s.layout.showCaption)
         return;
-    const PresselRect &r = s.layout.CaptionRect;
+    const PresselRect &r = s.layout.captionRect;
     QRect box(r.left, r.top, r.width(), r.height());
-    dc.drawText(box, s.Caption, surface.font, plain(ToRGBColor(CaptionColor(s, surface.enabled))), uint(s.layout.CaptionFormat));
+    dc.drawText(box, s.caption, surface.font, plain(toRGBColor(captionColor(s, surface.enabled))), uint(s.layout.captionFormat));
 }
 
 } // namespace Tactora

@@ -16,84 +16,84 @@ namespace Tactora {
 void Pressel::resizeEvent(QResizeEvent *event)
 {
     HostedControl::resizeEvent(event);
-    TakeSize(m_state.layout, scaleWidth(), scaleHeight());
+    takeSize(m_state.layout, scaleWidth(), scaleHeight());
     Refresh();
 }
 
-void Pressel::LayoutButton()
+void Pressel::relayout()
 {
     ++m_drawCounts.layouts;
     const QFont captionFont = font();
     DrawingContext *dc = drawingContext();
     const CaptionMeasure measure = [&](PresselRect &rect, qint32 format) {
         QRect box(rect.left, rect.top, rect.width(), rect.height());
-        const int height = dc->drawText(box, m_state.Caption, captionFont, Qt::black, uint(format));
+        const int height = dc->drawText(box, m_state.caption, captionFont, Qt::black, uint(format));
         rect = PresselRect{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
         return qint32(height);
     };
-    const qint16 width = m_state.PictureAddin_Width;
-    const qint16 height = m_state.PictureAddin_Height;
-    const qint16 margin = m_state.PictureAddin_Margin;
-    const LayoutEffects effects = Tactora::LayoutButton(m_state, buttonEnabled(), measure);
+    const qint16 width = m_state.pictureAddinWidth;
+    const qint16 height = m_state.pictureAddinHeight;
+    const qint16 margin = m_state.pictureAddinMargin;
+    const LayoutEffects effects = Tactora::computeLayout(m_state, buttonEnabled(), measure);
     // Every pass rewrites the style's add-in metrics; the host hears only of
     // a value that actually changed, so that a mere repaint never marks the
     // form as edited.
     if (effects.addinMetricsWritten) {
-        if (m_state.PictureAddin_Width != width)
+        if (m_state.pictureAddinWidth != width)
             mark("PictureAddin_Width");
-        if (m_state.PictureAddin_Height != height)
+        if (m_state.pictureAddinHeight != height)
             mark("PictureAddin_Height");
-        if (m_state.PictureAddin_Margin != margin)
+        if (m_state.pictureAddinMargin != margin)
             mark("PictureAddin_Margin");
     }
     if (effects.disableControl)
         QWidget::setEnabled(false);
 }
 
-void Pressel::ReDraw(bool Force)
+void Pressel::ReDraw(bool force)
 {
-    ++(Force ? m_drawCounts.forcedRepaints : m_drawCounts.repaints);
-    if (m_state.layout.ClientHeight == 0)
+    ++(force ? m_drawCounts.forcedRepaints : m_drawCounts.repaints);
+    if (m_state.layout.clientHeight == 0)
         return;
     DrawingContext &dc = *drawingContext();
     const bool enabled = buttonEnabled();
     // The lighter repaint puts back the face under the caption; where the
     // caption lies over the picture, that would wipe a picture it does not
     // draw again, so everything is repainted.
-    if (!Force && CaptionMeetsPicture(m_state))
-        Force = true;
+    if (!force && captionMeetsPicture(m_state))
+        force = true;
     const SurfaceLook surface{enabled, font()};
     // A state change that leaves the caption's look alone, on a face whose
     // lighter repaint does not reach it, leaves the caption as it is.
-    const PaintedCaption caption{m_state.layout.ShowCaption, CaptionColor(m_state, enabled), m_state.layout.CaptionRect,
-                                 m_state.Caption,         surface.font,                    m_state.layout.CaptionFormat};
-    const bool keepCaption = !Force && m_state.Button_Type == WindowsPressel && !m_state.IsPressed
-        && (enabled || m_state.WithoutDisEnabledEffect) && caption.shown && caption == m_paintedCaption
-        && CaptionClearOfLighterRepaint(m_state);
-    PaintBackground(dc, m_state, enabled, Force, !keepCaption);
-    ApplyWindowShape();
+    const PaintedCaption caption{m_state.layout.showCaption, captionColor(m_state, enabled), m_state.layout.captionRect,
+                                 m_state.caption,         surface.font,                    m_state.layout.captionFormat};
+    const bool keepCaption = !force && m_state.buttonType == WindowsPressel && !m_state.isPressed
+        && (enabled || m_state.withoutDisEnabledEffect) && caption.shown && caption == m_paintedCaption
+        && captionClearOfLighterRepaint(m_state);
+    paintBackground(dc, m_state, enabled, force, !keepCaption);
+    applyWindowShape();
     // The caption lies over the picture only when the layout says so.
-    if (m_state.ButtonCaptionPosition == CaptionOverPicture) {
-        PaintPictures(dc, m_state, enabled, Force);
+    if (m_state.buttonCaptionPosition == CaptionOverPicture) {
+        paintPictures(dc, m_state, enabled, force);
         if (!keepCaption)
-            PaintCaption(dc, m_state, surface);
+            paintCaption(dc, m_state, surface);
     } else {
         if (!keepCaption)
-            PaintCaption(dc, m_state, surface);
-        PaintPictures(dc, m_state, enabled, Force);
+            paintCaption(dc, m_state, surface);
+        paintPictures(dc, m_state, enabled, force);
     }
     m_paintedCaption = caption;
     update();
 }
 
-void Pressel::ApplyWindowShape()
+void Pressel::applyWindowShape()
 {
-    const QSize size(m_state.layout.ClientWidth, m_state.layout.ClientHeight);
-    if (m_shapeStyle == m_state.Button_Type && m_shapeSize == size)
+    const QSize size(m_state.layout.clientWidth, m_state.layout.clientHeight);
+    if (m_shapeStyle == m_state.buttonType && m_shapeSize == size)
         return;
-    m_shapeStyle = m_state.Button_Type;
+    m_shapeStyle = m_state.buttonType;
     m_shapeSize = size;
-    setMask(PresselShape::windowRegion(m_state.Button_Type, size.width(), size.height()));
+    setMask(PresselShape::windowRegion(m_state.buttonType, size.width(), size.height()));
 }
 
 } // namespace Tactora
