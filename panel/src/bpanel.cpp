@@ -1,7 +1,7 @@
 #include "bpanel.h"
 
 #include "drawingcontext.h"
-#include "mgradient.h"
+#include "gradient.h"
 #include "mouseargs.h"
 #include "panelgeometry.h"
 #include "units.h"
@@ -45,7 +45,7 @@ bPanel::~bPanel() = default;
 void bPanel::setForeColor(OleColor color)
 {
     m_foreColor = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ForeColor"));
 }
 
@@ -75,20 +75,20 @@ void bPanel::setCaption(const QString &caption)
 {
     m_caption = caption;
     markPropertyChanged(QStringLiteral("Caption"));
-    Redraw();
+    redraw();
 }
 
 void bPanel::setColorTop(OleColor color)
 {
     m_colorTop = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ColorTop"));
 }
 
 void bPanel::setColorBottom(OleColor color)
 {
     m_colorBottom = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ColorBottom"));
 }
 
@@ -102,14 +102,14 @@ void bPanel::setPicture(const PictureObject &picture)
     // No picture, or one without a usable handle, is not an error: the picture's place stays empty.
     m_pictureShown = qint32(picture.handle()) > 0 && !natural.isEmpty();
     if (m_pictureShown)
-        LayoutPicture();
+        layoutPicture();
     m_elements.imageVisible = m_pictureShown;
     m_elements.line2.visible = m_pictureShown;
     markPropertyChanged(QStringLiteral("Picture"));
-    Redraw();
+    redraw();
 }
 
-void bPanel::LayoutPicture()
+void bPanel::layoutPicture()
 {
     m_elements.image.setSize(PanelGeometry::pictureDisplaySize(m_elements.pictureBox.size()));
     m_elements.imageContents = m_elements.picture.image();
@@ -124,19 +124,19 @@ void bPanel::Refresh()
     update();
 }
 
-void bPanel::Redraw()
+void bPanel::redraw()
 {
     DrawingContext &dc = *drawingContext();
     const double width = scaleWidth();
     const double height = scaleHeight();
 
-    const mGradient::RECT band = PanelGeometry::titleBand(width);
-    mGradient::DrawGradient(dc, band, m_colorTop, m_colorBottom);
+    const Gradient::PixelRect band = PanelGeometry::titleBand(width);
+    Gradient::fill(dc, band, m_colorTop, m_colorBottom);
 
-    const double lineY = PanelGeometry::ToTwipsY(band.Bottom);
+    const double lineY = PanelGeometry::toTwipsY(band.bottom);
     m_elements.line1.twips = QLineF(0, lineY, width, lineY);
 
-    mGradient::DrawGradient(dc, PanelGeometry::body(width, height), m_colorTop, m_colorBottom);
+    Gradient::fill(dc, PanelGeometry::body(width, height), m_colorTop, m_colorBottom);
 
     m_elements.border = QRectF(0, 0, width, height);
 
@@ -159,7 +159,7 @@ void bPanel::initProperties()
     m_colorTop = DefaultColorTop;
     m_colorBottom = DefaultColorBottom;
     // The host may have sized the panel before giving it its first values.
-    Redraw();
+    redraw();
 }
 
 Result<void> bPanel::readProperties(const PropertyStore &store)
@@ -215,7 +215,7 @@ void bPanel::paintEvent(QPaintEvent *event)
 void bPanel::resizeEvent(QResizeEvent *event)
 {
     HostedControl::resizeEvent(event);
-    Redraw();
+    redraw();
 }
 
 void bPanel::keyPressEvent(QKeyEvent *event)

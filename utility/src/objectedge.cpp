@@ -36,7 +36,7 @@ Result<void> ObjectEdge::draw(QObject *form, QObject *control, uint edges)
         if (!ok)
             return Result<void>(HostError::TypeMismatch, names[i]);
     }
-    const auto rect = RECT::around(place[0], place[1], place[2], place[3]);
+    const auto rect = Rect::around(place[0], place[1], place[2], place[3]);
     if (!rect)
         return Result<void>(HostError::Overflow, QStringLiteral("DrawObjEdge"));
 

@@ -160,13 +160,13 @@ void VellFilePacker::prepareDatabaseUse()
 {
     if (m_linkedField.isEmpty())
         m_linkedField = defaultField();
-    if (!m_databasePassWord.isEmpty() && !m_databasePassWord.startsWith(passwordPrefix()))
-        m_databasePassWord = passwordPrefix() + m_databasePassWord;
+    if (!m_databasePassword.isEmpty() && !m_databasePassword.startsWith(passwordPrefix()))
+        m_databasePassword = passwordPrefix() + m_databasePassword;
 }
 
 QByteArray VellFilePacker::key() const
 {
-    return m_databasePassWord.mid(passwordPrefix().size()).toUtf8();
+    return m_databasePassword.mid(passwordPrefix().size()).toUtf8();
 }
 
 Outcome VellFilePacker::CreateDatabaseAndTable()
