@@ -1,4 +1,4 @@
-#include "presselpainter.h"
+#include "presselfaces.h"
 
 #include "drawingcontext.h"
 #include "presselcolor.h"

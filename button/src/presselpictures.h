@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presselgreying.h"
 #include "presselstate.h"
 
 #include <QImage>
@@ -12,20 +13,6 @@ class DrawingContext;
 // The button's main and add-in pictures: where and in which state each is
 // drawn, its frame, and the three ways of drawing a picture.
 namespace Tactora {
-
-// The colour argument of DrawPicture that asks for true greys.
-constexpr Platform::OleColor TrueGrey = 0xFFFFFFFF;
-
-// The grey a pixel becomes: 0.3 red + 0.59 green + 0.11 blue, or the flat
-// mid-grey of a silhouette for any colour but TrueGrey.
-QRgb greyPixel(QRgb pixel, Platform::OleColor colour);
-// Turns every pixel of `area` of a 32-bit image grey; with `before` (what
-// the area held before a picture was drawn, from its top-left corner), only
-// the pixels that differ from it.
-void greyPixels(QImage &image, const QRect &area, const QImage *before, Platform::OleColor colour);
-// The engraved look: pixels of `area` that differ from `before` turn
-// mid-grey, unchanged pixels right of or below them white.
-void engravePixels(QImage &image, const QRect &area, const QImage &before);
 
 // A picture's size in the control's pixels, from its HiMetric size.
 double pictureWidthPixels(const Platform::PictureObject &picture);

@@ -2,7 +2,7 @@
 
 #include "drawingcontext.h"
 #include "presselgeometry.h"
-#include "presselpainter.h"
+#include "presselfaces.h"
 #include "presselpictures.h"
 #include "presselshape.h"
 

@@ -4,7 +4,7 @@
 #include "pressel_p.h"
 #include "presselcolor.h"
 #include "presselgeometry.h"
-#include "presselpainter.h"
+#include "presselfaces.h"
 
 #include <QPainter>
 #include <QResizeEvent>
