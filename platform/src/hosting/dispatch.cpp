@@ -363,9 +363,7 @@ Result<void> Dispatch::set(QObject *object, const QString &name, const QVariant 
         return Result<void>(HostError::WrongArgumentCount, name);
     if (m < 0)
         return Result<void>(HostError::MemberNotFound, name);
-    const auto r = invoke(object, m, arguments);
-    if (!r)
-        return r.failure();
+    QUILLORA_TRY(invoke(object, m, arguments));
     return {};
 }
 
