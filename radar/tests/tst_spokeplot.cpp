@@ -262,20 +262,20 @@ void TestSpokeplot::invalidIndexChangesNothing_data()
 
     for (const QString &id : {RadarId, RadarSmallId}) {
         const QByteArray control = id.mid(id.indexOf(QLatin1Char('.')) + 1).toLatin1() + ": ";
-        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(control + name) << id; };
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow((control + name).constData()) << id; };
         row("POINTSetup(0)") << "POINTSetup" << 0 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTSetup(6)") << "POINTSetup" << 6 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTSetup(-1)") << "POINTSetup" << -1 << QVariant(0.5) << HostError::SubscriptOutOfRange;
         row("POINTColorSetup(6)") << "POINTColorSetup" << 6 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     }
     auto small = [](const char *name) -> QTestData & {
-        return QTest::newRow(QByteArray("RadarSmall: ") + name) << RadarSmallId;
+        return QTest::newRow((QByteArray("RadarSmall: ") + name).constData()) << RadarSmallId;
     };
     small("POINTColorSetup(0)") << "POINTColorSetup" << 0 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
     small("POINTColorSetup(-1)") << "POINTColorSetup" << -1 << QVariant(0xFFu) << HostError::SubscriptOutOfRange;
 
     auto radar = [](const char *name) -> QTestData & {
-        return QTest::newRow(QByteArray("Radar: ") + name) << RadarId;
+        return QTest::newRow((QByteArray("Radar: ") + name).constData()) << RadarId;
     };
     radar("POINTLabel(5)") << "POINTLabel" << 5 << QVariant("Logic") << HostError::SubscriptOutOfRange;
     radar("POINTLabel(-1)") << "POINTLabel" << -1 << QVariant("Logic") << HostError::SubscriptOutOfRange;
