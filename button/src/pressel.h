@@ -45,8 +45,8 @@ class Pressel : public Platform::HostedControl
     Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
     Q_PROPERTY(bool FontItalic READ fontItalic WRITE setFontItalic)
     Q_PROPERTY(bool FontBold READ fontBold WRITE setFontBold)
-    Q_PROPERTY(quint32 hdc READ hdc)
-    Q_PROPERTY(quint32 hwnd READ hwnd)
+    Q_PROPERTY(quint32 hdc READ drawingHandle)
+    Q_PROPERTY(quint32 hwnd READ handle)
     Q_PROPERTY(Platform::PictureObject MouseIcon READ mouseIcon WRITE setMouseIcon)
     // Written through setMousePointer, which refuses codes no pointer shape stands for.
     Q_PROPERTY(qint16 MousePointer READ mousePointer)
