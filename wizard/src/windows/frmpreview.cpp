@@ -239,10 +239,12 @@ void FrmPreview::showReadings(bool on)
     // and with it what is saved and printed, stays as it is.
     if (on)
         m_glossView->showSentences(PageReadings::align(m_page->text(), m_readings));
-    QScrollBar *bar = m_page->pageScrollBar();
+    // The bar beside the page shows while the page's own range is open;
+    // its own range may never have been set.
+    const QScrollBar *own = m_page->verticalScrollBar();
     m_glossView->setVisible(on);
     m_page->setVisible(!on);
-    bar->setVisible(!on && bar->maximum() > bar->minimum());
+    m_page->pageScrollBar()->setVisible(!on && own->maximum() > own->minimum());
 }
 
 QString FrmPreview::savePath()

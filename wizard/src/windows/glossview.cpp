@@ -33,6 +33,8 @@ GlossView::GlossView(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Read with the keyboard too: the arrows and page keys scroll it.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Nothing here is typed into: no blinking caret.
+    setCursorWidth(0);
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
 }

@@ -509,6 +509,33 @@ private Q_SLOTS:
         QVERIFY(!window.isEdited());
     }
 
+    // Off again, the page is as it was, its scroll bar shown only when the
+    // text is longer than the page.
+    void switchingOffRestoresThePage_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short text") << 1 << false;
+        QTest::newRow("long text") << 30 << true;
+    }
+    void switchingOffRestoresThePage()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, scrolls);
+        FrmPreview window;
+        window.setText(QStringList(copies, sample).join(u"\r\n"_s));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QScrollBar *bar = window.page()->pageScrollBar();
+        QTRY_COMPARE(bar->isVisible(), scrolls);
+        auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
+        box->click();
+        QVERIFY(!bar->isVisible());
+        box->click();
+        QVERIFY(window.page()->isVisible());
+        QCOMPARE(bar->isVisible(), scrolls);
+    }
+
     // An edited sentence goes without its reading, and one small note says
     // why; the sentences around it keep theirs.
     void editedSentenceShowsNoReading()
