@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-// The system's combo box: a drop-down list (Style 2) or an editable box with a
-// list (Style 0).
+// The combo box of window designs: a drop-down list (Style 2) or an editable
+// box with a list (Style 0).
 class PLATFORM_EXPORT ComboBoxControl : public QComboBox
 {
     Q_OBJECT

@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// The system's label: a caption, transparent or on its own colour, with an
-// optional single border; reports mouse moves in twips like every control.
+// The label of window designs: a caption, transparent or on its own colour,
+// with an optional single border; reports mouse moves in twips like every
+// control.
 class PLATFORM_EXPORT LabelControl : public QLabel
 {
     Q_OBJECT

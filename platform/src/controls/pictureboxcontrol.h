@@ -12,10 +12,10 @@ namespace Platform {
 
 class RenderedSvg;
 
-// The system's picture box and image: a picture (drawn sharp at any size when
-// it is an SVG), a background colour, and mouse moves reported in twips. The
-// picture box is a container for other controls; the image stretches its
-// picture when asked.
+// The picture box and image of window designs: a picture (drawn sharp at any
+// size when it is an SVG), a background colour, and mouse moves reported in
+// twips. The picture box is a container for other controls; the image stretches
+// its picture when asked.
 class PLATFORM_EXPORT PictureBoxControl : public QWidget
 {
     Q_OBJECT

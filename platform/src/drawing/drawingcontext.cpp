@@ -577,7 +577,7 @@ int DrawingContext::drawText(QRect &rect, const QString &text, const QFont &font
 {
     const int qtFlags = qtTextFlags(flags);
     // Qt lays out word-wrapped text in the rectangle's width; an empty or
-    // inverted one is treated as no room at all, as the platform does.
+    // inverted one gives no room at all.
     const QRect room(rect.left(), rect.top(), qMax(0, rect.width()), qMax(0, rect.height()));
     const int dotsPerMeter = usable() ? m_target->dotsPerMeterY() : 0;
     QRect bounds;

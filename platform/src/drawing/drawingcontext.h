@@ -19,23 +19,25 @@ namespace Platform {
 class PictureObject;
 class TextMemos;
 
-// A GDI-style drawing context over an image: a pen with a current position,
-// lines, arcs, fills, polygons, 3D edges, focus rectangles, text, block
-// transfers, device-independent pixel buffers and icons. Nothing is
-// antialiased, so what a routine draws is exactly its pixels.
+// A drawing context over an image, reached by handle from component code: a
+// pen with a current position, lines, arcs, fills, polygons, 3D edges, focus
+// rectangles, text, block transfers, device-independent pixel buffers and
+// icons. Nothing is antialiased, so what a routine draws is exactly its
+// pixels.
 //
 // Coordinates are logical pixels. The image may be kept at a higher device
 // resolution (its device pixel ratio): every logical pixel then covers a
 // block of device pixels, while lines, arcs, polygon edges and text are laid
 // out at device resolution so that they stay crisp. At a ratio of 1 a logical
-// pixel is a device pixel. Rectangles exclude their right and bottom edges,
-// as the platform's rectangles do.
+// pixel is a device pixel. Rectangles exclude their right and bottom edges, so
+// that rectangles sharing an edge tile without overlapping.
 class PLATFORM_EXPORT DrawingContext : public QObject
 {
     Q_OBJECT
 
 public:
-    // The edge kinds of the platform's 3D edges; inner and outer combine.
+    // The kinds of 3D edge drawEdge() draws, numbered as component code passes
+    // them; inner and outer combine.
     enum EdgeFlag : uint {
         RaisedOuter = 0x1,
         SunkenOuter = 0x2,
@@ -50,7 +52,7 @@ public:
         Bottom = 0x8,
         AllSides = 0xF,
     };
-    // Text drawing flags, with the platform's values.
+    // Text drawing flags, numbered as component code passes them.
     enum TextFlag : uint {
         TextLeft = 0x0,
         TextCenter = 0x1,
@@ -111,7 +113,7 @@ public:
     // A polygon filled in alternate (even-odd) mode: a pixel is inside when its
     // centre is, the right and bottom boundaries belonging to the outside.
     void fillPolygon(const QPolygon &points, const QColor &color);
-    // The platform's thin 3D edges in the classic system colours: raised
+    // Thin 3D edges in the 3D system colours, so they follow the theme: raised
     // outer light/dark shadow, raised inner highlight/shadow, sunken outer
     // shadow/highlight, sunken inner dark shadow/light. An inner edge alone
     // lies on the rectangle's border; with an outer edge it lies one pixel in.
@@ -129,7 +131,7 @@ public:
 
     // Text drawn without a background box; `topLeft` is the top of the text cell.
     void drawText(const QPointF &topLeft, const QString &text, const QFont &font, const QColor &color);
-    // Text laid out in `rect` by the platform's text flags: word break, single
+    // Text laid out in `rect` by the TextFlag values: word break, single
     // line, centre or right alignment; an ampersand underlines the character
     // after it and a doubled one shows one ampersand, unless TextNoPrefix.
     // The text is clipped to the rectangle unless TextNoClip. With

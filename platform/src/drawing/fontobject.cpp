@@ -63,10 +63,8 @@ Result<FontObject> FontObject::read(const JsonReader &json)
     for (auto [key, flag] : {std::pair{QStringLiteral("bold"), &f.bold}, std::pair{QStringLiteral("italic"), &f.italic},
                              std::pair{QStringLiteral("underline"), &f.underline},
                              std::pair{QStringLiteral("strikethrough"), &f.strikethrough}}) {
-        const auto on = json.boolean(key, false);
-        if (!on)
-            return on.failure();
-        *flag = on.value();
+        QUILLORA_TRY_ASSIGN(const bool on, json.boolean(key, false));
+        *flag = on;
     }
     const auto charset = json.whole(QStringLiteral("charset"), 0, 255, 136);
     if (!charset)

@@ -13,8 +13,8 @@ namespace Platform {
 
 class JsonReader;
 
-// The platform font object: name, size in points and the four attributes,
-// plus the character set it carries.
+// A font as window designs and component interfaces give it: name, size in
+// points and the four attributes, plus the character set it carries.
 struct PLATFORM_EXPORT FontObject
 {
     QString name = QStringLiteral("新細明體");

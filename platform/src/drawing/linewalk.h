@@ -6,9 +6,9 @@
 
 namespace Platform {
 
-// The pixels of a one-pixel line from `from` towards `to`, the end point
-// left out as the system's lines leave it: Bresenham's walk, each pixel
-// handed to visit(x, y) in order.
+// The pixels of a one-pixel line from `from` towards `to`, the end point left
+// out so that a line continued from where the last one ended does not draw the
+// joint twice: Bresenham's walk, each pixel handed to visit(x, y) in order.
 template <typename Visit>
 void walkLine(QPoint from, QPoint to, Visit &&visit)
 {

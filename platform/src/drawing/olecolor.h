@@ -44,9 +44,9 @@ public:
 
     static bool isSystemColor(OleColor color) { return (color & 0x80000000u) != 0; }
 
-    // Our stand-in for the platform's colour translation: plain colours as they
-    // are, system colours from the application palette. An unknown system index
-    // gives black.
+    // The colour to draw with: plain colours as they are, system colours from
+    // the application palette, so they follow the theme. An unknown system
+    // index gives black.
     static QColor toQColor(OleColor color);
     // The plain value of a colour, system colours resolved.
     static OleColor translate(OleColor color);

@@ -12,14 +12,15 @@ namespace Platform {
 
 class PictureData;
 
-// The platform picture object: an image with a handle, a type and a size in
-// HiMetric. Copies share one picture: a control given a picture shares it with
-// the giver.
+// A picture as component interfaces pass it: an image with a handle, a type and
+// a size in HiMetric. Copies share one picture: a control given a picture
+// shares it with the giver.
 class PLATFORM_EXPORT PictureObject
 {
 public:
-    // The platform's picture type codes. Only bitmaps and icons are drawn by
-    // the controls; a picture of another type is kept and saved all the same.
+    // Picture type codes as pictures are stored and passed. Only bitmaps and
+    // icons are drawn by the controls; a picture of another type is kept and
+    // saved all the same.
     enum class Type { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
     PictureObject();

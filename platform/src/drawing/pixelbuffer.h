@@ -8,11 +8,11 @@
 
 namespace Platform {
 
-// A device-independent copy of a block of pixels, laid out as the platform's
-// pixel transfers expect it: 24-bit blue-green-red rows stored bottom-up and
-// padded to a multiple of four bytes, or 32-bit blue-green-red-unused rows
-// stored top-down. Rows are addressed in storage order, so row 0 of a
-// bottom-up buffer is the bottom row on screen.
+// A device-independent copy of a block of pixels, laid out as component code
+// reads and writes pixel buffers: 24-bit blue-green-red rows stored bottom-up
+// and padded to a multiple of four bytes, or 32-bit blue-green-red-unused rows
+// stored top-down. Rows are addressed in storage order, so row 0 of a bottom-up
+// buffer is the bottom row on screen.
 class PLATFORM_EXPORT PixelBuffer
 {
 public:

@@ -41,10 +41,8 @@ Result<void> readWindowSettings(const JsonReader &root, FormData &form)
 {
     if (!root.has(QStringLiteral("settings")))
         return {};
-    const auto settings = root.child(QStringLiteral("settings"));
-    if (!settings)
-        return settings.failure();
-    const JsonReader &r = settings.value();
+    QUILLORA_TRY_ASSIGN(const JsonReader settings, root.child(QStringLiteral("settings")));
+    const JsonReader &r = settings;
     QSet<QString> seen;
     for (auto it = r.object().constBegin(); it != r.object().constEnd(); ++it) {
         const QString key = it.key();
@@ -53,13 +51,11 @@ Result<void> readWindowSettings(const JsonReader &root, FormData &form)
         seen.insert(key.toLower());
 
         if (key.compare(QLatin1String("BorderStyle"), Qt::CaseInsensitive) == 0) {
-            const auto name = r.string(key);
-            if (!name)
-                return name.failure();
-            const qsizetype style = BorderStyleNames.indexOf(name.value());
+            QUILLORA_TRY_ASSIGN(const QString name, r.string(key));
+            const qsizetype style = BorderStyleNames.indexOf(name);
             if (style < 0)
                 return r.fail(HostError::InvalidPropertyValue, key,
-                              QStringLiteral("\"%1\" is not one of %2").arg(name.value(), BorderStyleNames.join(QLatin1String(", "))));
+                              QStringLiteral("\"%1\" is not one of %2").arg(name, BorderStyleNames.join(QLatin1String(", "))));
             form.borderStyle = FormData::BorderStyle(style);
             continue;
         }
@@ -78,26 +74,20 @@ Result<void> readWindowSettings(const JsonReader &root, FormData &form)
             break;
         }
         case SettingType::Boolean: {
-            const auto on = r.boolean(key);
-            if (!on)
-                return on.failure();
-            value = on.value();
+            QUILLORA_TRY_ASSIGN(const bool on, r.boolean(key));
+            value = on;
             break;
         }
         case SettingType::FontSize: {
-            const auto size = r.number(key, 1, 2048);
-            if (!size)
-                return size.failure();
-            value = size.value();
+            QUILLORA_TRY_ASSIGN(const double size, r.number(key, 1, 2048));
+            value = size;
             break;
         }
         case SettingType::Color: {
-            const auto text = r.string(key);
-            if (!text)
-                return text.failure();
+            QUILLORA_TRY_ASSIGN(const QString text, r.string(key));
             OleColor c = 0;
-            if (!OleColors::fromText(text.value(), &c))
-                return r.fail(HostError::TypeMismatch, key, QStringLiteral("\"%1\" is not a colour").arg(text.value()));
+            if (!OleColors::fromText(text, &c))
+                return r.fail(HostError::TypeMismatch, key, QStringLiteral("\"%1\" is not a colour").arg(text));
             value = QVariant::fromValue(c);
             break;
         }
@@ -116,8 +106,7 @@ public:
                                       QStringLiteral("left"),   QStringLiteral("top"),      QStringLiteral("width"),
                                       QStringLiteral("height"), QStringLiteral("settings"), QStringLiteral("properties"),
                                       QStringLiteral("controls")};
-        if (const auto known = o.allowOnly(keys); !known)
-            return known.failure();
+        QUILLORA_TRY(o.allowOnly(keys));
         ControlData c;
         const auto kind = o.string(QStringLiteral("kind"));
         if (!kind)
@@ -135,8 +124,7 @@ public:
         if (!index)
             return index.failure();
         c.index = int(index.value());
-        if (const auto placed = readPlace(o, c); !placed)
-            return placed.failure();
+        QUILLORA_TRY(readPlace(o, c));
 
         // Names are compared without regard to case when windows look controls
         // up, so "a" and "A" are one control; and a name is either a single
@@ -170,14 +158,10 @@ public:
             c.hasStore = true;
             c.store = store.value();
         }
-        const auto children = o.optionalArray(QStringLiteral("controls"));
-        if (!children)
-            return children.failure();
-        for (qsizetype i = 0; i < children.value().size(); ++i) {
-            const auto item = o.item(QStringLiteral("controls"), children.value(), i);
-            if (!item)
-                return item.failure();
-            auto child = read(item.value());
+        QUILLORA_TRY_ASSIGN(const QJsonArray children, o.optionalArray(QStringLiteral("controls")));
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QUILLORA_TRY_ASSIGN(const JsonReader item, o.item(QStringLiteral("controls"), children, i));
+            auto child = read(item);
             if (!child)
                 return child.failure();
             c.children.append(child.value());
@@ -200,10 +184,8 @@ private:
         double *fields[] = {&c.left, &c.top, &c.width, &c.height};
         for (int i = 0; i < 4; ++i) {
             const double min = i < 2 ? -FormData::MaxTwips : 0;
-            const auto v = o.number(place[i], min, FormData::MaxTwips);
-            if (!v)
-                return v.failure();
-            *fields[i] = v.value();
+            QUILLORA_TRY_ASSIGN(const double v, o.number(place[i], min, FormData::MaxTwips));
+            *fields[i] = v;
         }
         c.placed = true;
         return {};
@@ -223,17 +205,13 @@ QString ControlData::objectName() const
 
 Result<FormData> FormData::fromJson(const QByteArray &json, const QString &source)
 {
-    const auto doc = JsonReader::document(json, source);
-    if (!doc)
-        return doc.failure();
-    const JsonReader &root = doc.value();
+    QUILLORA_TRY_ASSIGN(const JsonReader doc, JsonReader::document(json, source));
+    const JsonReader &root = doc;
     static const QStringList keys{QStringLiteral("format"), QStringLiteral("name"),     QStringLiteral("caption"),
                                   QStringLiteral("width"),  QStringLiteral("height"),   QStringLiteral("settings"),
                                   QStringLiteral("controls")};
-    if (const auto known = root.allowOnly(keys); !known)
-        return known.failure();
-    if (const auto format = root.checkFormat(Format, false); !format)
-        return format.failure();
+    QUILLORA_TRY(root.allowOnly(keys));
+    QUILLORA_TRY(root.checkFormat(Format, false));
     FormData form;
     const auto name = root.string(QStringLiteral("name"));
     if (!name)
@@ -251,18 +229,13 @@ Result<FormData> FormData::fromJson(const QByteArray &json, const QString &sourc
         return height.failure();
     form.width = width.value();
     form.height = height.value();
-    if (const auto settings = readWindowSettings(root, form); !settings)
-        return settings.failure();
+    QUILLORA_TRY(readWindowSettings(root, form));
 
-    const auto controls = root.optionalArray(QStringLiteral("controls"));
-    if (!controls)
-        return controls.failure();
+    QUILLORA_TRY_ASSIGN(const QJsonArray controls, root.optionalArray(QStringLiteral("controls")));
     ControlReader reader;
-    for (qsizetype i = 0; i < controls.value().size(); ++i) {
-        const auto item = root.item(QStringLiteral("controls"), controls.value(), i);
-        if (!item)
-            return item.failure();
-        auto control = reader.read(item.value());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QUILLORA_TRY_ASSIGN(const JsonReader item, root.item(QStringLiteral("controls"), controls, i));
+        auto control = reader.read(item);
         if (!control)
             return control.failure();
         form.controls.append(control.value());

@@ -17,9 +17,9 @@ HostForm::HostForm(QWidget *parent)
 
 HostForm::~HostForm() = default;
 
-void HostForm::setScaleMode(ScaleUnit unit)
+void HostForm::setScaleMode(Units::ScaleUnit unit)
 {
-    if (unit == Twips || unit == Pixels)
+    if (unit == Units::ScaleUnit::Twips || unit == Units::ScaleUnit::Pixels)
         m_scaleMode = unit;
 }
 
@@ -41,12 +41,12 @@ void HostForm::Refresh()
 
 double HostForm::twipsPerUnitX() const
 {
-    return m_scaleMode == Pixels ? Units::twipsPerPixelX() : 1.0;
+    return m_scaleMode == Units::ScaleUnit::Pixels ? Units::twipsPerPixelX() : 1.0;
 }
 
 double HostForm::twipsPerUnitY() const
 {
-    return m_scaleMode == Pixels ? Units::twipsPerPixelY() : 1.0;
+    return m_scaleMode == Units::ScaleUnit::Pixels ? Units::twipsPerPixelY() : 1.0;
 }
 
 void HostForm::setBackColor(const QColor &color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform_export.h"
+#include "units.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,21 +23,17 @@ class DrawingContext;
 class PLATFORM_EXPORT HostForm : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(ScaleUnit ScaleMode READ scaleMode WRITE setScaleMode)
+    Q_PROPERTY(Platform::Units::ScaleUnit ScaleMode READ scaleMode WRITE setScaleMode)
     Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw)
     Q_PROPERTY(quint32 hdc READ hdc)
 
 public:
-    // The units of the window's contents, with the platform's numbers.
-    enum ScaleUnit { Twips = 1, Pixels = 3 };
-    Q_ENUM(ScaleUnit)
-
     explicit HostForm(QWidget *parent = nullptr);
     ~HostForm() override;
 
-    ScaleUnit scaleMode() const { return m_scaleMode; }
+    Units::ScaleUnit scaleMode() const { return m_scaleMode; }
     // A unit other than twips or pixels is refused and the old one kept.
-    void setScaleMode(ScaleUnit unit);
+    void setScaleMode(Units::ScaleUnit unit);
     bool autoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on);
     // The context drawing goes to: the persistent image or the surface.
@@ -65,7 +62,7 @@ private:
     void fitImages();
     void clearSurface();
 
-    ScaleUnit m_scaleMode = Twips;
+    Units::ScaleUnit m_scaleMode = Units::ScaleUnit::Twips;
     bool m_autoRedraw = false;
     QColor m_backColor = QColor(0xF0, 0xF0, 0xF0);
     QImage m_image;

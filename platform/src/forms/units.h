@@ -2,6 +2,7 @@
 
 #include "platform_export.h"
 
+#include <QObject>
 #include <QRect>
 
 namespace Platform {
@@ -10,7 +11,14 @@ namespace Platform {
 // inch, i.e. 0.01 mm) and pixels at the screen's logical DPI.
 class PLATFORM_EXPORT Units
 {
+    Q_GADGET
+
 public:
+    // The unit a window's or a control's contents are measured in, numbered
+    // as designs and callers give it by name ("ScaleMode").
+    enum class ScaleUnit { Twips = 1, Pixels = 3 };
+    Q_ENUM(ScaleUnit)
+
     static constexpr double TwipsPerInch = 1440.0;
     static constexpr double HiMetricPerInch = 2540.0;
 

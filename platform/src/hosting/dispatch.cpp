@@ -1,8 +1,15 @@
 #include "dispatch.h"
 
+#include "hostedcontrol.h"
+
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QWindow>
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -104,22 +111,42 @@ QMetaType parameterType(const QMetaMethod &method, int index)
     return QMetaType::fromName(name);
 }
 
+// The library (or program) a class was compiled into: its meta-object is
+// static data of that library.
+const void *libraryOf(const QMetaObject *meta)
+{
+    Dl_info info;
+    return dladdr(meta, &info) != 0 ? info.dli_fbase : nullptr;
+}
+
+// Qt's classes are those compiled into Qt's libraries, whatever their names:
+// a component's own class may start with Q as well.
 bool isQtClass(const QMetaObject *meta)
 {
-    const QByteArray name(meta->className());
-    return name.startsWith('Q') && !name.contains("::");
+    static const std::array<const void *, 3> qtLibraries{libraryOf(&QObject::staticMetaObject),
+                                                         libraryOf(&QWindow::staticMetaObject),
+                                                         libraryOf(&QWidget::staticMetaObject)};
+    const void *library = libraryOf(meta);
+    return library && std::find(qtLibraries.cbegin(), qtLibraries.cend(), library) != qtLibraries.cend();
+}
+
+// The host layer's classes: those of this library.
+bool isHostClass(const QMetaObject *meta)
+{
+    static const void *const hostLibrary = libraryOf(&HostedControl::staticMetaObject);
+    return hostLibrary && libraryOf(meta) == hostLibrary;
 }
 
 // Classes of Qt and of the host layer; everything below them in a control's
 // chain belongs to the component.
 bool isFramework(const QMetaObject *meta)
 {
-    return isQtClass(meta) || QByteArray(meta->className()).startsWith("Platform::");
+    return isQtClass(meta) || isHostClass(meta);
 }
 
 // The component's own classes: from the most derived up to the first class
 // of Qt or of the host layer. The most derived class is always the
-// component's own (the host layer's stand-in controls are components too),
+// component's own (the host layer's built-in controls are components too),
 // unless it is one of Qt's, which has no members of its own to offer.
 struct OwnRange
 {
@@ -175,7 +202,7 @@ int findProperty(const QMetaObject *meta, const QString &name)
             continue;
         if (i >= ownStart)
             return i;
-        if (provided && QByteArray(declaringClass(meta, i, true)->className()).startsWith("Platform::"))
+        if (provided && isHostClass(declaringClass(meta, i, true)))
             return i;
     }
     return -1;
@@ -336,9 +363,7 @@ Result<void> Dispatch::set(QObject *object, const QString &name, const QVariant 
         return Result<void>(HostError::WrongArgumentCount, name);
     if (m < 0)
         return Result<void>(HostError::MemberNotFound, name);
-    const auto r = invoke(object, m, arguments);
-    if (!r)
-        return r.failure();
+    QUILLORA_TRY(invoke(object, m, arguments));
     return {};
 }
 

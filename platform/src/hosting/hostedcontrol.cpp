@@ -61,22 +61,22 @@ double HostedControl::scaleHeight() const { return pixelsToScaleY(height()); }
 
 double HostedControl::scaleToPixelsX(double value) const
 {
-    return m_scaleMode == ScaleMode::Twips ? value / Units::twipsPerPixelX() : value;
+    return m_scaleMode == Units::ScaleUnit::Twips ? value / Units::twipsPerPixelX() : value;
 }
 
 double HostedControl::scaleToPixelsY(double value) const
 {
-    return m_scaleMode == ScaleMode::Twips ? value / Units::twipsPerPixelY() : value;
+    return m_scaleMode == Units::ScaleUnit::Twips ? value / Units::twipsPerPixelY() : value;
 }
 
 double HostedControl::pixelsToScaleX(double pixels) const
 {
-    return m_scaleMode == ScaleMode::Twips ? Units::pixelsToTwipsX(pixels) : pixels;
+    return m_scaleMode == Units::ScaleUnit::Twips ? Units::pixelsToTwipsX(pixels) : pixels;
 }
 
 double HostedControl::pixelsToScaleY(double pixels) const
 {
-    return m_scaleMode == ScaleMode::Twips ? Units::pixelsToTwipsY(pixels) : pixels;
+    return m_scaleMode == Units::ScaleUnit::Twips ? Units::pixelsToTwipsY(pixels) : pixels;
 }
 
 void HostedControl::setAutoRedraw(bool on)

@@ -5,6 +5,7 @@
 #include "olecolor.h"
 #include "platform_export.h"
 #include "propertystore.h"
+#include "units.h"
 
 #include <QImage>
 #include <QWidget>
@@ -41,8 +42,6 @@ class PLATFORM_EXPORT HostedControl : public QWidget
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
 
 public:
-    enum class ScaleMode { Twips, Pixels };
-
     explicit HostedControl(QWidget *parent = nullptr);
     ~HostedControl() override;
 
@@ -71,8 +70,8 @@ public:
     bool hostVisible() const { return !isHidden(); }
     void setHostVisible(bool visible) { setHidden(!visible); }
 
-    ScaleMode scaleMode() const { return m_scaleMode; }
-    void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
+    Units::ScaleUnit scaleMode() const { return m_scaleMode; }
+    void setScaleMode(Units::ScaleUnit unit) { m_scaleMode = unit; }
     double scaleWidth() const;
     double scaleHeight() const;
     double scaleToPixelsX(double value) const;
@@ -116,7 +115,7 @@ private:
     void fitImage();
 
     AmbientProperties m_ambient;
-    ScaleMode m_scaleMode = ScaleMode::Twips;
+    Units::ScaleUnit m_scaleMode = Units::ScaleUnit::Twips;
     bool m_autoRedraw = false;
     QColor m_backColor = Qt::white;
     QImage m_image;

@@ -125,3 +125,26 @@ struct Outcome
 } // namespace Platform
 
 Q_DECLARE_METATYPE(Platform::Outcome)
+
+// Passing a failure on. Inside a function that returns any Result or an
+// Outcome, these stop at the first failed step and hand its failure to the
+// caller unchanged; each expression is evaluated once.
+//
+//   QUILLORA_TRY(statement.bind(1, key));
+//       goes on when the step succeeded, whatever value it had;
+//   QUILLORA_TRY_ASSIGN(const qint64 length, source.size(path));
+//       declares `length` from the value of a successful step.
+#define QUILLORA_TRY(expr)                                                                                             \
+    do {                                                                                                               \
+        if (auto &&quilloraTried_ = (expr); !quilloraTried_)                                                           \
+            return quilloraTried_.failure();                                                                           \
+    } while (false)
+
+#define QUILLORA_TRY_CONCAT_(a, b) a##b
+#define QUILLORA_TRY_NAME_(line) QUILLORA_TRY_CONCAT_(quilloraTried_, line)
+#define QUILLORA_TRY_ASSIGN(declaration, expr) QUILLORA_TRY_ASSIGN_(declaration, expr, QUILLORA_TRY_NAME_(__LINE__))
+#define QUILLORA_TRY_ASSIGN_(declaration, expr, tried)                                                                 \
+    auto &&tried = (expr);                                                                                             \
+    if (!tried)                                                                                                        \
+        return tried.failure();                                                                                        \
+    declaration = std::move(tried.value())

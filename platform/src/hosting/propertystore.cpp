@@ -288,10 +288,8 @@ const QString Format = QStringLiteral("quillora-property-store/1");
 
 Result<QVariant> readFont(const JsonReader &entry)
 {
-    const auto font = entry.child(QStringLiteral("value"));
-    if (!font)
-        return font.failure();
-    auto f = FontObject::read(font.value());
+    QUILLORA_TRY_ASSIGN(const JsonReader font, entry.child(QStringLiteral("value")));
+    auto f = FontObject::read(font);
     if (!f)
         return f.failure();
     return QVariant::fromValue(f.value());
@@ -299,17 +297,13 @@ Result<QVariant> readFont(const JsonReader &entry)
 
 Result<QVariant> readPicture(const JsonReader &entry)
 {
-    const auto picture = entry.child(QStringLiteral("value"));
-    if (!picture)
-        return picture.failure();
-    const JsonReader &r = picture.value();
-    if (const auto known = r.allowOnly({QStringLiteral("file"), QStringLiteral("png")}); !known)
-        return known.failure();
+    QUILLORA_TRY_ASSIGN(const JsonReader picture, entry.child(QStringLiteral("value")));
+    const JsonReader &r = picture;
+    QUILLORA_TRY(r.allowOnly({QStringLiteral("file"), QStringLiteral("png")}));
     if (r.has(QStringLiteral("file")) && r.has(QStringLiteral("png")))
         return r.fail(HostError::InvalidPropertyValue, QStringLiteral("file"), QStringLiteral("a picture is a file or PNG data, not both"));
     for (const QString &key : {QStringLiteral("file"), QStringLiteral("png")}) {
-        if (const auto text = r.string(key, QString()); !text)
-            return text.failure();
+        QUILLORA_TRY(r.string(key, QString()));
     }
     PictureObject p;
     if (!PictureObject::fromJson(r.object(), &p))
@@ -328,10 +322,8 @@ Result<QVariant> readColor(const JsonReader &entry)
         return QVariant::fromValue(c);
     }
     // A negative whole number is the same 32 bits as the unsigned colour.
-    const auto n = entry.whole(QStringLiteral("value"), -2147483648LL, 4294967295LL);
-    if (!n)
-        return n.failure();
-    return QVariant::fromValue(OleColor(quint64(n.value()) & 0xFFFFFFFFu));
+    QUILLORA_TRY_ASSIGN(const qint64 n, entry.whole(QStringLiteral("value"), -2147483648LL, 4294967295LL));
+    return QVariant::fromValue(OleColor(quint64(n) & 0xFFFFFFFFu));
 }
 
 Result<QVariant> readValue(const JsonReader &entry, PropertyStore::Type type)
@@ -339,10 +331,8 @@ Result<QVariant> readValue(const JsonReader &entry, PropertyStore::Type type)
     const QString value = QStringLiteral("value");
     switch (type) {
     case PropertyStore::Type::Boolean: {
-        const auto b = entry.boolean(value);
-        if (!b)
-            return b.failure();
-        return QVariant::fromValue(qint16(b.value() ? -1 : 0));
+        QUILLORA_TRY_ASSIGN(const bool b, entry.boolean(value));
+        return QVariant::fromValue(qint16(b ? -1 : 0));
     }
     case PropertyStore::Type::Integer: {
         const auto n = entry.whole(value, -32768, 32767);
@@ -365,16 +355,12 @@ Result<QVariant> readValue(const JsonReader &entry, PropertyStore::Type type)
     }
     case PropertyStore::Type::Double: {
         const double max = std::numeric_limits<double>::max();
-        const auto n = entry.number(value, -max, max);
-        if (!n)
-            return n.failure();
-        return QVariant::fromValue(n.value());
+        QUILLORA_TRY_ASSIGN(const double n, entry.number(value, -max, max));
+        return QVariant::fromValue(n);
     }
     case PropertyStore::Type::String: {
-        const auto text = entry.string(value);
-        if (!text)
-            return text.failure();
-        return QVariant(text.value());
+        QUILLORA_TRY_ASSIGN(const QString text, entry.string(value));
+        return QVariant(text);
     }
     case PropertyStore::Type::Color: return readColor(entry);
     case PropertyStore::Type::Font: return readFont(entry);
@@ -387,38 +373,29 @@ Result<QVariant> readValue(const JsonReader &entry, PropertyStore::Type type)
 
 Result<PropertyStore> PropertyStore::read(const JsonReader &owner, const QString &key)
 {
-    const auto array = owner.array(key);
-    if (!array)
-        return array.failure();
+    QUILLORA_TRY_ASSIGN(const QJsonArray array, owner.array(key));
     PropertyStore store;
-    for (qsizetype i = 0; i < array.value().size(); ++i) {
-        const auto item = owner.item(key, array.value(), i);
-        if (!item)
-            return item.failure();
-        const JsonReader &entry = item.value();
-        if (const auto known = entry.allowOnly({QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("value")}); !known)
-            return known.failure();
-        const auto name = entry.string(QStringLiteral("name"));
-        if (!name)
-            return name.failure();
-        if (name.value().trimmed().isEmpty())
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        QUILLORA_TRY_ASSIGN(const JsonReader item, owner.item(key, array, i));
+        const JsonReader &entry = item;
+        QUILLORA_TRY(entry.allowOnly({QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("value")}));
+        QUILLORA_TRY_ASSIGN(const QString name, entry.string(QStringLiteral("name")));
+        if (name.trimmed().isEmpty())
             return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("name"), QStringLiteral("empty"));
         // Keys match without regard to case, so two spellings of one key would
         // leave it unclear which value counts.
-        if (store.contains(name.value()))
+        if (store.contains(name))
             return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("name"),
-                              QStringLiteral("\"%1\" is given more than once").arg(name.value()));
-        const auto typeText = entry.string(QStringLiteral("type"));
-        if (!typeText)
-            return typeText.failure();
+                              QStringLiteral("\"%1\" is given more than once").arg(name));
+        QUILLORA_TRY_ASSIGN(const QString typeText, entry.string(QStringLiteral("type")));
         Type type = Type::String;
-        if (!typeFromName(typeText.value(), &type))
+        if (!typeFromName(typeText, &type))
             return entry.fail(HostError::InvalidPropertyValue, QStringLiteral("type"),
-                              QStringLiteral("\"%1\" is not a property type").arg(typeText.value()));
+                              QStringLiteral("\"%1\" is not a property type").arg(typeText));
         const auto value = readValue(entry, type);
         if (!value)
             return value.failure();
-        store.put(name.value(), type, value.value());
+        store.put(name, type, value.value());
     }
     return store;
 }
@@ -437,14 +414,10 @@ QByteArray PropertyStore::toJson() const
 
 Result<PropertyStore> PropertyStore::fromJson(const QByteArray &json, const QString &source)
 {
-    const auto doc = JsonReader::document(json, source);
-    if (!doc)
-        return doc.failure();
-    const JsonReader &root = doc.value();
-    if (const auto known = root.allowOnly({QStringLiteral("format"), QStringLiteral("properties")}); !known)
-        return known.failure();
-    if (const auto format = root.checkFormat(Format, true); !format)
-        return format.failure();
+    QUILLORA_TRY_ASSIGN(const JsonReader doc, JsonReader::document(json, source));
+    const JsonReader &root = doc;
+    QUILLORA_TRY(root.allowOnly({QStringLiteral("format"), QStringLiteral("properties")}));
+    QUILLORA_TRY(root.checkFormat(Format, true));
     return read(root, QStringLiteral("properties"));
 }
 

@@ -1,6 +1,6 @@
 #include "drawingcontext.h"
 #include "olecolor.h"
-#include "mgradient.h"
+#include "gradient.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ QRgb rgbOf(quint32 pixel)
 }
 } // namespace
 
-class TestMGradient : public QObject
+class TestGradient : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private Q_SLOTS:
     void drawnRows();
 };
 
-void TestMGradient::rowColour_data()
+void TestGradient::rowColour_data()
 {
     QTest::addColumn<OleColor>("first");
     QTest::addColumn<OleColor>("second");
@@ -53,7 +53,7 @@ void TestMGradient::rowColour_data()
     QTest::newRow("top byte of the second colour is dropped") << 0x00000000u << 0xFF0000FFu << 2 << 2 << 255 << 0 << 0;
 }
 
-void TestMGradient::rowColour()
+void TestGradient::rowColour()
 {
     QFETCH(OleColor, first);
     QFETCH(OleColor, second);
@@ -63,19 +63,19 @@ void TestMGradient::rowColour()
     QFETCH(int, green);
     QFETCH(int, blue);
 
-    const QColor colour = QColor::fromRgb(rgbOf(mGradient::GradientRow(first, second, row, rows)));
+    const QColor colour = QColor::fromRgb(rgbOf(Gradient::rowColor(first, second, row, rows)));
     QCOMPARE(colour.red(), red);
     QCOMPARE(colour.green(), green);
     QCOMPARE(colour.blue(), blue);
 
     // The buffer holds the same colour across the whole row.
-    const mGradient::RECT rect{0, 0, 4, rows};
-    const std::vector<quint32> bits = mGradient::GradientBuffer(rect, first, second);
-    QCOMPARE(bits.at(size_t(row) * 5), mGradient::GradientRow(first, second, row, rows));
-    QCOMPARE(bits.at(size_t(row) * 5 + 4), mGradient::GradientRow(first, second, row, rows));
+    const Gradient::PixelRect rect{0, 0, 4, rows};
+    const std::vector<quint32> bits = Gradient::pixelBuffer(rect, first, second);
+    QCOMPARE(bits.at(size_t(row) * 5), Gradient::rowColor(first, second, row, rows));
+    QCOMPARE(bits.at(size_t(row) * 5 + 4), Gradient::rowColor(first, second, row, rows));
 }
 
-void TestMGradient::bufferShape_data()
+void TestGradient::bufferShape_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
@@ -92,7 +92,7 @@ void TestMGradient::bufferShape_data()
     QTest::newRow("negative width") << 10 << 0 << 4 << 3 << 0;
 }
 
-void TestMGradient::bufferShape()
+void TestGradient::bufferShape()
 {
     QFETCH(int, left);
     QFETCH(int, top);
@@ -100,7 +100,7 @@ void TestMGradient::bufferShape()
     QFETCH(int, bottom);
     QFETCH(int, pixels);
 
-    const std::vector<quint32> bits = mGradient::GradientBuffer({left, top, right, bottom}, 0x00000000u, 0x00FFFFFFu);
+    const std::vector<quint32> bits = Gradient::pixelBuffer({left, top, right, bottom}, 0x00000000u, 0x00FFFFFFu);
     QCOMPARE(int(bits.size()), pixels);
     if (!bits.empty()) {
         QCOMPARE(bits.front(), 0x000000u);
@@ -108,7 +108,7 @@ void TestMGradient::bufferShape()
     }
 }
 
-void TestMGradient::drawnRows_data()
+void TestGradient::drawnRows_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
@@ -125,7 +125,7 @@ void TestMGradient::drawnRows_data()
     QTest::newRow("upside down draws nothing") << 0 << 9 << 20 << 3 << 0x00204060u << 0x00E0C0A0u;
 }
 
-void TestMGradient::drawnRows()
+void TestGradient::drawnRows()
 {
     QFETCH(int, left);
     QFETCH(int, top);
@@ -137,13 +137,13 @@ void TestMGradient::drawnRows()
     QImage image(300, 40, QImage::Format_RGB32);
     image.fill(Untouched);
     DrawingContext dc(&image);
-    mGradient::DrawGradient(dc, {left, top, right, bottom}, first, second);
+    Gradient::fill(dc, {left, top, right, bottom}, first, second);
 
     const int rows = bottom - top;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inside = rows >= 1 && x >= left && x < right && y >= top && y < bottom;
-            const QRgb expected = inside ? rgbOf(mGradient::GradientRow(first, second, y - top, rows)) : Untouched;
+            const QRgb expected = inside ? rgbOf(Gradient::rowColor(first, second, y - top, rows)) : Untouched;
             if (image.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
                                      .arg(x).arg(y).arg(image.pixel(x, y), 8, 16).arg(expected, 8, 16)));
@@ -155,5 +155,5 @@ void TestMGradient::drawnRows()
     }
 }
 
-QTEST_MAIN(TestMGradient)
-#include "tst_mgradient.moc"
+QTEST_MAIN(TestGradient)
+#include "tst_gradient.moc"

@@ -1,10 +1,10 @@
-#include "mgradient.h"
+#include "gradient.h"
 
 #include "drawingcontext.h"
 
 namespace Panel {
 
-namespace mGradient {
+namespace Gradient {
 
 namespace {
 struct Channels
@@ -28,10 +28,10 @@ qint32 step(qint32 first, qint32 second, qint32 row, qint32 rows)
 }
 } // namespace
 
-quint32 GradientRow(Platform::OleColor Color1, Platform::OleColor Color2, qint32 row, qint32 rows)
+quint32 rowColor(Platform::OleColor from, Platform::OleColor to, qint32 row, qint32 rows)
 {
-    const Channels a = split(Color1);
-    const Channels b = split(Color2);
+    const Channels a = split(from);
+    const Channels b = split(to);
     if (rows < 1)
         return quint32(a.blue + 256 * a.green + 65536 * a.red);
     const qint32 red = step(a.red, b.red, row, rows);
@@ -40,37 +40,37 @@ quint32 GradientRow(Platform::OleColor Color1, Platform::OleColor Color2, qint32
     return quint32(blue + 256 * green + 65536 * red);
 }
 
-std::vector<quint32> GradientBuffer(const RECT &rct, Platform::OleColor Color1, Platform::OleColor Color2)
+std::vector<quint32> pixelBuffer(const PixelRect &rect, Platform::OleColor from, Platform::OleColor to)
 {
-    const qint64 width = qint64(rct.Right) - rct.Left;
-    const qint64 height = qint64(rct.Bottom) - rct.Top;
+    const qint64 width = qint64(rect.right) - rect.left;
+    const qint64 height = qint64(rect.bottom) - rect.top;
     if (height < 1 || width < 0)
         return {};
     const qint64 stride = width + 1;
     std::vector<quint32> bits(size_t(stride * (height + 1)));
     for (qint64 i = 0; i <= height; ++i) {
-        const quint32 pixel = GradientRow(Color1, Color2, qint32(i), qint32(height));
+        const quint32 pixel = rowColor(from, to, qint32(i), qint32(height));
         std::fill_n(bits.begin() + i * stride, stride, pixel);
     }
     return bits;
 }
 
-void DrawGradient(Platform::DrawingContext &hDC, const RECT &rct, Platform::OleColor Color1, Platform::OleColor Color2)
+void fill(Platform::DrawingContext &dc, const PixelRect &rect, Platform::OleColor from, Platform::OleColor to)
 {
     // A fill larger than any image the host draws on is not built at all.
-    if (qint64(rct.Right) - rct.Left >= Platform::PixelBuffer::MaxSide
-        || qint64(rct.Bottom) - rct.Top >= Platform::PixelBuffer::MaxSide)
+    if (qint64(rect.right) - rect.left >= Platform::PixelBuffer::MaxSide
+        || qint64(rect.bottom) - rect.top >= Platform::PixelBuffer::MaxSide)
         return;
-    const std::vector<quint32> bits = GradientBuffer(rct, Color1, Color2);
+    const std::vector<quint32> bits = pixelBuffer(rect, from, to);
     if (bits.empty())
         return;
-    const qint32 width = rct.Right - rct.Left;
-    const qint32 height = rct.Bottom - rct.Top;
+    const qint32 width = rect.right - rect.left;
+    const qint32 height = rect.bottom - rect.top;
     // The buffer is one pixel wider and higher than what is copied; rows run top-down.
-    hDC.stretchBits(QRect(rct.Left, rct.Top, width, height), QRect(0, 0, width, height), bits.data(), width + 1,
+    dc.stretchBits(QRect(rect.left, rect.top, width, height), QRect(0, 0, width, height), bits.data(), width + 1,
                     -(height + 1));
 }
 
-} // namespace mGradient
+} // namespace Gradient
 
 } // namespace Panel
