@@ -13,6 +13,7 @@
 #                            through the steps for a computer job
 #   docs/result.png          the result window with the tip of its save button;
 #                            the hobby step was skipped and leaves no gap
+#   docs/result-gloss.png    the same with 中文對照 on: a reading under each sentence
 #   docs/result-edit.png     the same after typing a misspelt word, its menu open
 #   docs/result.pdf.png      the first page of the result saved as PDF
 #   docs/hub-200.png         the hub at 200 % (QT_SCALE_FACTOR=2)
@@ -178,6 +179,15 @@ read -r x y w h < <(window_of "預覽 -- Quillora")
 xdotool mousemove $((x + (11130 + 997) / 15)) $((y + (6600 + 367) / 15))
 sleep 1.5
 shoot_open "預覽 -- Quillora" result.png
+
+# 中文對照 on, the mouse resting on the text, then off again.
+click_twips 11130 5160 1995 420
+xdotool mousemove $((x + 300)) $((y + 300))
+sleep 1
+shoot "預覽 -- Quillora" result-gloss.png
+click_twips 11130 5160 1995 420
+xdotool mousemove $((x + 300)) $((y + 300))
+sleep 0.5
 
 # A word typed at the start of the page, misspelt, and its menu.
 click_twips 600 660 1200 250

@@ -39,21 +39,32 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
 
     // Each fragment carries its own spaces; the typesetting at the end makes
     // one space of the two where fragments meet.
-    QString text = modGlob::PickRandom(1, 10) < 6 ? u"I am "_s : u"My name is "_s;
-    text += name + u", "_s;
-    text += u" born in "_s + QString::number(answers.birthYear) + u"."_s;
+    ComposedText text;
+    const bool iAm = modGlob::PickRandom(1, 10) < 6;
+    const QString year = QString::number(answers.birthYear);
+    text.add((iAm ? u"I am "_s : u"My name is "_s) + name + u", "_s + u" born in "_s + year + u"."_s,
+             ComposedText::reading(iAm ? u"我是%1，%2年出生。"_s : u"我的名字是%1，%2年出生。"_s, {name, year}));
 
     if (answers.sex == u"男"_s)
-        text += u" I am male. "_s;
+        text.add(u" I am male. "_s, u"我是男性。"_s);
     else if (answers.sex == u"女"_s)
-        text += u" I am female. "_s;
+        text.add(u" I am female. "_s, u"我是女性。"_s);
 
     // Without a height the weight is left out as well.
-    if (!trimmed(answers.height).isEmpty()) {
+    const QString typedHeight = trimmed(answers.height);
+    if (!typedHeight.isEmpty()) {
         const FeetAndInches height = feetAndInches(leadingNumber(answers.height));
-        text += u" I am "_s + wholeNumberText(height.feet) + (height.feet == 1 ? u" foot and "_s : u" feet and "_s)
-            + QString::number(height.inches) + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s);
-        text += u" I weigh "_s + poundsText(leadingNumber(trimmed(answers.weight))) + u" pounds. "_s;
+        const QString feet = wholeNumberText(height.feet);
+        const QString inches = QString::number(height.inches);
+        text.add(u" I am "_s + feet + (height.feet == 1 ? u" foot and "_s : u" feet and "_s) + inches
+                     + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s),
+                 ComposedText::reading(u"我身高%1英尺%2英寸（由你填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
+        const QString typedWeight = trimmed(answers.weight);
+        const QString pounds = poundsText(leadingNumber(typedWeight));
+        text.add(u" I weigh "_s + pounds + u" pounds. "_s,
+                 typedWeight.isEmpty()
+                     ? ComposedText::reading(u"我體重%1磅（你沒有填體重）。"_s, {pounds})
+                     : ComposedText::reading(u"我體重%1磅（由你填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
     }
 
     const QString school = trimmed(answers.school);
@@ -64,15 +75,18 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
         return failure(BasicCheck::Major);
 
     const QString studies = englishPart(school) + u", majoring in "_s + subject(major) + u"."_s;
+    const QStringList studiesRead{readingName(school), readingName(major)};
     switch (answers.graduation) {
     case 0:
-        text += u" I am going to graduate from "_s + studies;
+        text.add(u" I am going to graduate from "_s + studies,
+                 ComposedText::reading(u"我即將從%1畢業，主修%2。"_s, studiesRead));
         break;
     case 1:
-        text += u" I have graduated from "_s + studies;
+        text.add(u" I have graduated from "_s + studies, ComposedText::reading(u"我已從%1畢業，主修%2。"_s, studiesRead));
         break;
     case 2:
-        text += u" I will graduate from "_s + studies;
+        text.add(u" I will graduate from "_s + studies,
+                 ComposedText::reading(u"我將來會從%1畢業，主修%2。"_s, studiesRead));
         break;
     default:
         // The list has no other entries; a dialog without a selection says nothing.
@@ -82,24 +96,32 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     // A minor whose English part is empty ("無,") names nothing to write.
     const QString minor = trimmed(answers.minor);
     if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s && !trimmed(subject(minor)).isEmpty())
-        text += u" My minor subject is "_s + subject(minor) + u"."_s;
+        text.add(u" My minor subject is "_s + subject(minor) + u"."_s,
+                 ComposedText::reading(u"我的副修是%1。"_s, {readingName(minor)}));
 
     if (answers.personality) {
         const int trait = modGlob::PickRandom(0, 11);
-        text += QString::fromUtf16(modGlob::CrLf) + QString::fromUtf16(modGlob::CrLf)
-            + (personality ? personality(trait) : modGlob::ComposePersonality(trait));
+        text.addLineBreak();
+        text.addLineBreak();
+        if (personality)
+            text.add(personality(trait), QString());
+        else
+            text.add(modGlob::ComposePersonalitySentences(trait).pieces());
     }
 
     BasicOutcome outcome;
-    outcome.text = Typesetting::text(text);
+    outcome.text = text.text();
+    outcome.sentences = text;
     return outcome;
 }
 
 BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality)
 {
     BasicOutcome outcome = compose(answers, personality);
-    if (outcome.succeeded())
+    if (outcome.succeeded()) {
         modGlob::BasicText = outcome.text;
+        modGlob::BasicSentences = outcome.sentences;
+    }
     return outcome;
 }
 
@@ -171,6 +193,13 @@ QString englishPart(const QString &entry)
 {
     const qsizetype comma = entry.indexOf(u',');
     return comma < 0 ? entry : entry.mid(comma + 1);
+}
+
+QString readingName(const QString &entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    const QString chinese = comma < 0 ? QString() : trimmed(entry.left(comma));
+    return chinese.isEmpty() ? trimmed(englishPart(entry)) : chinese;
 }
 
 QString subject(const QString &entry)

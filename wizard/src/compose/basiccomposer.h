@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composedtext.h"
 #include "modglob.h"
 
 #include <QDate>
@@ -39,6 +40,8 @@ struct BasicOutcome
     BasicCheck failedCheck = BasicCheck::None;
     QString message;
     QString text;
+    // The paragraph sentence by sentence with the readings; text is its text().
+    ComposedText sentences;
 
     bool succeeded() const { return failedCheck == BasicCheck::None; }
 };
@@ -47,19 +50,19 @@ struct BasicOutcome
 namespace BasicComposer {
 
 // Writes the personality paragraph for a trait group 0..11; an empty one
-// stands for modGlob::ComposePersonality.
+// stands for modGlob::ComposePersonality, whose sentences keep their
+// readings. What another one writes has none.
 using PersonalityComposer = std::function<QString(int trait)>;
 
 // Composes the paragraph. Picks the opening words with PickRandom(1, 10) once
 // the name is known to be there, and, when the personality box is ticked,
 // the trait group with PickRandom(0, 11). Stores nothing.
-BasicOutcome compose(const BasicAnswers &answers,
-                     const PersonalityComposer &personality = modGlob::ComposePersonality);
+BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality = {});
 
 // The dialog's confirmation: composes and, only when every check passed,
-// overwrites modGlob::BasicText. A failed check leaves BasicText untouched.
-BasicOutcome confirm(const BasicAnswers &answers,
-                     const PersonalityComposer &personality = modGlob::ComposePersonality);
+// overwrites modGlob::BasicText and BasicSentences. A failed check leaves
+// them untouched.
+BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality = {});
 
 // "請填寫英文姓名", "請填寫畢業學校", "請填寫主修科系"; empty for BasicCheck::None.
 QString checkMessage(BasicCheck check);
@@ -77,6 +80,11 @@ double leadingNumber(const QString &text);
 // Everything after the first comma of a school or department entry; an entry
 // without a comma is returned whole.
 QString englishPart(const QString &entry);
+
+// What the reading calls a school or department: the Chinese name before
+// the first comma of a list entry, or the entry as typed when it has no
+// Chinese name.
+QString readingName(const QString &entry);
 
 // The English part of a department entry as the name of a subject: a leading
 // "Department of " (after any spaces) is left out, so that it reads

@@ -7,34 +7,43 @@
 
 namespace modGlob {
 
-QString ComposePersonality(int trait)
+ComposedText ComposePersonalitySentences(int trait)
 {
     const SentenceBank &bank = SentenceBanks::personality(trait);
     if (bank.isEmpty())
         return {};
 
     // Two separate draws: the entry first, then how the paragraph ends.
-    QString text = bank.entryFor(PickRandom(bank.lowestPick(), bank.highestPick()));
+    ComposedText text;
+    text.add(bank.sentencesFor(PickRandom(bank.lowestPick(), bank.highestPick())));
     const int ending = PickRandom(1, 10);
     if (ending < 8) {
-        text += SentenceBanks::pressureGroup();
+        text.add(SentenceBanks::pressureGroupSentences());
     } else {
         const QChar quote(u'"');
-        text += QString::fromUtf16(SentenceBanks::TimeSayingIntro) + quote
-            + QString::fromUtf16(SentenceBanks::TimeSaying) + quote
-            + QString::fromUtf16(SentenceBanks::TimePrinciple);
+        text.add(QString::fromUtf16(SentenceBanks::TimeSayingIntro) + quote + QString::fromUtf16(SentenceBanks::TimeSaying)
+                     + quote,
+                 QString::fromUtf16(SentenceBanks::TimeSayingGloss));
+        text.add(QString::fromUtf16(SentenceBanks::TimePrinciple), QString::fromUtf16(SentenceBanks::TimePrincipleGloss));
     }
-    return Typesetting::text(text);
+    return text;
+}
+
+QString ComposePersonality(int trait)
+{
+    return ComposePersonalitySentences(trait).text();
 }
 
 void ComposeClosing()
 {
     const SentenceBank &bank = SentenceBanks::closing();
-    QString text = SentenceBanks::closingOpening();
-    text += CrLf;
-    text += CrLf;
-    text += bank.entryFor(PickRandom(bank.lowestPick(), bank.highestPick()));
-    ClosingText = Typesetting::text(text);
+    ComposedText text;
+    text.add(SentenceBanks::closingOpeningSentences());
+    text.addLineBreak();
+    text.addLineBreak();
+    text.add(bank.sentencesFor(PickRandom(bank.lowestPick(), bank.highestPick())));
+    ClosingSentences = text;
+    ClosingText = text.text();
 }
 
 QString AssembleAutobiography()
@@ -46,6 +55,16 @@ QString AssembleAutobiography()
     // Typesetting the joined text leaves out the paragraphs of skipped steps
     // with their separators, so one empty line always parts two paragraphs.
     return Typesetting::text(BasicText + emptyLine + HobbyText + emptyLine + professional + emptyLine + ClosingText);
+}
+
+ComposedText AssembleSentences()
+{
+    ComposedText text;
+    text.appendParagraph(BasicSentences);
+    text.appendParagraph(HobbySentences);
+    text.appendParagraph(ComputerText.isEmpty() ? LanguageSentences : ComputerSentences);
+    text.appendParagraph(ClosingSentences);
+    return text;
 }
 
 } // namespace modGlob

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composedtext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +77,8 @@ struct ComputerOutcome
 {
     QString message;
     QString text;
+    // The paragraph sentence by sentence with the readings; text is its text().
+    ComposedText sentences;
 
     bool succeeded() const { return message.isEmpty(); }
 };
@@ -117,10 +121,10 @@ QString nothingChosenMessage();
 ComputerOutcome compose(const ComputerAnswers &answers);
 
 // The dialog's confirmation: composes and, only when a skill was chosen,
-// overwrites modGlob::ComputerText.
+// overwrites modGlob::ComputerText and ComputerSentences.
 ComputerOutcome confirm(const ComputerAnswers &answers);
 
-// The dialog's cancellation: empties modGlob::ComputerText.
+// The dialog's cancellation: empties modGlob::ComputerText and ComputerSentences.
 void cancel();
 
 } // namespace ComputerComposer

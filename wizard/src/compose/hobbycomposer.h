@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composedtext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,13 @@ QStringList hobbyTitlesFor(int jobCategory);
 // a title that is not one of hobbyNames() exactly.
 QStringList hobbySegments(const QString &title);
 
+// The same segments, each beside its reading.
+QList<ComposedSentence> hobbySegmentReadings(const QString &title);
+
+// The paragraph sentence by sentence: a segment that ends inside a sentence
+// is joined by the next. Its rawEnglish() is hobbyParagraph(title).
+ComposedText hobbySentences(const QString &title);
+
 // The segments joined as they are: each carries its own spaces.
 QString hobbyParagraph(const QString &title);
 
@@ -29,6 +38,7 @@ QString hobbyParagraph(const QString &title);
 // ticked hobbies in box order, one after the other and typeset; a paragraph
 // that ends with "." and no space gets one space before the next paragraph.
 // With no tick HobbyText keeps whatever an earlier confirmation wrote.
+// HobbySentences follows HobbyText.
 void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
 
 } // namespace HobbyComposer

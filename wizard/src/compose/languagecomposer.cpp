@@ -2,6 +2,7 @@
 
 #include "digitforms.h"
 #include "modglob.h"
+#include "sentencebanks.h"
 #include "typesetting.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,19 +16,12 @@ bool isRated(int rating)
     return rating == Proficient || rating == Average;
 }
 
-void removeLeadingSpaces(QString &text)
-{
-    qsizetype count = 0;
-    while (count < text.size() && text.at(count) == u' ')
-        ++count;
-    text.remove(0, count);
-}
-
 } // namespace
 
-QString compose(const LanguageAnswers &answers)
+ComposedText composeSentences(const LanguageAnswers &answers)
 {
-    QString d;
+    ComposedText d;
+    const QString averageAnswer = ratings().at(Average);
 
     // A level sentence only when all four skills were rated.
     bool allRated = true;
@@ -38,101 +32,145 @@ QString compose(const LanguageAnswers &answers)
     }
     if (allRated) {
         if (averages <= 1)
-            d = u"I have a good command of English."_s;
+            d.add(u"I have a good command of English."_s, u"我能熟練運用英文。"_s);
         else if (averages <= 3)
-            d = u"I am confident of my English ability."_s;
+            d.add(u"I am confident of my English ability."_s, u"我對自己的英文能力有信心。"_s);
         else
-            d = u"My English is above average."_s;
+            d.add(u"My English is above average."_s,
+                  u"我的英文程度高於平均。"_s + SentenceBanks::strongerThanAnswerNote(u"高於平均"_s, averageAnswer));
     }
 
     if (answers.certificates[Toeic]) {
         const QString score = modGlob::Trim(answers.toeicScore);
         if (!score.isEmpty())
-            d += u" I obtained a TOEIC certificate with a score of "_s + score;
+            d.add(u" I obtained a TOEIC certificate with a score of "_s + score,
+                  ComposedText::reading(u"我取得了多益證書，成績%1分"_s, {score}));
         else
-            d += u" I obtained a TOEIC certificate"_s;
+            d.add(u" I obtained a TOEIC certificate"_s, u"我取得了多益證書"_s);
     }
 
     if (answers.certificates[Gept] && answers.geptLevel >= 0 && answers.geptLevel < 5) {
         static const char16_t *const levels[5] = {u"Basic", u"Intermediate", u"High-Intermediate",
                                                   u"Advanced", u"Superior"};
         const QString level = QString::fromUtf16(levels[answers.geptLevel]);
+        const QString levelReading = geptLevels().at(answers.geptLevel);
         // Without a TOEIC sentence to join, the GEPT sentence takes the place
         // of whatever came before it, the level sentence included.
-        if (!d.contains(u"TOEIC certificate"_s))
-            d = u"I obtained a GEPT "_s + level + u" certificate"_s;
-        else
-            d += u" and a GEPT "_s + level + u" certificate"_s;
+        if (!d.rawEnglish().contains(u"TOEIC certificate"_s)) {
+            d.clear();
+            d.add(u"I obtained a GEPT "_s + level + u" certificate"_s, u"我取得了全民英檢"_s + levelReading + u"證書"_s);
+        } else {
+            d.extend(u" and a GEPT "_s + level + u" certificate"_s, u"，以及全民英檢"_s + levelReading + u"證書"_s);
+        }
     }
 
     if (answers.certificates[Toefl]) {
-        if (d.isEmpty())
-            d = u"I took the TOEFL iBT"_s;
-        else if (d.endsWith(u'.'))
-            d += u" I took the TOEFL exam"_s;
+        const QString before = d.rawEnglish();
+        if (before.isEmpty())
+            d.add(u"I took the TOEFL iBT"_s, u"我考過托福網路測驗（iBT）"_s);
+        else if (before.endsWith(u'.'))
+            d.add(u" I took the TOEFL exam"_s, u"我考過托福"_s);
         else
-            d += u", and I took the TOEFL exam"_s;
+            d.extend(u", and I took the TOEFL exam"_s, u"，也考過托福"_s);
         const QString score = modGlob::Trim(answers.toeflScore);
         if (!score.isEmpty())
-            d += u" and received a score of "_s + score + u"."_s;
+            d.extend(u" and received a score of "_s + score + u"."_s, ComposedText::reading(u"，成績%1分。"_s, {score}));
     }
 
-    if (!d.endsWith(u'.'))
-        d += u'.';
+    // An empty paragraph gets a lone point here that reads as nothing; it
+    // goes again below.
+    if (d.isEmpty())
+        d.add(u"."_s, QString());
+    else if (!d.rawEnglish().endsWith(u'.'))
+        d.extend(u"."_s, d.pieces().constLast().gloss.endsWith(u'。') ? QString() : u"。"_s);
 
     if (answers.certificates[Ielts]) {
-        const bool firstCertificate = !d.contains(u"TOEIC"_s) && !d.contains(u"TOEFL"_s)
-            && !d.contains(u"GEPT"_s);
-        d += firstCertificate ? u" I took IELTS and received a score of "_s
-                              : u" Besides, I took IELTS and received a score of "_s;
-        d += answers.ieltsBand + u"."_s;
+        const QString before = d.rawEnglish();
+        const bool firstCertificate = !before.contains(u"TOEIC"_s) && !before.contains(u"TOEFL"_s)
+            && !before.contains(u"GEPT"_s);
+        d.add((firstCertificate ? u" I took IELTS and received a score of "_s
+                                : u" Besides, I took IELTS and received a score of "_s)
+                  + answers.ieltsBand + u"."_s,
+              ComposedText::reading(firstCertificate ? u"我考過雅思，成績%1分。"_s : u"此外，我也考過雅思，成績%1分。"_s,
+                                    {answers.ieltsBand}));
     }
 
-    removeLeadingSpaces(d);
-    if (modGlob::Trim(d).size() < 2)
+    const QString built = d.rawEnglish();
+    qsizetype leadingSpaces = 0;
+    while (leadingSpaces < built.size() && built.at(leadingSpaces) == u' ')
+        ++leadingSpaces;
+    d.removeLeading(leadingSpaces);
+    if (modGlob::Trim(d.rawEnglish()).size() < 2)
         d.clear();
 
     if (!modGlob::Trim(answers.otherCertificate).isEmpty())
-        d += u" I have a certificate named "_s + answers.otherCertificate + u"."_s;
+        d.add(u" I have a certificate named "_s + answers.otherCertificate + u"."_s,
+              ComposedText::reading(u"我有一張名為「%1」的證書。"_s, {modGlob::Trim(answers.otherCertificate)}));
 
+    // A free language of nothing but spaces leaves its sentence without a name.
+    const QString freeLanguage = modGlob::Trim(answers.otherLanguage);
+    const QString noNameNote = u"（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
     QStringList rated;
+    QStringList ratedReadings;
+    bool anyAverage = false;
     for (int i = 0; i < int(answers.otherLanguages.size()); ++i) {
-        if (isRated(answers.otherLanguages[i]))
+        if (isRated(answers.otherLanguages[i])) {
             rated.append(otherLanguageTags().at(i));
+            ratedReadings.append(otherLanguageNames().at(i));
+            anyAverage = anyAverage || answers.otherLanguages[i] == Average;
+        }
     }
     if (rated.size() == 1) {
-        d += u" I am good at "_s + rated.first() + u"."_s;
-        if (!answers.otherLanguage.isEmpty()) {
-            d.chop(1);
-            d += u" and "_s + answers.otherLanguage + u"."_s;
-        }
+        const QString note = anyAverage ? SentenceBanks::strongerThanAnswerNote(u"擅長"_s, averageAnswer) : QString();
+        if (!answers.otherLanguage.isEmpty())
+            d.add(u" I am good at "_s + rated.first() + u" and "_s + answers.otherLanguage + u"."_s,
+                  freeLanguage.isEmpty()
+                      ? u"我擅長"_s + ratedReadings.first() + u"和……。"_s + note + noNameNote
+                      : ComposedText::reading(u"我擅長%1和%2。"_s, {ratedReadings.first(), freeLanguage}) + note);
+        else
+            d.add(u" I am good at "_s + rated.first() + u"."_s, u"我擅長"_s + ratedReadings.first() + u"。"_s + note);
     } else if (rated.size() >= 2) {
-        d += u" I specialize in the following languages: "_s + Typesetting::list(rated) + u"."_s;
+        d.add(u" I specialize in the following languages: "_s + Typesetting::list(rated) + u"."_s,
+              u"我專精以下語言："_s + ComposedText::readingList(ratedReadings) + u"。"_s
+                  + (anyAverage ? SentenceBanks::strongerThanAnswerNote(u"專精"_s, averageAnswer) : QString()));
     }
 
     // With one rated language the free one is already named beside it.
     if (!answers.otherLanguage.isEmpty() && rated.size() != 1)
-        d += u" I excel in "_s + answers.otherLanguage + u"."_s;
+        d.add(u" I excel in "_s + answers.otherLanguage + u"."_s,
+              freeLanguage.isEmpty()
+                  ? u"我精通……。"_s + noNameNote
+                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s,
+                                          {freeLanguage}));
 
-    d.replace(u",."_s, u"."_s);
+    for (ComposedSentence &piece : d.pieces())
+        piece.english.replace(u",."_s, u"."_s);
 
     // The lone point that stood in for an empty paragraph before the IELTS
     // sentence goes, with its space; only at the very start, so that a level
     // sentence followed by the IELTS sentence keeps its point and space.
-    if (d.startsWith(u". "_s))
-        d.remove(0, 2);
-    return Typesetting::text(d);
+    if (d.rawEnglish().startsWith(u". "_s))
+        d.removeLeading(2);
+    return d;
+}
+
+QString compose(const LanguageAnswers &answers)
+{
+    return composeSentences(answers).text();
 }
 
 QString confirm(const LanguageAnswers &answers)
 {
-    modGlob::LanguageText = compose(answers);
+    const ComposedText sentences = composeSentences(answers);
+    modGlob::LanguageText = sentences.text();
+    modGlob::LanguageSentences = sentences;
     return modGlob::LanguageText;
 }
 
 void cancel()
 {
     modGlob::LanguageText.clear();
+    modGlob::LanguageSentences.clear();
 }
 
 bool acceptsScoreCharacter(QChar character)

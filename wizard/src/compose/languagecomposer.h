@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composedtext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,12 +42,15 @@ namespace LanguageComposer {
 
 // The paragraph for the answers, possibly empty; every combination gives one.
 QString compose(const LanguageAnswers &answers);
+// The same paragraph sentence by sentence with the readings; its text() is
+// what compose returns.
+ComposedText composeSentences(const LanguageAnswers &answers);
 
-// The dialog's confirmation: composes and overwrites modGlob::LanguageText.
-// Returns the stored text.
+// The dialog's confirmation: composes and overwrites modGlob::LanguageText
+// and LanguageSentences. Returns the stored text.
 QString confirm(const LanguageAnswers &answers);
 
-// The dialog's cancellation: empties modGlob::LanguageText.
+// The dialog's cancellation: empties modGlob::LanguageText and LanguageSentences.
 void cancel();
 
 // The score boxes txtGrade(0..1) take backspace, Enter, Tab, Escape, the

@@ -56,6 +56,11 @@ void resetState()
     LanguageText.clear();
     ClosingText.clear();
     HobbyTicks = {0, 0, 0};
+    BasicSentences.clear();
+    HobbySentences.clear();
+    ComputerSentences.clear();
+    LanguageSentences.clear();
+    ClosingSentences.clear();
 }
 
 int PickRandom(int lo, int hi)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composedtext.h"
+
 #include <QString>
 
 #include <array>
@@ -17,6 +19,14 @@ inline QString ComputerText;
 inline QString LanguageText;
 inline QString ClosingText;
 inline std::array<qint16, 3> HobbyTicks{0, 0, 0};
+// The same paragraphs sentence by sentence with their Chinese readings,
+// written together with the texts above; only the result window's reading
+// beside the English uses them.
+inline ComposedText BasicSentences;
+inline ComposedText HobbySentences;
+inline ComposedText ComputerSentences;
+inline ComposedText LanguageSentences;
+inline ComposedText ClosingSentences;
 
 // Puts every field back to its start value (a new run, or a new test).
 void resetState();
@@ -38,8 +48,12 @@ void OpenDocument(const QString &target);
 // The optional personality paragraph of the basic step, for trait group 0..11:
 // one typeset line, no line break.
 QString ComposePersonality(int trait);
+// The same, sentence by sentence with the readings; its text() is what
+// ComposePersonality returns for the same picks.
+ComposedText ComposePersonalitySentences(int trait);
 
-// Rebuilds ClosingText: the fixed opening, an empty line, one closing entry.
+// Rebuilds ClosingText and ClosingSentences: the fixed opening, an empty
+// line, one closing entry.
 void ComposeClosing();
 
 // What the hub's result button shows: runs ComposeClosing, then joins
@@ -47,6 +61,9 @@ void ComposeClosing();
 // LanguageText while ComputerText is empty) and ClosingText, typeset, with
 // exactly one empty line between each two; empty paragraphs are left out.
 QString AssembleAutobiography();
+// The sentences of the paragraphs AssembleAutobiography joins (without
+// composing the closing again), with their readings.
+ComposedText AssembleSentences();
 
 // Line break of composed text.
 inline constexpr char16_t CrLf[] = u"\r\n";

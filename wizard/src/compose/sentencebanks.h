@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composedtext.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,7 +13,11 @@ public:
     struct Entry {
         int firstPick;
         int lastPick;
-        QString text;
+        // The entry sentence by sentence, each beside its reading; every
+        // English sentence but the last ends with the space before the next.
+        QList<ComposedSentence> sentences;
+        // The English of the sentences joined: the entry as it is written.
+        QString text = {};
     };
 
     SentenceBank() = default;
@@ -27,13 +33,17 @@ public:
 
     // The entry a pick selects; empty for a pick outside the bank's range.
     QString entryFor(int pick) const;
+    // The same entry sentence by sentence, with the readings.
+    QList<ComposedSentence> sentencesFor(int pick) const;
 
 private:
     QList<Entry> m_entries;
 };
 
 // Every English sentence the closing composers draw on, kept together so
-// that a writer can review the wording in one place.
+// that a writer can review the wording in one place, each beside what it
+// means in Chinese: a reading says what the English says, and says so
+// plainly where the English claims more than the user told us.
 namespace SentenceBanks {
 
 inline constexpr int PersonalityTraitCount = 12;
@@ -47,20 +57,35 @@ const SentenceBank &closing();
 
 // The four fixed sentences that open the closing paragraph.
 QString closingOpening();
+QList<ComposedSentence> closingOpeningSentences();
 
 // Appended to a personality entry on most picks. Starts with a space and
 // ends with ". " so that it joins the entry before it.
 QString pressureGroup();
+QList<ComposedSentence> pressureGroupSentences();
+
+// Added to the reading of a sentence the program always writes, whatever the
+// user answered, and that states a fact the user may not share.
+inline constexpr char16_t FixedClaimNote[] = u"（這句是固定寫入的，請確認屬實）";
+
+// Added to the reading of a sentence whose English says more than the
+// answer it stands for: "（英文寫的是「said」，比你選的「answered」更強）".
+QString strongerThanAnswerNote(const QString &said, const QString &answered);
 
 // The other ending of a personality entry: the intro, the saying inside
 // double quotation marks, then the principle.
 inline constexpr char16_t TimeSayingIntro[] = u" My favorite old saying is ";
 inline constexpr char16_t TimeSaying[] = u"Time is money.";
 inline constexpr char16_t TimePrinciple[] = u" As a result, it's my principle to be on time.";
+inline constexpr char16_t TimeSayingGloss[] = u"我最喜歡的一句老話是「時間就是金錢」。";
+inline constexpr char16_t TimePrincipleGloss[] = u"因此，準時是我的原則。";
 
 // Trait 4, entry A: the motto in double quotation marks, then the rest.
 inline constexpr char16_t MottoWords[] = u"Never give up";
 inline constexpr char16_t MottoRest[] =
     u" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties.";
+// The readings of the motto entry's two sentences.
+inline constexpr char16_t MottoGloss[] = u"「永不放棄」是我的座右銘。";
+inline constexpr char16_t MottoRestGloss[] = u"問題擋不住我，遇到困難我會更加努力去克服。";
 
 } // namespace SentenceBanks

@@ -185,6 +185,7 @@ void FrmGlobalStep::result()
     if (m_basicInfo && m_basicInfo->isReady())
         preview.addKnownWords(KnownWords::fromAnswers(m_basicInfo->answers()));
     preview.setText(text);
+    preview.setReadings(modGlob::AssembleSentences().sentences());
     preview.exec();
     if (preview.isEdited())
         m_editedResult = preview.text();

@@ -1,14 +1,18 @@
 #include "frmpreview.h"
 
 #include "applicationservice.h"
+#include "checkbox.h"
 #include "componentregistry.h"
 #include "dispatch.h"
 #include "formbuilder.h"
 #include "frmsoftware.h"
+#include "glossview.h"
+#include "handletable.h"
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "modglob.h"
+#include "pagereadings.h"
 #include "printerservice.h"
 #include "resultpage.h"
 #include "resulttypesetter.h"
@@ -24,6 +28,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStyle>
 #include <QUrlQuery>
 
@@ -57,7 +62,8 @@ FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 {
     const QList<Platform::FormControls::Need> needs =
         QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject},
-                                            {u"label3"_s, -1, &Platform::LabelControl::staticMetaObject}}
+                                            {u"label3"_s, -1, &Platform::LabelControl::staticMetaObject},
+                                            {u"chkGloss"_s, -1, &Controls::CheckBox::staticMetaObject}}
         + Platform::FormControls::array(u"cmdFunction"_s, FunctionCount);
     if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
         return;
@@ -75,6 +81,7 @@ FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
             return;
         }
     }
+    connect(m_controls.get<Controls::CheckBox>(u"chkGloss"_s), &QCheckBox::toggled, this, &FrmPreview::showReadings);
     m_ready = true;
     attachTips();
 }
@@ -85,7 +92,7 @@ FrmPreview::~FrmPreview()
     if (m_page)
         m_page->setSpellChecker(nullptr);
     // The tips go first, while the buttons they are attached to still exist.
-    for (auto &tip : m_functionTips)
+    for (auto &tip : m_tips)
         delete tip.data();
 }
 
@@ -107,6 +114,17 @@ void FrmPreview::buildPage()
     const int margin = sheet.right() - 1 - text.right(); // inside the sheet's border
     const int width = std::min(margin, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_page));
     m_page->setScrollBarGeometry(QRect(text.right() + 1 + (margin - width) / 2, text.top(), width, text.height()));
+
+    // The readings take the page's place, the scroll bar's column included,
+    // so that the English lines break about where the page's do.
+    m_glossView = new GlossView(this);
+    m_glossView->setObjectName(u"txtGloss"_s);
+    m_glossView->setGeometry(text.left(), text.top(), m_page->pageScrollBar()->geometry().right() + 1 - text.left(),
+                             text.height());
+    m_glossView->setFont(m_page->font());
+    m_glossView->setPalette(m_page->palette());
+    m_glossView->setReadingFont(font());
+    m_glossView->hide();
 
     m_checker = std::make_unique<SpellChecker>();
     m_checker->addKnown(KnownWords::fromSteps());
@@ -131,25 +149,33 @@ void FrmPreview::addShortcuts()
 
 void FrmPreview::attachTips()
 {
-    const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
-    for (int i = 0; i < FunctionCount && i < buttons.size(); ++i) {
-        if (!m_functionTips[std::size_t(i)]) {
+    // The function buttons, then the 中文對照 box.
+    QList<QObject *> targets = m_controls.array(u"cmdFunction"_s);
+    QObject *glossBox = m_controls.get<Controls::CheckBox>(u"chkGloss"_s);
+    targets.append(glossBox);
+    for (int i = 0; i < int(m_tips.size()) && i < targets.size(); ++i) {
+        if (!m_tips[std::size_t(i)]) {
             auto created = Platform::ComponentRegistry::create(tooltipClassId);
             if (!created) {
                 MessageService::show(tooltipClassId + u": "_s + created.message(), MessageIcon::Error);
                 return;
             }
             created.value()->setParent(this);
-            m_functionTips[std::size_t(i)] = created.value();
+            m_tips[std::size_t(i)] = created.value();
         }
-        QObject *tip = m_functionTips[std::size_t(i)];
+        QObject *tip = m_tips[std::size_t(i)];
         QStringList failures;
         const auto check = [&failures](const QString &member, const auto &result) {
             if (!result)
                 failures << member + u": "_s + result.message();
         };
-        const auto hwnd = Dispatch::get(buttons.at(i), u"hwnd"_s);
-        check(buttons.at(i)->objectName() + u".hwnd"_s, hwnd);
+        // The box is one of our own controls: its window handle comes
+        // straight from the handle table.
+        const auto hwnd = targets.at(i) == glossBox
+            ? Platform::Result<QVariant>(QVariant::fromValue(
+                  Platform::HandleTable::handleOf(glossBox, Platform::HandleTable::Kind::Window)))
+            : Dispatch::get(targets.at(i), u"hwnd"_s);
+        check(targets.at(i)->objectName() + u".hwnd"_s, hwnd);
         // The tip's look is settled before Create attaches it to the
         // button's window; what Create returns is of no use here.
         check(u"Title"_s, Dispatch::set(tip, u"Title"_s, MessageService::applicationTitle()));
@@ -158,7 +184,7 @@ void FrmPreview::attachTips()
         check(u"SetWidth"_s, Dispatch::call(tip, u"SetWidth"_s, {QVariant::fromValue(qint16(320))}));
         check(u"DelayTime"_s, Dispatch::set(tip, u"DelayTime"_s, 30));
         check(u"VisibleTime"_s, Dispatch::set(tip, u"VisibleTime"_s, 10000));
-        check(u"TipText"_s, Dispatch::set(tip, u"TipText"_s, tipText(i)));
+        check(u"TipText"_s, Dispatch::set(tip, u"TipText"_s, i < FunctionCount ? tipText(i) : glossTipText()));
         if (hwnd)
             check(u"Create"_s, Dispatch::call(tip, u"Create"_s, {hwnd.value()}));
         if (!failures.isEmpty()) {
@@ -170,7 +196,7 @@ void FrmPreview::attachTips()
 
 QObject *FrmPreview::FunctionTips(int index) const
 {
-    return index >= 0 && index < FunctionCount ? m_functionTips[std::size_t(index)].data() : nullptr;
+    return index >= 0 && index < FunctionCount ? m_tips[std::size_t(index)].data() : nullptr;
 }
 
 QString FrmPreview::text() const
@@ -193,6 +219,32 @@ void FrmPreview::addKnownWords(const QStringList &phrases)
 {
     m_checker->addKnown(phrases);
     m_page->recheck();
+}
+
+void FrmPreview::setReadings(const QList<ComposedSentence> &sentences)
+{
+    m_readings = sentences;
+    if (m_glossView->isVisible())
+        showReadings(true);
+}
+
+QString FrmPreview::glossTipText()
+{
+    return u"在每一句英文下方顯示中文意思，讓您確認英文寫了什麼（只供對照，不會儲存或列印）"_s;
+}
+
+void FrmPreview::showReadings(bool on)
+{
+    // Read from the page as it is now, edits included; the page itself,
+    // and with it what is saved and printed, stays as it is.
+    if (on)
+        m_glossView->showSentences(PageReadings::align(m_page->text(), m_readings));
+    // The bar beside the page shows while the page's own range is open;
+    // its own range may never have been set.
+    const QScrollBar *own = m_page->verticalScrollBar();
+    m_glossView->setVisible(on);
+    m_page->setVisible(!on);
+    m_page->pageScrollBar()->setVisible(!on && own->maximum() > own->minimum());
 }
 
 QString FrmPreview::savePath()
@@ -305,7 +357,7 @@ QByteArray FrmPreview::pdfData() const
     return buffer.data();
 }
 
-void FrmPreview::writeFile(const QString &path, const QByteArray &data)
+void FrmPreview::writeFile(const QString &path, const QByteArray &bytes)
 {
     const QString shown = QDir::toNativeSeparators(path);
     // Written beside the old file and put in its place only when complete,
@@ -313,9 +365,9 @@ void FrmPreview::writeFile(const QString &path, const QByteArray &data)
     // a short write (a full disk) shows in the count written: a buffered
     // write that fails later, while flushing, can still be committed.
     QSaveFile file(path);
-    bool saved = !data.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    bool saved = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (saved)
-        saved = file.write(data) == data.size() && file.commit();
+        saved = file.write(bytes) == bytes.size() && file.commit();
     if (!saved) {
         MessageService::show(u"無法儲存成檔案："_s + shown, MessageIcon::Error);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composedtext.h"
 #include "formcontrols.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class GlossView;
 class ResultPage;
 class SpellChecker;
 
@@ -18,7 +20,9 @@ class SpellChecker;
 // maker's other programs and end the program, each explained by a balloon tip.
 // The page can be edited and is spell-checked; save, print and PDF take the
 // text as edited. Ctrl+S saves, Ctrl+Shift+S saves as PDF or text in a file
-// chooser, Ctrl+P prints; the page's context menu offers the same.
+// chooser, Ctrl+P prints; the page's context menu offers the same. The
+// 中文對照 box shows the page read with the Chinese reading under each
+// sentence instead; what is saved and printed stays the English page.
 class FrmPreview : public QDialog
 {
     Q_OBJECT
@@ -45,6 +49,13 @@ public:
     bool isEdited() const;
     ResultPage *page() const { return m_page; }
 
+    // The composed sentences with their readings, for 中文對照: a sentence of
+    // the page shows its reading while it is still one of these.
+    void setReadings(const QList<ComposedSentence> &sentences);
+    GlossView *glossView() const { return m_glossView; }
+    QObject *glossTip() const { return m_tips[FunctionCount].data(); }
+    static QString glossTipText();
+
     // Names the spell-check must never flag (the user's own name, school).
     void addKnownWords(const QStringList &phrases);
 
@@ -62,6 +73,7 @@ private:
     enum class SaveFormat { Pdf, Text };
 
     void buildPage();
+    void showReadings(bool on);
     void addShortcuts();
     void attachTips();
     void functionClicked(int index);
@@ -69,16 +81,19 @@ private:
     void save();
     void saveAs(SaveFormat preferred);
     // Writes the file whole or not at all, and tells the user which.
-    void writeFile(const QString &path, const QByteArray &data);
+    void writeFile(const QString &path, const QByteArray &bytes);
     QByteArray textFileData() const;
     QByteArray pdfData() const;
     void forum();
     void showcase();
 
     Platform::FormControls m_controls;
-    std::array<QPointer<QObject>, FunctionCount> m_functionTips;
+    // One per function button, then the tip of the 中文對照 box.
+    std::array<QPointer<QObject>, FunctionCount + 1> m_tips;
     bool m_ready = false;
     ResultPage *m_page = nullptr;
+    GlossView *m_glossView = nullptr;
+    QList<ComposedSentence> m_readings;
     std::unique_ptr<SpellChecker> m_checker;
     QString m_givenText;
 };

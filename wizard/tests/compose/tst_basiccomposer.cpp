@@ -1,5 +1,6 @@
 #include "basiccomposer.h"
 #include "modglob.h"
+#include "readingcheck.h"
 #include "scriptedpicks.h"
 
 #include <QRegularExpression>
@@ -194,8 +195,35 @@ private Q_SLOTS:
         QVERIFY(outcome.succeeded());
         QVERIFY(outcome.message.isEmpty());
         QCOMPARE(outcome.text, expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
         QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
         QVERIFY(modGlob::BasicText.isEmpty()); // composing alone stores nothing
+    }
+
+    // Names and schools as typed; a list entry is read by its Chinese name.
+    void readingsKeepTypedWords()
+    {
+        BasicAnswers answers = amyLin();
+        answers.name = u"  Chen Da-wei "_s;
+        answers.school = u"Lakeside Institute"_s;
+        answers.height = u"170"_s;
+        answers.weight = u"63"_s;
+        answers.minor = u"經濟系,Department of Economics"_s;
+        ScriptedPicks picks{{6}, {}};
+        picks.install();
+        const BasicOutcome outcome = BasicComposer::compose(answers);
+        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QStringList readings;
+        for (const ComposedSentence &sentence : outcome.sentences.sentences())
+            readings.append(sentence.gloss);
+        QCOMPARE(readings, (QStringList{
+                               u"我的名字是 Chen Da-wei，1985 年出生。"_s,
+                               u"我是女性。"_s,
+                               u"我身高 5 英尺 7 英寸（由你填的「170」公分換算）。"_s,
+                               u"我體重 138.6 磅（由你填的「63」公斤換算）。"_s,
+                               u"我已從 Lakeside Institute 畢業，主修外文系。"_s,
+                               u"我的副修是經濟系。"_s,
+                           }));
     }
 
     void confirmStoresParagraph()

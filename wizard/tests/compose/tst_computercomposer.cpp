@@ -1,5 +1,6 @@
 #include "computercomposer.h"
 #include "modglob.h"
+#include "readingcheck.h"
 #include "scriptedpicks.h"
 
 #include <QTest>
@@ -144,6 +145,7 @@ private Q_SLOTS:
         const ComputerOutcome outcome = compose(answers);
         QVERIFY(outcome.succeeded());
         QCOMPARE(outcome.text, expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
         // Exactly the picks the paragraph needs, in order: the opening, then
         // the summary's wording when a single page is used.
         QCOMPARE(scripted.asked.size(), picks.size());
@@ -255,7 +257,9 @@ private Q_SLOTS:
         QFETCH(QString, sentence);
 
         modGlob::setPicker([](int lo, int) { return lo; });
-        const QString text = compose(answers).text;
+        const ComputerOutcome outcome = compose(answers);
+        const QString text = outcome.text;
+        QCOMPARE(sentenceWithoutReading(text, outcome.sentences), QString());
         // One page is used: the opening and the summary make the first line.
         const qsizetype lineEnd = text.indexOf(crlf);
         QVERIFY(lineEnd > 0);
@@ -263,6 +267,33 @@ private Q_SLOTS:
         if (rest.endsWith(crlf))
             rest.chop(2);
         QCOMPARE(rest, sentence);
+    }
+
+    // Software, languages and speeds as typed or picked; the fixed claim of
+    // project experience says that it is one.
+    void readingsKeepTypedWords()
+    {
+        ComputerAnswers a = skills({2}, {0, 3}, {1});
+        a.englishTypingSpeed = u"85"_s;
+        a.highLevelLanguage = u"C#"_s;
+        a.database = u"MySQL"_s;
+        a.imageSoftware[1] = u"GIMP, Inkscape"_s;
+        modGlob::setPicker([](int lo, int) { return lo; });
+        const ComputerOutcome outcome = compose(a);
+        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QStringList readings;
+        for (const ComposedSentence &sentence : outcome.sentences.sentences())
+            readings.append(sentence.gloss);
+        QCOMPARE(readings, (QStringList{
+                               u"請容我簡單介紹我的電腦技能。"_s,
+                               u"我擅長在三個方面運用電腦。"_s,
+                               u"分別是文書處理、程式設計和設計。"_s,
+                               u"在文書處理方面，我精通英文打字（每分鐘約 85 字）。"_s,
+                               u"在程式設計方面，我很擅長 C#。"_s,
+                               u"我也熟悉 MySQL 等資料庫系統。"_s,
+                               u"我有多次參與專案的經驗。（這句是固定寫入的，請確認屬實）"_s,
+                               u"在視覺設計軟體方面，我最精通 GIMP 和 Inkscape。"_s,
+                           }));
     }
 
     // Whichever page comes last, the paragraph ends on its point: no space,

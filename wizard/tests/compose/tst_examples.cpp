@@ -3,6 +3,8 @@
 #include "hobbycomposer.h"
 #include "languagecomposer.h"
 #include "modglob.h"
+#include "pagereadings.h"
+#include "readingcheck.h"
 #include "scriptedpicks.h"
 
 #include <QDir>
@@ -84,7 +86,29 @@ QList<Example> examples()
     return list;
 }
 
-QString compose(const Example &example)
+struct Composed
+{
+    QString text;
+    ComposedText sentences;
+};
+
+// Each sentence on a line of its own with its reading indented below, an
+// empty line between paragraphs.
+QString readingDocument(const QString &text, const ComposedText &sentences)
+{
+    QString document;
+    for (const PageSentence &sentence : PageReadings::align(text, sentences.sentences())) {
+        if (sentence.english.isEmpty()) {
+            document += u"\r\n"_s;
+            continue;
+        }
+        document += sentence.english + u"\r\n"_s;
+        document += u"    "_s + sentence.gloss + u"\r\n"_s;
+    }
+    return document;
+}
+
+Composed compose(const Example &example)
 {
     modGlob::resetState();
     modGlob::SelectedJob = qint16(example.category);
@@ -111,10 +135,27 @@ QString compose(const Example &example)
     const QString text = modGlob::AssembleAutobiography();
     modGlob::setPicker({});
     // Every scripted pick was asked for, none more.
-    return picks.answers.empty() ? text : QString();
+    if (!picks.answers.empty())
+        return {};
+    return {text, modGlob::AssembleSentences()};
+}
+
+// Writes the file anew when asked to, or compares it with what it should hold.
+void keepFile(const QString &file, const QString &contents)
+{
+    QFile stored(QDir(QStringLiteral(QUILLORA_EXAMPLES_DIR)).filePath(file));
+    if (qEnvironmentVariableIsSet("QUILLORA_WRITE_EXAMPLES")) {
+        QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stored.write(contents.toUtf8());
+        return;
+    }
+    QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
+    QCOMPARE(QString::fromUtf8(stored.readAll()), contents);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ComposedText)
 
 class TestExamples : public QObject
 {
@@ -131,25 +172,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
-        for (const Example &example : examples())
-            QTest::newRow(example.file) << QString::fromLatin1(example.file) << compose(example);
+        QTest::addColumn<ComposedText>("sentences");
+        for (const Example &example : examples()) {
+            const Composed composed = compose(example);
+            QTest::newRow(example.file) << QString::fromLatin1(example.file) << composed.text << composed.sentences;
+        }
     }
     void examplesAreWhatTheComposersWrite()
     {
         QFETCH(QString, file);
         QFETCH(QString, text);
+        QFETCH(ComposedText, sentences);
         QVERIFY(!text.isEmpty());
         // Saved as the result window saves it: CR LF line ends, a final one.
-        const QByteArray saved = (text + u"\r\n"_s).toUtf8();
+        keepFile(file, text + u"\r\n"_s);
 
-        QFile stored(QDir(QStringLiteral(QUILLORA_EXAMPLES_DIR)).filePath(file));
-        if (qEnvironmentVariableIsSet("QUILLORA_WRITE_EXAMPLES")) {
-            QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            stored.write(saved);
-            return;
-        }
-        QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
-        QCOMPARE(QString::fromUtf8(stored.readAll()), QString::fromUtf8(saved));
+        // The same autobiography with the reading under every sentence.
+        QCOMPARE(sentenceWithoutReading(text, sentences), QString());
+        keepFile(QString(file).replace(u".txt"_s, u".gloss.txt"_s), readingDocument(text, sentences));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "hobbycomposer.h"
 #include "modglob.h"
+#include "readingcheck.h"
 
 #include <QSet>
 #include <QTest>
@@ -187,6 +188,8 @@ private Q_SLOTS:
         HobbyComposer::confirmHobbies(captionsOf(category), ticked);
         QCOMPARE(modGlob::HobbyText, expectedText);
         QCOMPARE(modGlob::HobbyTicks, expectedTicks);
+        if (ticked != Boxes{false, false, false})
+            QCOMPARE(sentenceWithoutReading(modGlob::HobbyText, modGlob::HobbySentences), QString());
     }
 
     // Mended: the written example reads "…culture differences.Traveling is…".

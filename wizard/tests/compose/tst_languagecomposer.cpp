@@ -1,7 +1,10 @@
 #include "languagecomposer.h"
 #include "modglob.h"
+#include "readingcheck.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace LanguageComposer;
@@ -230,6 +233,54 @@ private Q_SLOTS:
         QFETCH(LanguageAnswers, answers);
         QFETCH(QString, expected);
         QCOMPARE(LanguageComposer::compose(answers), expected);
+        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::composeSentences(answers)), QString());
+    }
+
+    // The reading of each sentence with the user's own words as typed, and a
+    // plain note wherever the English claims more than the answer.
+    void readings_data()
+    {
+        QTest::addColumn<LanguageAnswers>("answers");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("reading");
+
+        QTest::newRow("all four average: above average, said plainly")
+            << skills(Average, Average, Average, Average) << u"My English is above average."_s
+            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比你選的「平均」更強）"_s;
+        LanguageAnswers a;
+        a.certificates[Toeic] = true;
+        a.toeicScore = u" 850 "_s;
+        a.certificates[Gept] = true;
+        QTest::newRow("TOEIC score as typed and the GEPT level")
+            << a << u"I obtained a TOEIC certificate with a score of 850 and a GEPT High-Intermediate certificate."_s
+            << u"我取得了多益證書，成績 850 分，以及全民英檢中高級證書。"_s;
+        a = {};
+        a.otherCertificate = u"JLPT N2"_s;
+        QTest::newRow("certificate named as typed")
+            << a << u"I have a certificate named JLPT N2."_s << u"我有一張名為「JLPT N2」的證書。"_s;
+        a = languages(Average, Skip, Skip, Skip);
+        a.otherLanguage = u"Korean"_s;
+        QTest::newRow("one average language: good at, said plainly")
+            << a << u"I am good at Japanese and Korean."_s
+            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比你選的「平均」更強）"_s;
+        a = {};
+        a.otherLanguage = u"  "_s;
+        QTest::newRow("free language of spaces: the English names none")
+            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
+        a.otherLanguage = u"Thai"_s;
+        QTest::newRow("free language: excel, without a level chosen")
+            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s;
+    }
+    void readings()
+    {
+        QFETCH(LanguageAnswers, answers);
+        QFETCH(QString, sentence);
+        QFETCH(QString, reading);
+        const QList<ComposedSentence> sentences = LanguageComposer::composeSentences(answers).sentences();
+        const auto found = std::find_if(sentences.cbegin(), sentences.cend(),
+                                        [&](const ComposedSentence &s) { return s.english == sentence; });
+        QVERIFY2(found != sentences.cend(), qPrintable(LanguageComposer::compose(answers)));
+        QCOMPARE(found->gloss, reading);
     }
 
     void confirmAndCancelWriteLanguageText()

@@ -1,5 +1,7 @@
 #include "sentencebanks.h"
 
+#include "hobbycomposer.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
@@ -175,6 +177,77 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u"  "_s));
         const qsizetype sentences = sentencesOf(text).size();
         QVERIFY2(sentences >= minSentences && sentences <= maxSentences, qPrintable(QString::number(sentences)));
+    }
+
+    // Every fixed fragment of every bank beside its reading, the way the
+    // result window shows it.
+    void everyFragmentHasItsReading_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("wholeSentence");
+
+        const auto addEntry = [](const QString &name, const QList<ComposedSentence> &sentences) {
+            for (qsizetype i = 0; i < sentences.size(); ++i) {
+                const QByteArray row = u"%1, sentence %2"_s.arg(name).arg(i + 1).toUtf8();
+                QTest::newRow(row.constData()) << sentences.at(i).english << sentences.at(i).gloss << true;
+            }
+        };
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            const auto &bank = SentenceBanks::personality(trait).entries();
+            for (qsizetype i = 0; i < bank.size(); ++i)
+                addEntry(u"trait %1 entry %2"_s.arg(trait).arg(entryLetter(i)), bank.at(i).sentences);
+        }
+        const auto &closing = SentenceBanks::closing().entries();
+        for (qsizetype i = 0; i < closing.size(); ++i)
+            addEntry(u"closing entry %1"_s.arg(entryLetter(i)), closing.at(i).sentences);
+        addEntry(u"closing opening"_s, SentenceBanks::closingOpeningSentences());
+        addEntry(u"pressure group"_s, SentenceBanks::pressureGroupSentences());
+        QTest::newRow("time saying") << QString::fromUtf16(SentenceBanks::TimeSaying)
+                                     << QString::fromUtf16(SentenceBanks::TimeSayingGloss) << true;
+        QTest::newRow("time principle") << QString::fromUtf16(SentenceBanks::TimePrinciple)
+                                        << QString::fromUtf16(SentenceBanks::TimePrincipleGloss) << true;
+        // Hobby segments may stop inside a sentence; the next one carries on.
+        for (const QString &hobby : HobbyComposer::hobbyNames()) {
+            const QList<ComposedSentence> segments = HobbyComposer::hobbySegmentReadings(hobby);
+            for (qsizetype i = 0; i < segments.size(); ++i) {
+                const QByteArray row = u"hobby %1, segment %2"_s.arg(hobby).arg(i + 1).toUtf8();
+                QTest::newRow(row.constData()) << segments.at(i).english << segments.at(i).gloss << false;
+            }
+        }
+    }
+    void everyFragmentHasItsReading()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, reading);
+        QFETCH(bool, wholeSentence);
+
+        QVERIFY(!english.trimmed().isEmpty());
+        QVERIFY(!reading.trimmed().isEmpty());
+        // Chinese through and through: no English word left untranslated.
+        static const QRegularExpression latin(u"[A-Za-z]"_s);
+        QVERIFY2(!reading.contains(latin), qPrintable(reading));
+        QVERIFY(reading.contains(QRegularExpression(u"\\p{Han}"_s)));
+        QVERIFY(!reading.startsWith(u' ') && !reading.endsWith(u' '));
+        if (wholeSentence) {
+            // One reading per sentence, so that each reads under its own.
+            QCOMPARE(sentencesOf(english).size(), 1);
+            QVERIFY2(reading.endsWith(u'。') || reading.endsWith(u'）'), qPrintable(reading));
+        }
+    }
+
+    void entryTextIsItsSentencesJoined()
+    {
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            for (const auto &entry : SentenceBanks::personality(trait).entries()) {
+                QString joined;
+                for (const ComposedSentence &sentence : entry.sentences)
+                    joined += sentence.english;
+                QCOMPARE(entry.text, joined);
+            }
+        }
+        QCOMPARE(HobbyComposer::hobbySentences(HobbyComposer::hobbyNames().at(5)).rawEnglish(),
+                 HobbyComposer::hobbyParagraph(HobbyComposer::hobbyNames().at(5)));
     }
 
     void noTwoEntriesAlike()

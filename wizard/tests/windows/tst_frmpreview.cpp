@@ -1,11 +1,15 @@
 #include "applicationservice.h"
 #include "basiccomposer.h"
+#include "checkbox.h"
 #include "controlgeometry.h"
 #include "dictionarypaths.h"
 #include "dispatch.h"
 #include "frmpreview.h"
 #include "frmsoftware.h"
+#include "glossview.h"
+#include "hobbycomposer.h"
 #include "knownwords.h"
+#include "languagecomposer.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
@@ -39,6 +43,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -168,6 +173,52 @@ QAction *actionNamed(const QMenu *menu, const QString &text)
             return action;
     }
     return nullptr;
+}
+
+// A whole autobiography as the hub hands it over: the text and its sentences
+// with their readings.
+struct Composed
+{
+    QString text;
+    QList<ComposedSentence> sentences;
+};
+
+Composed composedAutobiography()
+{
+    modGlob::resetState();
+    BasicAnswers basic;
+    basic.name = u"Amy Lin"_s;
+    basic.personality = true;
+    BasicComposer::confirm(basic);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(0);
+    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+    LanguageAnswers language;
+    language.english = {LanguageComposer::Average, LanguageComposer::Average, LanguageComposer::Average,
+                        LanguageComposer::Average};
+    language.certificates[LanguageComposer::Toeic] = true;
+    language.toeicScore = u"850"_s;
+    LanguageComposer::confirm(language);
+    const QString text = modGlob::AssembleAutobiography();
+    return {text, modGlob::AssembleSentences().sentences()};
+}
+
+// The view's lines: each block's text with the face it is set in.
+struct ViewLine
+{
+    QString text;
+    QTextCharFormat format;
+    qreal indent = 0;
+};
+
+QList<ViewLine> viewLines(const GlossView *view)
+{
+    QList<ViewLine> lines;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        lines.append({block.text(), block.begin().fragment().charFormat(), block.blockFormat().leftMargin()});
+    }
+    return lines;
 }
 
 } // namespace
@@ -405,6 +456,177 @@ private Q_SLOTS:
         }
         QCOMPARE(FrmPreview::tipText(0), u"將左列英文自傳輸出至預設印表機（如果沒有正確連線到印表機則不會有任何反應）"_s);
         QCOMPARE(FrmPreview::tipText(4), u"關閉本程式"_s);
+    }
+
+    // 中文對照 is reached with the keyboard like the buttons and explained by
+    // a tip of its own. On, every sentence shows with its reading under it,
+    // smaller, grey and indented; off, the page is back as it was.
+    void glossSwitch()
+    {
+        const Composed composed = composedAutobiography();
+        FrmPreview window;
+        window.setText(composed.text);
+        window.setReadings(composed.sentences);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
+        QCOMPARE(box->text(), u"中文對照"_s);
+        QVERIFY(!box->isChecked());
+        QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(member(window.glossTip(), u"TipText"_s).toString(), FrmPreview::glossTipText());
+        QVERIFY(!window.glossView()->isVisible());
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QVERIFY(window.glossView()->isVisible());
+        QVERIFY(!window.page()->isVisible());
+
+        const QList<ViewLine> lines = viewLines(window.glossView());
+        QCOMPARE(lines.size(), 2 * composed.sentences.size());
+        const QFont english = window.page()->font();
+        for (qsizetype i = 0; i < composed.sentences.size(); ++i) {
+            const ViewLine &sentence = lines.at(2 * i);
+            const ViewLine &reading = lines.at(2 * i + 1);
+            QCOMPARE(sentence.text, composed.sentences.at(i).english);
+            QCOMPARE(reading.text, composed.sentences.at(i).gloss);
+            QCOMPARE(sentence.indent, 0.0);
+            QVERIFY(reading.indent > 0);
+            QCOMPARE(reading.format.foreground().color(), GlossView::readingColour());
+            QVERIFY(reading.format.font().pointSizeF() < english.pointSizeF());
+            QCOMPARE(sentence.format.font().family(), english.family());
+        }
+        // The user's own words and the plain note on the overclaim.
+        QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
+            return line.text.contains(u"（英文寫的是「高於平均」，比你選的「平均」更強）"_s);
+        }));
+
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!window.glossView()->isVisible());
+        QVERIFY(window.page()->isVisible());
+        QCOMPARE(window.text(), composed.text);
+        QVERIFY(!window.isEdited());
+    }
+
+    // Off again, the page is as it was, its scroll bar shown only when the
+    // text is longer than the page.
+    void switchingOffRestoresThePage_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short text") << 1 << false;
+        QTest::newRow("long text") << 30 << true;
+    }
+    void switchingOffRestoresThePage()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, scrolls);
+        FrmPreview window;
+        window.setText(QStringList(copies, sample).join(u"\r\n"_s));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QScrollBar *bar = window.page()->pageScrollBar();
+        QTRY_COMPARE(bar->isVisible(), scrolls);
+        auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
+        box->click();
+        QVERIFY(!bar->isVisible());
+        box->click();
+        QVERIFY(window.page()->isVisible());
+        QCOMPARE(bar->isVisible(), scrolls);
+    }
+
+    // An edited sentence goes without its reading, and one small note says
+    // why; the sentences around it keep theirs.
+    void editedSentenceShowsNoReading()
+    {
+        const Composed composed = composedAutobiography();
+        FrmPreview window;
+        window.setText(composed.text);
+        window.setReadings(composed.sentences);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ResultPage *page = window.page();
+        page->setFocus();
+        page->moveCursor(QTextCursor::Start);
+        page->moveCursor(QTextCursor::EndOfWord);
+        QTest::keyClicks(page, u" really"_s); // "I really am" or "My really name"
+        const QString first = composed.sentences.at(0).english;
+        const QString changed = window.text().left(window.text().indexOf(u'.') + 1);
+        QVERIFY(changed != first);
+
+        window.controls().get<Controls::CheckBox>(u"chkGloss"_s)->click();
+        const QList<ViewLine> lines = viewLines(window.glossView());
+        QCOMPARE(lines.at(0).text, GlossView::changedNote());
+        QCOMPARE(lines.at(0).format.foreground().color(), GlossView::readingColour());
+        QCOMPARE(lines.at(1).text, changed);
+        QCOMPARE(lines.at(2).text, composed.sentences.at(1).english);
+        QCOMPARE(lines.at(3).text, composed.sentences.at(1).gloss);
+        const auto notes = std::count_if(lines.cbegin(), lines.cend(),
+                                         [](const ViewLine &line) { return line.text == GlossView::changedNote(); });
+        QCOMPARE(notes, 1);
+        QCOMPARE(lines.size(), 1 + 1 + 2 * (composed.sentences.size() - 1));
+    }
+
+    // The readings are only shown: the saved file, the PDF and the printed
+    // pages are the English page, the same with 中文對照 on as off.
+    void glossIsNeverSavedOrPrinted_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("Ctrl+S text file") << u"text"_s;
+        QTest::newRow("PDF") << u"pdf"_s;
+        QTest::newRow("print") << u"print"_s;
+    }
+    void glossIsNeverSavedOrPrinted()
+    {
+        QFETCH(QString, output);
+        const Composed composed = composedAutobiography();
+        PrinterOverride printers(true);
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(composed.text);
+        window.setReadings(composed.sentences);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
+
+        const auto produce = [&](const QString &name) {
+            const QString path = QDir(m_home.path()).filePath(name);
+            ModalDriver driver([&](QDialog *dialog) {
+                if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+                    chooser->selectFile(path);
+                    dialog->accept();
+                } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog)) {
+                    auto *widget = dialog->findChild<QPrintPreviewWidget *>();
+                    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                    preview->printer()->setOutputFileName(path);
+                    widget->print();
+                }
+            });
+            if (output == u"text"_s) {
+                QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+                QFile::rename(FrmPreview::savePath(), path);
+                return QString::fromUtf8(readAll(path));
+            }
+            if (output == u"pdf"_s)
+                QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+            return pdfText(path);
+        };
+        const QString off = produce(u"off.pdf"_s);
+        box->click();
+        // A closed dialog hands the activation back in its own time.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.glossView()->isVisible());
+        const QString on = produce(u"on.pdf"_s);
+        QCOMPARE(on, off);
+        if (output == u"text"_s)
+            QCOMPARE(on, composed.text + u"\r\n"_s);
+        else
+            QCOMPARE(wordsOf(on), wordsOf(composed.text));
+        QVERIFY(!on.contains(u"中"_s) && !on.contains(u"我"_s));
     }
 
     // Saving writes the text and one CR LF in UTF-8 to MyAuto.txt in the

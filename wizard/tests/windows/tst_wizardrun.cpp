@@ -1,6 +1,7 @@
 #include "comboboxcontrol.h"
 #include "frmglobalstep.h"
 #include "frmpreview.h"
+#include "glossview.h"
 #include "hobbycomposer.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
@@ -148,10 +149,14 @@ private Q_SLOTS:
         QCOMPARE(category == 1 ? modGlob::ComputerText : modGlob::LanguageText, professionalText);
         QVERIFY(hub.findChild<Controls::ThemedButton *>(u"cmdResult"_s)->isEnabled());
 
-        // 5. The result, saved.
+        // 5. The result, read with 中文對照 on (every composed sentence with
+        // its reading), and saved: the English alone.
         QString shown;
-        QCOMPARE(step("cmdResult", [&shown](QDialog *d) {
+        QString read;
+        QCOMPARE(step("cmdResult", [&shown, &read](QDialog *d) {
                      shown = qobject_cast<FrmPreview *>(d)->text();
+                     clickChild(d, u"chkGloss"_s);
+                     read = qobject_cast<FrmPreview *>(d)->glossView()->toPlainText();
                      clickChild(d, u"cmdFunction(1)"_s);
                  }),
                  u"frmPreview"_s);
@@ -162,6 +167,11 @@ private Q_SLOTS:
                                  u"consideration."_s));
         QCOMPARE(shown, modGlob::BasicText + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
                             + professionalText + emptyLine + closing);
+
+        QVERIFY(read.contains(u" Amy Lin，"_s)); // the name as typed
+        QVERIFY(!read.contains(GlossView::changedNote()));
+        for (const ComposedSentence &sentence : modGlob::AssembleSentences().sentences())
+            QVERIFY2(read.contains(sentence.english + u'\n' + sentence.gloss), qPrintable(sentence.english));
 
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
