@@ -5,10 +5,12 @@
 #include "dispatch.h"
 #include "formbuilder.h"
 #include "frmsoftware.h"
+#include "gearbininterface.h"
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "modglob.h"
+#include "presselinterface.h"
 #include "printerservice.h"
 #include "resultpage.h"
 #include "resulttypesetter.h"
@@ -31,14 +33,10 @@ using namespace Qt::StringLiterals;
 using Platform::Dispatch;
 using Platform::MessageIcon;
 using Platform::MessageService;
+namespace Tooltip = Gearbin::Interface;
+namespace Button = Tactora::Interface;
 
 namespace {
-
-const QString tooltipClassId = u"gearbin.VellTooltip"_s;
-
-// Values of the tooltip class's enumerations that the window uses.
-constexpr int TTIconInfo = 1;
-constexpr int TTBalloon = 1;
 
 QStringList functionTipTexts()
 {
@@ -51,27 +49,27 @@ QStringList functionTipTexts()
     };
 }
 
+// One tip and one action for each function button of the form.
+static_assert(std::tuple_size_v<decltype(Ui::FrmPreview::cmdFunction)> == FrmPreview::FunctionCount);
+
 } // namespace
 
 FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 {
-    const QList<Platform::FormControls::Need> needs =
-        QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject},
-                                            {u"label3"_s, -1, &Platform::LabelControl::staticMetaObject}}
-        + Platform::FormControls::array(u"cmdFunction"_s, FunctionCount);
-    if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
+    if (!WizardComponents::buildWindow(this, ui, m_controls))
         return;
     setModal(true);
     WizardComponents::closeWithCloseBoxOnly(this);
     buildPage();
     addShortcuts();
 
-    const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
-    for (int i = 0; i < buttons.size(); ++i) {
-        const auto connected = Dispatch::connectEvent(buttons.at(i), u"Click"_s, this,
+    for (int i = 0; i < FunctionCount; ++i) {
+        QObject *button = ui.cmdFunction[std::size_t(i)];
+        const auto connected = Dispatch::connectEvent(button, Button::Click, this,
                                                       [this, i](QVariantList &) { functionClicked(i); });
         if (!connected) {
-            MessageService::show(buttons.at(i)->objectName() + u".Click: "_s + connected.message(), MessageIcon::Error);
+            MessageService::show(button->objectName() + u'.' + Button::Click + u": "_s + connected.message(),
+                                 MessageIcon::Error);
             return;
         }
     }
@@ -95,7 +93,7 @@ void FrmPreview::buildPage()
     // buttons, it comes after them in the tab order, and the first button
     // keeps the focus when the window opens: no cursor shows until the user
     // clicks into the text.
-    auto *label = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
+    auto *label = ui.labPreview;
     m_page = new ResultPage(this);
     m_page->setObjectName(u"txtPreview"_s);
     m_page->takeDesignOf(label);
@@ -103,7 +101,7 @@ void FrmPreview::buildPage()
 
     // The scroll bar stands in the sheet's right margin, beside the text.
     const QRect text = label->geometry();
-    const QRect sheet = m_controls.get<Platform::LabelControl>(u"label3"_s)->geometry();
+    const QRect sheet = ui.label3->geometry();
     const int margin = sheet.right() - 1 - text.right(); // inside the sheet's border
     const int width = std::min(margin, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_page));
     m_page->setScrollBarGeometry(QRect(text.right() + 1 + (margin - width) / 2, text.top(), width, text.height()));
@@ -131,12 +129,12 @@ void FrmPreview::addShortcuts()
 
 void FrmPreview::attachTips()
 {
-    const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
-    for (int i = 0; i < FunctionCount && i < buttons.size(); ++i) {
+    for (int i = 0; i < FunctionCount; ++i) {
+        QObject *button = ui.cmdFunction[std::size_t(i)];
         if (!m_functionTips[std::size_t(i)]) {
-            auto created = Platform::ComponentRegistry::create(tooltipClassId);
+            auto created = Platform::ComponentRegistry::create(Tooltip::VellTooltipClassId);
             if (!created) {
-                MessageService::show(tooltipClassId + u": "_s + created.message(), MessageIcon::Error);
+                MessageService::show(Tooltip::VellTooltipClassId + u": "_s + created.message(), MessageIcon::Error);
                 return;
             }
             created.value()->setParent(this);
@@ -148,21 +146,21 @@ void FrmPreview::attachTips()
             if (!result)
                 failures << member + u": "_s + result.message();
         };
-        const auto hwnd = Dispatch::get(buttons.at(i), u"hwnd"_s);
-        check(buttons.at(i)->objectName() + u".hwnd"_s, hwnd);
+        const auto hwnd = Dispatch::get(button, Button::hwnd);
+        check(button->objectName() + u'.' + Button::hwnd, hwnd);
         // The tip's look is settled before Create attaches it to the
         // button's window; what Create returns is of no use here.
-        check(u"Title"_s, Dispatch::set(tip, u"Title"_s, MessageService::applicationTitle()));
-        check(u"Icon"_s, Dispatch::set(tip, u"Icon"_s, TTIconInfo));
-        check(u"Style"_s, Dispatch::set(tip, u"Style"_s, TTBalloon));
-        check(u"SetWidth"_s, Dispatch::call(tip, u"SetWidth"_s, {QVariant::fromValue(qint16(320))}));
-        check(u"DelayTime"_s, Dispatch::set(tip, u"DelayTime"_s, 30));
-        check(u"VisibleTime"_s, Dispatch::set(tip, u"VisibleTime"_s, 10000));
-        check(u"TipText"_s, Dispatch::set(tip, u"TipText"_s, tipText(i)));
+        check(Tooltip::Title, Dispatch::set(tip, Tooltip::Title, MessageService::applicationTitle()));
+        check(Tooltip::Icon, Dispatch::set(tip, Tooltip::Icon, Tooltip::IconInfo.value));
+        check(Tooltip::Style, Dispatch::set(tip, Tooltip::Style, Tooltip::StyleBalloon.value));
+        check(Tooltip::SetWidth, Dispatch::call(tip, Tooltip::SetWidth, {QVariant::fromValue(qint16(320))}));
+        check(Tooltip::DelayTime, Dispatch::set(tip, Tooltip::DelayTime, 30));
+        check(Tooltip::VisibleTime, Dispatch::set(tip, Tooltip::VisibleTime, 10000));
+        check(Tooltip::TipText, Dispatch::set(tip, Tooltip::TipText, tipText(i)));
         if (hwnd)
-            check(u"Create"_s, Dispatch::call(tip, u"Create"_s, {hwnd.value()}));
+            check(Tooltip::Create, Dispatch::call(tip, Tooltip::Create, {hwnd.value()}));
         if (!failures.isEmpty()) {
-            MessageService::show(tooltipClassId + u": "_s + failures.join(u"; "_s), MessageIcon::Error);
+            MessageService::show(Tooltip::VellTooltipClassId + u": "_s + failures.join(u"; "_s), MessageIcon::Error);
             return;
         }
     }

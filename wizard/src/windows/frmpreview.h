@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmpreview_ui.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -76,6 +77,7 @@ private:
     void showcase();
 
     Platform::FormControls m_controls;
+    Ui::FrmPreview ui;
     std::array<QPointer<QObject>, FunctionCount> m_functionTips;
     bool m_ready = false;
     ResultPage *m_page = nullptr;
