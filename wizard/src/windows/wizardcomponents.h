@@ -44,8 +44,8 @@ void refuseEntry(QWidget *field, const QString &message);
 // acceptable to its validator (a number out of its range); true then.
 bool refuseUnacceptable(QLineEdit *field, const QString &message);
 
-// A window without a cancel button: Escape does nothing, as on the platform,
-// and only its close box closes it.
+// A window without a cancel button: Escape does nothing, so a stray key
+// cannot dismiss it, and only its close box closes it.
 void closeWithCloseBoxOnly(QDialog *dialog);
 
 } // namespace WizardComponents
