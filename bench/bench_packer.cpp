@@ -24,19 +24,19 @@ int main(int argc, char *argv[])
     Platform::Outcome result;
     if (op == u"create" && a.size() >= 3) {
         packer.setLinkedDatabase(a.at(2));
-        packer.setDatabasePassWord(a.value(3));
+        packer.setDatabasePassword(a.value(3));
         result = packer.CreateDatabaseAndTable();
     } else if (op == u"pack" && a.size() >= 5) {
         packer.setLinkedDatabase(a.at(2));
         packer.setFileToBeStored(a.at(3));
-        packer.setStoredID(a.at(4));
-        packer.setDatabasePassWord(a.value(5));
+        packer.setStoredId(a.at(4));
+        packer.setDatabasePassword(a.value(5));
         result = packer.PackFile();
     } else if (op == u"release" && a.size() >= 5) {
         packer.setLinkedDatabase(a.at(2));
-        packer.setStoredID(a.at(3));
+        packer.setStoredId(a.at(3));
         packer.setFileToBeReleased(a.at(4));
-        packer.setDatabasePassWord(a.value(5));
+        packer.setDatabasePassword(a.value(5));
         result = packer.ReleaseFile(true);
     } else if (op == u"split" && a.size() == 4) {
         result = packer.SplitFile(a.at(2), a.at(3));

@@ -13,6 +13,7 @@
 // measurement's name, a figure that does not move with the machine's load.
 #include "drawingcontext.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselpictures.h"
 
 #include <QApplication>
@@ -134,7 +135,7 @@ int main(int argc, char **argv)
         button->resize(120, 32);
         QResizeEvent resized(button->size(), QSize());
         QCoreApplication::sendEvent(button.get(), &resized);
-        button->setButton_Type(sbStyle(style));
+        button->setButtonType(sbStyle(style));
         button->setCaption(QStringLiteral("列印 Print"));
         button->Refresh();
         const double full = measure([&] { button->ReDraw(true); });
@@ -147,11 +148,11 @@ int main(int argc, char **argv)
     }
 
     // The lighter repaint of a hover change, against the full repaint of the same state.
-    rounded->state().IsMouseOver = true;
+    PresselInternals::state(*rounded).isMouseOver = true;
     const double lighter = measure([&] { rounded->ReDraw(false); });
     const double fullHover = measure([&] { rounded->ReDraw(true); });
     row("lighter repaint, hovered", lighter, "full repaint, hovered", fullHover);
-    rounded->state().IsMouseOver = false;
+    PresselInternals::state(*rounded).isMouseOver = false;
     const double lighterPlain = measure([&] { rounded->ReDraw(false); });
     const double fullPlain = measure([&] { rounded->ReDraw(true); });
     row("lighter repaint, plain", lighterPlain, "full repaint, plain", fullPlain);
@@ -174,10 +175,10 @@ int main(int argc, char **argv)
         QPainter painter(&canvas);
         painter.drawPixmap(8, 8, disabled);
     });
-    const double greyIcon = measure([&] { DrawPicture(dc, 8, 8, 48, 48, icon, Icon_Grey, TrueGrey); });
-    const double greyBitmap = measure([&] { DrawPicture(dc, 8, 8, 48, 48, bitmap, Icon_Grey, TrueGrey); });
-    const double disabledIcon = measure([&] { DrawPicture(dc, 8, 8, 48, 48, icon, Icon_Disabled, TrueGrey); });
-    const double normalIcon = measure([&] { DrawPicture(dc, 8, 8, 48, 48, icon, Icon_Normal, TrueGrey); });
+    const double greyIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Grey, TrueGrey); });
+    const double greyBitmap = measure([&] { drawPicture(dc, 8, 8, 48, 48, bitmap, Icon_Grey, TrueGrey); });
+    const double disabledIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Disabled, TrueGrey); });
+    const double normalIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Normal, TrueGrey); });
     row("grey icon 48 x 48", greyIcon, "generatedIconPixmap", qtDisabled);
     row("grey bitmap 48 x 48", greyBitmap, "generatedIconPixmap", qtDisabled);
     row("disabled icon 48 x 48", disabledIcon, "generatedIconPixmap", qtDisabled);

@@ -34,7 +34,7 @@ opts = parser.parse_args()
 
 packer = os.path.join(opts.build, "bin", "bench_packer")
 if not os.access(packer, os.X_OK):
-    sys.exit(f"{packer} not found: build the bench_packer target first")
+    sys.exit(f"{packer} not found: configure with -DQUILLORA_BUILD_BENCH=ON and build the bench_packer target first")
 scratch = tempfile.mkdtemp(prefix="packer-bench-", dir=opts.dir or opts.build)
 
 

@@ -7,8 +7,9 @@
 
 namespace Tactora {
 
-// The platform's pointer-shape codes (0 the default pointer, 15 the four-headed
-// size-all pointer, 99 the control's own pointer image) as Qt cursors.
+// The pointer-shape codes hosts give MousePointer (0 the default pointer, 15
+// the four-headed size-all pointer, 99 the control's own pointer image) as Qt
+// cursors.
 class PointerShape
 {
 public:

@@ -17,7 +17,7 @@ namespace Tactora {
 
 namespace {
 
-// The largest point size a font of the platform accepts.
+// The largest point size a font may have; larger sizes are refused.
 constexpr double MaxFontSize = 2160.0;
 
 struct AddinMetrics
@@ -63,7 +63,7 @@ QString Pressel::libraryTitle()
 Pressel::Pressel(QWidget *parent) : HostedControl(parent)
 {
     // The button draws in pixels; everything it stores is in pixels as well.
-    setScaleMode(ScaleMode::Pixels);
+    setScaleMode(Units::ScaleUnit::Pixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoRedraw(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -75,9 +75,9 @@ Pressel::Pressel(QWidget *parent) : HostedControl(parent)
 Pressel::~Pressel()
 {
     // The pictures are shared with whoever gave them; this button lets go of its part.
-    m_state.ButtonPicture_Normal = PictureObject();
-    m_state.ButtonPicture_Over = PictureObject();
-    m_state.ButtonPicture_Addin = PictureObject();
+    m_state.buttonPictureNormal = PictureObject();
+    m_state.buttonPictureOver = PictureObject();
+    m_state.buttonPictureAddin = PictureObject();
 }
 
 bool Pressel::buttonEnabled() const
@@ -98,16 +98,58 @@ void Pressel::applyPointer()
         unsetCursor();
 }
 
-void Pressel::setButton_Type(sbStyle New_ButtonType)
+template<typename T>
+void Pressel::storeSetting(T PresselState::*field, const std::type_identity_t<T> &value, const char *key,
+                           Redraw redraw, bool accepted)
 {
-    const sbStyle previous = m_state.Button_Type;
-    m_state.Button_Type = New_ButtonType;
+    if (accepted)
+        m_state.*field = value;
+    mark(key);
+    if (!accepted)
+        return;
+    switch (redraw) {
+    case Redraw::None: break;
+    case Redraw::Repaint: requestRepaint(); break;
+    case Redraw::Layout: requestLayout(); break;
+    }
+}
+
+template<typename T>
+void Pressel::changeFont(T FontObject::*part, const std::type_identity_t<T> &value)
+{
+    m_font.*part = value;
+    applyFont();
+    forceRedraw();
+    mark("Font");
+}
+
+// The picture frame's colour switch and effect are drawn by the looks up to
+// the drop-down button only; the hints arrows and the handle keep the old
+// value, and the separator stores it without a word.
+template<typename T>
+void Pressel::storeForFramedLooks(T PresselState::*field, const std::type_identity_t<T> &value, const char *key)
+{
+    const T previous = m_state.*field;
+    m_state.*field = value;
+    if (isStyleIn(WindowsPressel, IEButton)) {
+        mark(key);
+        requestRepaint();
+    } else if (m_state.buttonType == HintsUp_DownArrow || m_state.buttonType == OfficeXPHandle) {
+        m_state.*field = previous;
+        mark(key);
+    }
+}
+
+void Pressel::setButtonType(sbStyle buttonType)
+{
+    const sbStyle previous = m_state.buttonType;
+    m_state.buttonType = buttonType;
 
     auto writeAddin = [this](const AddinMetrics &m) {
-        m_state.PictureAddin_Width = m.width;
-        m_state.PictureAddin_Height = m.height;
-        m_state.PictureAddin_Margin = m.margin;
-        m_state.AddinAreaWidth = m.areaWidth;
+        m_state.pictureAddinWidth = m.width;
+        m_state.pictureAddinHeight = m.height;
+        m_state.pictureAddinMargin = m.margin;
+        m_state.addinAreaWidth = m.areaWidth;
         mark("PictureAddin_Width");
         mark("PictureAddin_Height");
         mark("PictureAddin_Margin");
@@ -121,7 +163,7 @@ void Pressel::setButton_Type(sbStyle New_ButtonType)
         }
     };
 
-    switch (New_ButtonType) {
+    switch (buttonType) {
     case WindowsPressel:
     case OfficePressel:
         mark("Button_Type");
@@ -140,8 +182,8 @@ void Pressel::setButton_Type(sbStyle New_ButtonType)
     case HintsUp_DownArrow:
         writeAddin(HintsAddin);
         // The glyph needs room; where the last layout found none, the old look stays.
-        if (!m_state.layout.LayoutFits)
-            m_state.Button_Type = previous;
+        if (!m_state.layout.layoutFits)
+            m_state.buttonType = previous;
         mark("Button_Type");
         break;
     case OfficeXPSeparator:
@@ -160,10 +202,10 @@ void Pressel::setButton_Type(sbStyle New_ButtonType)
     requestLayout();
 }
 
-void Pressel::setButtonCaptionPercent(double New_CaptionAreaPercent)
+void Pressel::setButtonCaptionPercent(double buttonCaptionPercent)
 {
-    if (New_CaptionAreaPercent >= 0 && New_CaptionAreaPercent <= 100) {
-        m_state.ButtonCaptionPercent = New_CaptionAreaPercent;
+    if (buttonCaptionPercent >= 0 && buttonCaptionPercent <= 100) {
+        m_state.buttonCaptionPercent = buttonCaptionPercent;
         mark("ButtonCaptionPercent");
         requestLayout();
         return;
@@ -173,28 +215,24 @@ void Pressel::setButtonCaptionPercent(double New_CaptionAreaPercent)
                                MessageIcon::None);
 }
 
-void Pressel::setButtonCaptionLayout(sbLayout New_CaptionLayout)
+void Pressel::setButtonCaptionLayout(sbLayout buttonCaptionLayout)
 {
-    m_state.ButtonCaptionLayout = New_CaptionLayout;
-    mark("ButtonCaptionLayout");
-    requestLayout();
+    storeSetting(&PresselState::buttonCaptionLayout, buttonCaptionLayout, "ButtonCaptionLayout", Redraw::Layout);
 }
 
-void Pressel::setButtonCaptionPosition(sbAreaLayout New_CaptionAreaLayout)
+void Pressel::setButtonCaptionPosition(sbAreaLayout buttonCaptionPosition)
 {
-    m_state.ButtonCaptionPosition = New_CaptionAreaLayout;
-    mark("ButtonCaptionPosition");
-    requestLayout();
+    storeSetting(&PresselState::buttonCaptionPosition, buttonCaptionPosition, "ButtonCaptionPosition", Redraw::Layout);
 }
 
-void Pressel::setButtonColorSet(ColorSets New_ButtonColorSet)
+void Pressel::setButtonColorSet(ColorSets buttonColorSet)
 {
-    m_state.ButtonColorSet = New_ButtonColorSet;
+    m_state.buttonColorSet = buttonColorSet;
     mark("ButtonColorSet");
-    if (New_ButtonColorSet == StandardColorSet) {
+    if (buttonColorSet == StandardColorSet) {
         resetToStandardColors();
         forceRedraw();
-    } else if (New_ButtonColorSet == CustomColorSet && m_state.Button_Type == WindowsPressel) {
+    } else if (buttonColorSet == CustomColorSet && m_state.buttonType == WindowsPressel) {
         MessageService::showTitled(libraryTitle(), QStringLiteral("WindowsPressel Do Not Support CustomColorSet"),
                                    MessageIcon::Information);
     }
@@ -207,82 +245,80 @@ void Pressel::resetToStandardColors()
         field = value;
         mark(name);
     };
-    set(s.Frame_Color, OleColor(0x00800000), "Frame_Color");
-    set(s.Switch_ShowShadow, true, "Switch_ShowShadow");
-    set(s.ShadowColor, OleColor(0x009C8181), "ShadowColor");
-    set(s.ShadowLength, qint16(2), "ShadowLength");
-    set(s.SwitchBorder_Over, true, "SwitchBorder_Over");
-    set(s.SwitchFocusRect, false, "SwitchFocusRect");
-    set(s.FocusRectDis, qint16(4), "FocusRectDis");
-    set(s.CaptionBackgroundColor, OleColor(0x00F0F0F0), "CaptionBackgroundColor");
-    set(s.CaptionBackColor_Over, OleColor(0x00D1ADAD), "CaptionBackColor_Over");
-    set(s.CaptionBackColor_Click, OleColor(0x00C08080), "CaptionBackColor_Click");
-    set(s.SwitchCaptionClickColor, true, "SwitchCaptionClickColor");
-    set(s.CaptionBackSmoothColor, OleColor(0x00F0F0F0), "CaptionBackSmoothColor");
-    set(s.SwitchCaptionSmoothColor, true, "SwitchCaptionSmoothColor");
-    set(s.CaptionNormalColor, OleColor(0x00000000), "CaptionNormalColor");
-    set(s.SwitchCaptionOverColor, OleColor(0x00000000), "SwitchCaptionOverColor");
-    set(s.CaptionClickColor, OleColor(0x00000000), "CaptionClickColor");
-    set(s.PictureFrameBackColor, OleColor(0x00FFFFFF), "PictureFrameBackColor");
-    set(s.SwitchPictureFrameBackColor, false, "SwitchPictureFrameBackColor");
-    set(s.PictureAreaBackColor, OleColor(OleColors::ButtonFace), "PictureAreaBackColor");
-    set(s.PictureFrameBackColor_Over, OleColor(0x00D1ADAD), "PictureFrameBackColor_Over");
-    set(s.PictureAreaBackColor_Click, OleColor(0x00C08080), "PictureAreaBackColor_Click");
-    set(s.SwitchPictureFrameBackColor_Click, true, "SwitchPictureFrameBackColor_Click");
-    set(s.PictureAreaBackSmoothColor, OleColor(0x00DBE3EB), "PictureAreaBackSmoothColor");
-    set(s.SwitchPictureFrameBackSmoothColor, true, "SwitchPictureFrameBackSmoothColor");
-    set(s.SwitchPictureForeColor, false, "SwitchPictureForeColor");
-    set(s.PictureForeColor, OleColor(0x00C0C0C0), "PictureForeColor");
-    set(s.ToolBarForeColor, OleColor(0x00C0C0C0), "ToolBarForeColor");
-    set(s.PictureFrameEffect, Normal, "PictureFrameEffect");
+    set(s.frameColor, OleColor(0x00800000), "Frame_Color");
+    set(s.switchShowShadow, true, "Switch_ShowShadow");
+    set(s.shadowColor, OleColor(0x009C8181), "ShadowColor");
+    set(s.shadowLength, qint16(2), "ShadowLength");
+    set(s.switchBorderOver, true, "SwitchBorder_Over");
+    set(s.switchFocusRect, false, "SwitchFocusRect");
+    set(s.focusRectDis, qint16(4), "FocusRectDis");
+    set(s.captionBackgroundColor, OleColor(0x00F0F0F0), "CaptionBackgroundColor");
+    set(s.captionBackColorOver, OleColor(0x00D1ADAD), "CaptionBackColor_Over");
+    set(s.captionBackColorClick, OleColor(0x00C08080), "CaptionBackColor_Click");
+    set(s.switchCaptionClickColor, true, "SwitchCaptionClickColor");
+    set(s.captionBackSmoothColor, OleColor(0x00F0F0F0), "CaptionBackSmoothColor");
+    set(s.switchCaptionSmoothColor, true, "SwitchCaptionSmoothColor");
+    set(s.captionNormalColor, OleColor(0x00000000), "CaptionNormalColor");
+    set(s.switchCaptionOverColor, OleColor(0x00000000), "SwitchCaptionOverColor");
+    set(s.captionClickColor, OleColor(0x00000000), "CaptionClickColor");
+    set(s.pictureFrameBackColor, OleColor(0x00FFFFFF), "PictureFrameBackColor");
+    set(s.switchPictureFrameBackColor, false, "SwitchPictureFrameBackColor");
+    set(s.pictureAreaBackColor, OleColor(OleColors::ButtonFace), "PictureAreaBackColor");
+    set(s.pictureFrameBackColorOver, OleColor(0x00D1ADAD), "PictureFrameBackColor_Over");
+    set(s.pictureAreaBackColorClick, OleColor(0x00C08080), "PictureAreaBackColor_Click");
+    set(s.switchPictureFrameBackColorClick, true, "SwitchPictureFrameBackColor_Click");
+    set(s.pictureAreaBackSmoothColor, OleColor(0x00DBE3EB), "PictureAreaBackSmoothColor");
+    set(s.switchPictureFrameBackSmoothColor, true, "SwitchPictureFrameBackSmoothColor");
+    set(s.switchPictureForeColor, false, "SwitchPictureForeColor");
+    set(s.pictureForeColor, OleColor(0x00C0C0C0), "PictureForeColor");
+    set(s.toolBarForeColor, OleColor(0x00C0C0C0), "ToolBarForeColor");
+    set(s.pictureFrameEffect, Normal, "PictureFrameEffect");
 }
 
-void Pressel::setButtonSound_Over(const QString &New_SoundOver)
+void Pressel::setButtonSoundOver(const QString &buttonSoundOver)
 {
-    m_state.ButtonSound_Over = New_SoundOver;
-    mark("ButtonSound_Over");
+    storeSetting(&PresselState::buttonSoundOver, buttonSoundOver, "ButtonSound_Over", Redraw::None);
 }
 
-void Pressel::setButtonSound_Click(const QString &New_SoundClick)
+void Pressel::setButtonSoundClick(const QString &buttonSoundClick)
 {
-    m_state.ButtonSound_Click = New_SoundClick;
-    mark("ButtonSound_Click");
+    storeSetting(&PresselState::buttonSoundClick, buttonSoundClick, "ButtonSound_Click", Redraw::None);
 }
 
-void Pressel::setButtonPicture_Normal(const PictureObject &newPic)
+void Pressel::setButtonPictureNormal(const PictureObject &picture)
 {
-    m_state.ButtonPicture_Normal = newPic;
+    m_state.buttonPictureNormal = picture;
     mark("ButtonPicture_Normal");
     // Unless the frame size is set by hand, the picture is shown at its own size.
-    if (!newPic.isNull() && !m_state.SwitchScalePicture) {
-        const QSizeF himetric = newPic.sizeHimetric();
-        const double width = m_state.PictureFrameMargin_Left + double(himetricToPixelsX(himetric.width()))
-            + m_state.PictureFrameMargin_Right;
-        const double height = m_state.PictureFrameMargin_Top + double(himetricToPixelsY(himetric.height()))
-            + m_state.PictureFrameMargin_Bottom;
-        m_state.PictureFrame_Width = qint32(std::nearbyint(width));
+    if (!picture.isNull() && !m_state.switchScalePicture) {
+        const QSizeF himetric = picture.sizeHimetric();
+        const double width = m_state.pictureFrameMarginLeft + double(himetricToPixelsX(himetric.width()))
+            + m_state.pictureFrameMarginRight;
+        const double height = m_state.pictureFrameMarginTop + double(himetricToPixelsY(himetric.height()))
+            + m_state.pictureFrameMarginBottom;
+        m_state.pictureFrameWidth = qint32(std::nearbyint(width));
         mark("PictureFrame_Width");
-        m_state.PictureFrame_Height = qint32(std::nearbyint(height));
+        m_state.pictureFrameHeight = qint32(std::nearbyint(height));
         mark("PictureFrame_Height");
     }
     requestLayout();
 }
 
-HostError Pressel::setButtonPicture_Addin(const PictureObject &newPic)
+HostError Pressel::setButtonPicture_Addin(const PictureObject &picture)
 {
-    m_state.ButtonPicture_Addin = newPic;
+    m_state.buttonPictureAddin = picture;
     mark("ButtonPicture_Addin");
     auto writeAddin = [this](const AddinMetrics &m) {
-        m_state.PictureAddin_Width = m.width;
-        m_state.PictureAddin_Height = m.height;
-        m_state.PictureAddin_Margin = m.margin;
-        m_state.AddinAreaWidth = m.areaWidth;
+        m_state.pictureAddinWidth = m.width;
+        m_state.pictureAddinHeight = m.height;
+        m_state.pictureAddinMargin = m.margin;
+        m_state.addinAreaWidth = m.areaWidth;
         mark("PictureAddin_Width");
         mark("PictureAddin_Height");
         mark("PictureAddin_Margin");
     };
-    if (newPic.isNull()) {
-        switch (m_state.Button_Type) {
+    if (picture.isNull()) {
+        switch (m_state.buttonType) {
         case WindowsPressel:
         case OfficePressel: writeAddin(NoAddin); break;
         case OfficePresselPro: writeAddin(ProAddin); break;
@@ -291,20 +327,20 @@ HostError Pressel::setButtonPicture_Addin(const PictureObject &newPic)
         default: break;
         }
     } else if (isStyleIn(WindowsPressel, IEButton)) {
-        const QSizeF himetric = newPic.sizeHimetric();
+        const QSizeF himetric = picture.sizeHimetric();
         bool ok = false;
         const qint16 width = roundToInt16(himetricToPixelsX(himetric.width()), &ok);
         if (!ok)
             return HostError::Overflow;
-        m_state.PictureAddin_Width = width;
+        m_state.pictureAddinWidth = width;
         mark("PictureAddin_Width");
         const qint16 height = roundToInt16(himetricToPixelsY(himetric.height()), &ok);
         if (!ok)
             return HostError::Overflow;
-        m_state.PictureAddin_Height = height;
+        m_state.pictureAddinHeight = height;
         mark("PictureAddin_Height");
-        if (m_state.PictureAddin_Margin == 0) {
-            m_state.PictureAddin_Margin = 4;
+        if (m_state.pictureAddinMargin == 0) {
+            m_state.pictureAddinMargin = 4;
             mark("PictureAddin_Margin");
         }
         const HostError overflow = recomputeAddinAreaWidth();
@@ -315,22 +351,19 @@ HostError Pressel::setButtonPicture_Addin(const PictureObject &newPic)
     return HostError::None;
 }
 
-void Pressel::setButtonPicture_Over(const PictureObject &newPic)
+void Pressel::setButtonPictureOver(const PictureObject &picture)
 {
-    m_state.ButtonPicture_Over = newPic;
-    mark("ButtonPicture_Over");
+    storeSetting(&PresselState::buttonPictureOver, picture, "ButtonPicture_Over", Redraw::None);
 }
 
-void Pressel::setButtonPictureLayout(sbLayout New_PictureLayout)
+void Pressel::setButtonPictureLayout(sbLayout buttonPictureLayout)
 {
-    m_state.ButtonPictureLayout = New_PictureLayout;
-    mark("ButtonPictureLayout");
-    requestLayout();
+    storeSetting(&PresselState::buttonPictureLayout, buttonPictureLayout, "ButtonPictureLayout", Redraw::Layout);
 }
 
-void Pressel::setCaption(const QString &New_Caption)
+void Pressel::setCaption(const QString &caption)
 {
-    m_state.Caption = New_Caption;
+    m_state.caption = caption;
     mark("Caption");
     requestLayout();
     // A screen reader following this button reads the new name.
@@ -338,86 +371,68 @@ void Pressel::setCaption(const QString &New_Caption)
     QAccessible::updateAccessibility(&renamed);
 }
 
-void Pressel::setButtonEnabled(bool New_Enabled)
+void Pressel::setButtonEnabled(bool enabled)
 {
-    if (New_Enabled == buttonEnabled())
+    if (enabled == buttonEnabled())
         return;
-    QWidget::setEnabled(New_Enabled);
+    QWidget::setEnabled(enabled);
     forceRedraw();
     mark("Enabled");
 }
 
-void Pressel::setButtonFont(const FontObject &New_Font)
+void Pressel::setButtonFont(const FontObject &font)
 {
-    m_font = New_Font;
+    m_font = font;
     applyFont();
     forceRedraw();
     mark("Font");
 }
 
-void Pressel::setFontUnderline(bool New_FontUnderline)
+void Pressel::setFontUnderline(bool fontUnderline)
 {
-    m_font.underline = New_FontUnderline;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::underline, fontUnderline);
 }
 
-void Pressel::setFontStrikethru(bool New_FontStrikethru)
+void Pressel::setFontStrikethru(bool fontStrikethru)
 {
-    m_font.strikethrough = New_FontStrikethru;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::strikethrough, fontStrikethru);
 }
 
-HostError Pressel::setFontSize(float New_FontSize)
+HostError Pressel::setFontSize(float size)
 {
-    if (!std::isfinite(New_FontSize) || New_FontSize <= 0 || New_FontSize > MaxFontSize)
+    if (!std::isfinite(size) || size <= 0 || size > MaxFontSize)
         return HostError::InvalidPropertyValue;
-    m_font.size = New_FontSize;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::size, size);
     return HostError::None;
 }
 
-void Pressel::setFontName(const QString &New_FontName)
+void Pressel::setFontName(const QString &fontName)
 {
-    m_font.name = New_FontName;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::name, fontName);
 }
 
-void Pressel::setFontItalic(bool New_FontItalic)
+void Pressel::setFontItalic(bool fontItalic)
 {
-    m_font.italic = New_FontItalic;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::italic, fontItalic);
 }
 
-void Pressel::setFontBold(bool New_FontBold)
+void Pressel::setFontBold(bool fontBold)
 {
-    m_font.bold = New_FontBold;
-    applyFont();
-    forceRedraw();
-    mark("Font");
+    changeFont(&FontObject::bold, fontBold);
 }
 
-void Pressel::setMouseIcon(const PictureObject &New_MouseIcon)
+void Pressel::setMouseIcon(const PictureObject &mouseIcon)
 {
-    m_mouseIcon = New_MouseIcon;
+    m_mouseIcon = mouseIcon;
     applyPointer();
     mark("MouseIcon");
 }
 
-HostError Pressel::setMousePointer(qint16 New_MousePointer)
+HostError Pressel::setMousePointer(qint16 pointer)
 {
-    if (!PointerShape::isValid(New_MousePointer))
+    if (!PointerShape::isValid(pointer))
         return HostError::InvalidPropertyValue;
-    m_mousePointer = New_MousePointer;
+    m_mousePointer = pointer;
     applyPointer();
     mark("MousePointer");
     return HostError::None;
@@ -425,7 +440,7 @@ HostError Pressel::setMousePointer(qint16 New_MousePointer)
 
 OleColor Pressel::readBackColor(OleColor base, OleColor &smooth, const char *smoothKey)
 {
-    smooth = SmoothColor(base);
+    smooth = smoothColor(base);
     mark(smoothKey);
     return base;
 }
@@ -440,428 +455,328 @@ void Pressel::writeBackColor(OleColor &base, const char *baseKey, OleColor value
 
 void Pressel::refreshSmoothColor(OleColor base, OleColor &smooth, const char *smoothKey)
 {
-    smooth = SmoothColor(base);
+    smooth = smoothColor(base);
     mark(smoothKey);
     requestRepaint();
 }
 
-OleColor Pressel::CaptionBackgroundColor()
+OleColor Pressel::captionBackgroundColor()
 {
-    return readBackColor(m_state.CaptionBackgroundColor, m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
+    return readBackColor(m_state.captionBackgroundColor, m_state.captionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
-void Pressel::setCaptionBackgroundColor(OleColor New_CaptionBackColor)
+void Pressel::setCaptionBackgroundColor(OleColor captionBackgroundColor)
 {
-    writeBackColor(m_state.CaptionBackgroundColor, "CaptionBackgroundColor", New_CaptionBackColor,
-                   m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
+    writeBackColor(m_state.captionBackgroundColor, "CaptionBackgroundColor", captionBackgroundColor,
+                   m_state.captionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
-void Pressel::setCaptionBackColor_Click(OleColor New_CaptionBackColorPush)
+void Pressel::setCaptionBackColorClick(OleColor captionBackColorClick)
 {
-    m_state.CaptionBackColor_Click = New_CaptionBackColorPush;
-    mark("CaptionBackColor_Click");
+    storeSetting(&PresselState::captionBackColorClick, captionBackColorClick, "CaptionBackColor_Click", Redraw::None);
 }
 
 void Pressel::setCaptionBackSmoothColor(OleColor)
 {
-    refreshSmoothColor(m_state.CaptionBackgroundColor, m_state.CaptionBackSmoothColor, "CaptionBackSmoothColor");
+    refreshSmoothColor(m_state.captionBackgroundColor, m_state.captionBackSmoothColor, "CaptionBackSmoothColor");
 }
 
-void Pressel::setCaptionBackColor_Over(OleColor New_CaptionBackColorPop)
+void Pressel::setCaptionBackColorOver(OleColor captionBackColorOver)
 {
-    m_state.CaptionBackColor_Over = New_CaptionBackColorPop;
-    mark("CaptionBackColor_Over");
+    storeSetting(&PresselState::captionBackColorOver, captionBackColorOver, "CaptionBackColor_Over", Redraw::None);
 }
 
-void Pressel::setCaptionMargin_Bottom(qint16 New_CaptionMarginBottom)
+void Pressel::setCaptionMarginBottom(qint16 captionMarginBottom)
 {
-    m_state.CaptionMargin_Bottom = New_CaptionMarginBottom;
-    mark("CaptionMargin_Bottom");
-    requestLayout();
+    storeSetting(&PresselState::captionMarginBottom, captionMarginBottom, "CaptionMargin_Bottom", Redraw::Layout);
 }
 
-void Pressel::setCaptionMargin_Top(qint16 New_CaptionMarginTop)
+void Pressel::setCaptionMarginTop(qint16 captionMarginTop)
 {
-    m_state.CaptionMargin_Top = New_CaptionMarginTop;
-    mark("CaptionMargin_Top");
-    requestLayout();
+    storeSetting(&PresselState::captionMarginTop, captionMarginTop, "CaptionMargin_Top", Redraw::Layout);
 }
 
-void Pressel::setCaptionMargin_Left(qint16 New_CaptionMarginLeft)
+void Pressel::setCaptionMarginLeft(qint16 captionMarginLeft)
 {
-    m_state.CaptionMargin_Left = New_CaptionMarginLeft;
-    mark("CaptionMargin_Left");
-    requestLayout();
+    storeSetting(&PresselState::captionMarginLeft, captionMarginLeft, "CaptionMargin_Left", Redraw::Layout);
 }
 
-void Pressel::setCaptionMargin_Right(qint16 New_CaptionMarginRight)
+void Pressel::setCaptionMarginRight(qint16 captionMarginRight)
 {
-    m_state.CaptionMargin_Right = New_CaptionMarginRight;
-    mark("CaptionMargin_Right");
-    requestLayout();
+    storeSetting(&PresselState::captionMarginRight, captionMarginRight, "CaptionMargin_Right", Redraw::Layout);
 }
 
-void Pressel::setCaptionNormalColor(OleColor New_CaptionForeColor)
+void Pressel::setCaptionNormalColor(OleColor captionNormalColor)
 {
-    m_state.CaptionNormalColor = New_CaptionForeColor;
-    mark("CaptionNormalColor");
-    requestRepaint();
+    storeSetting(&PresselState::captionNormalColor, captionNormalColor, "CaptionNormalColor", Redraw::Repaint);
 }
 
-void Pressel::setCaptionClickColor(OleColor New_CaptionMouseDownColor)
+void Pressel::setCaptionClickColor(OleColor captionClickColor)
 {
-    m_state.CaptionClickColor = New_CaptionMouseDownColor;
-    mark("CaptionClickColor");
+    storeSetting(&PresselState::captionClickColor, captionClickColor, "CaptionClickColor", Redraw::None);
 }
 
-void Pressel::setSwitchCaptionOverColor(OleColor New_CaptionMouseOverColor)
+void Pressel::setSwitchCaptionOverColor(OleColor switchCaptionOverColor)
 {
-    m_state.SwitchCaptionOverColor = New_CaptionMouseOverColor;
-    mark("SwitchCaptionOverColor");
+    storeSetting(&PresselState::switchCaptionOverColor, switchCaptionOverColor, "SwitchCaptionOverColor", Redraw::None);
 }
 
-void Pressel::setSwitchCaptionClickColor(bool New_ShowCaptionPushColor)
+void Pressel::setSwitchCaptionClickColor(bool switchCaptionClickColor)
 {
-    m_state.SwitchCaptionClickColor = New_ShowCaptionPushColor;
-    mark("SwitchCaptionClickColor");
+    storeSetting(&PresselState::switchCaptionClickColor, switchCaptionClickColor,
+                 "SwitchCaptionClickColor", Redraw::None);
 }
 
-void Pressel::setSwitchCaptionSmoothColor(bool New_ShowCaptionSmooth)
+void Pressel::setSwitchCaptionSmoothColor(bool switchCaptionSmoothColor)
 {
-    m_state.SwitchCaptionSmoothColor = New_ShowCaptionSmooth;
-    mark("SwitchCaptionSmoothColor");
-    requestRepaint();
+    storeSetting(&PresselState::switchCaptionSmoothColor, switchCaptionSmoothColor,
+                 "SwitchCaptionSmoothColor", Redraw::Repaint);
 }
 
-void Pressel::setCaption_MultiLines(bool New_AutoMultiLine)
+void Pressel::setCaptionMultiLines(bool captionMultiLines)
 {
-    m_state.Caption_MultiLines = New_AutoMultiLine;
-    mark("Caption_MultiLines");
-    requestLayout();
+    storeSetting(&PresselState::captionMultiLines, captionMultiLines, "Caption_MultiLines", Redraw::Layout);
 }
 
-void Pressel::setSwitchShowCaption(bool New_ShowCaption)
+void Pressel::setSwitchShowCaption(bool switchShowCaption)
 {
-    m_state.SwitchShowCaption = New_ShowCaption;
-    mark("SwitchShowCaption");
-    requestLayout();
+    storeSetting(&PresselState::switchShowCaption, switchShowCaption, "SwitchShowCaption", Redraw::Layout);
 }
 
-void Pressel::setFrame_Color(OleColor New_EdgeColor)
+void Pressel::setFrameColor(OleColor frameColor)
 {
-    m_state.Frame_Color = New_EdgeColor;
-    mark("Frame_Color");
-    requestRepaint();
+    storeSetting(&PresselState::frameColor, frameColor, "Frame_Color", Redraw::Repaint);
 }
 
-void Pressel::setSwitchBorder_Over(bool New_ShowEdgeOnNoFocus)
+void Pressel::setSwitchBorderOver(bool switchBorderOver)
 {
-    m_state.SwitchBorder_Over = New_ShowEdgeOnNoFocus;
-    mark("SwitchBorder_Over");
+    storeSetting(&PresselState::switchBorderOver, switchBorderOver, "SwitchBorder_Over", Redraw::None);
 }
 
-void Pressel::setWithoutDisEnabledEffect(bool New_IgnoeDisEnabledEffect)
+void Pressel::setWithoutDisEnabledEffect(bool withoutDisEnabledEffect)
 {
-    const bool previous = m_state.WithoutDisEnabledEffect;
-    m_state.WithoutDisEnabledEffect = New_IgnoeDisEnabledEffect;
+    const bool previous = m_state.withoutDisEnabledEffect;
+    m_state.withoutDisEnabledEffect = withoutDisEnabledEffect;
     if (!isStyleIn(WindowsPressel, IEButton))
-        m_state.WithoutDisEnabledEffect = previous;
+        m_state.withoutDisEnabledEffect = previous;
     mark("WithoutDisEnabledEffect");
     requestRepaint();
 }
 
 HostError Pressel::recomputeAddinAreaWidth()
 {
-    const qint32 doubled = qint32(m_state.PictureAddin_Margin) * 2;
+    const qint32 doubled = qint32(m_state.pictureAddinMargin) * 2;
     if (doubled > 32767 || doubled < -32768)
         return HostError::Overflow;
-    const qint32 width = doubled + m_state.PictureAddin_Width;
+    const qint32 width = doubled + m_state.pictureAddinWidth;
     if (width > 32767 || width < -32768)
         return HostError::Overflow;
-    m_state.AddinAreaWidth = qint16(width);
+    m_state.addinAreaWidth = qint16(width);
     return HostError::None;
 }
 
-HostError Pressel::setPictureAddin_Margin(qint16 New_AddinAreaMargin)
+// The add-in metrics count for the looks up to the hints arrows, which take
+// a new value (the area's width following margin and picture width); the
+// handle keeps the old one, and the separator stores it without a word.
+HostError Pressel::setAddinMetric(qint16 PresselState::*field, qint16 value, const char *key, bool areaWidthFollows)
 {
-    const qint16 previous = m_state.PictureAddin_Margin;
-    m_state.PictureAddin_Margin = New_AddinAreaMargin;
+    const qint16 previous = m_state.*field;
+    m_state.*field = value;
     if (isStyleIn(WindowsPressel, HintsUp_DownArrow)) {
-        mark("PictureAddin_Margin");
-        const HostError overflow = recomputeAddinAreaWidth();
-        if (overflow != HostError::None)
-            return overflow;
+        mark(key);
+        if (areaWidthFollows) {
+            const HostError overflow = recomputeAddinAreaWidth();
+            if (overflow != HostError::None)
+                return overflow;
+        }
         requestLayout();
-    } else if (m_state.Button_Type == OfficeXPHandle) {
-        m_state.PictureAddin_Margin = previous;
-        mark("PictureAddin_Margin");
-    }
-    return HostError::None;
-}
-
-HostError Pressel::setPictureAddin_Width(qint16 New_AddinPicWidth)
-{
-    const qint16 previous = m_state.PictureAddin_Width;
-    m_state.PictureAddin_Width = New_AddinPicWidth;
-    if (isStyleIn(WindowsPressel, HintsUp_DownArrow)) {
-        mark("PictureAddin_Width");
-        const HostError overflow = recomputeAddinAreaWidth();
-        if (overflow != HostError::None)
-            return overflow;
-        requestLayout();
-    } else if (m_state.Button_Type == OfficeXPHandle) {
-        m_state.PictureAddin_Width = previous;
-        mark("PictureAddin_Width");
+    } else if (m_state.buttonType == OfficeXPHandle) {
+        m_state.*field = previous;
+        mark(key);
     }
     return HostError::None;
 }
 
-void Pressel::setPictureAddin_Height(qint16 New_AddinPicHeight)
+HostError Pressel::setPictureAddin_Margin(qint16 margin)
 {
-    const qint16 previous = m_state.PictureAddin_Height;
-    m_state.PictureAddin_Height = New_AddinPicHeight;
-    if (isStyleIn(WindowsPressel, HintsUp_DownArrow)) {
-        mark("PictureAddin_Height");
-        requestLayout();
-    } else if (m_state.Button_Type == OfficeXPHandle) {
-        m_state.PictureAddin_Height = previous;
-        mark("PictureAddin_Height");
-    }
+    return setAddinMetric(&PresselState::pictureAddinMargin, margin, "PictureAddin_Margin", true);
 }
 
-void Pressel::setToolBarHandle_LineSpace(qint16 New_TbarLineBetweenSpace)
+HostError Pressel::setPictureAddin_Width(qint16 width)
 {
-    const qint16 previous = m_state.ToolBarHandle_LineSpace;
-    m_state.ToolBarHandle_LineSpace = New_TbarLineBetweenSpace;
-    if (m_state.Button_Type == OfficeXPHandle) {
-        mark("ToolBarHandle_LineSpace");
-        requestLayout();
-        return;
-    }
-    m_state.ToolBarHandle_LineSpace = previous;
-    mark("ToolBarHandle_LineSpace");
+    return setAddinMetric(&PresselState::pictureAddinWidth, width, "PictureAddin_Width", true);
 }
 
-void Pressel::setToolBarHandle_Width(qint16 New_TBHandleThick)
+void Pressel::setPictureAddinHeight(qint16 pictureAddinHeight)
 {
-    const qint16 previous = m_state.ToolBarHandle_Width;
-    m_state.ToolBarHandle_Width = New_TBHandleThick;
-    if (m_state.Button_Type == OfficeXPHandle) {
-        mark("ToolBarHandle_Width");
-        requestLayout();
-        return;
-    }
-    m_state.ToolBarHandle_Width = previous;
-    mark("ToolBarHandle_Width");
+    (void)setAddinMetric(&PresselState::pictureAddinHeight, pictureAddinHeight, "PictureAddin_Height", false);
 }
 
-void Pressel::setToolBarForeColor(OleColor New_SeperatorTbarForeColor)
+void Pressel::setToolBarHandleLineSpace(qint16 toolBarHandleLineSpace)
 {
-    const OleColor previous = m_state.ToolBarForeColor;
-    m_state.ToolBarForeColor = New_SeperatorTbarForeColor;
-    if (isStyleIn(OfficeXPSeparator, OfficeXPHandle)) {
-        mark("ToolBarForeColor");
-        requestRepaint();
-        return;
-    }
-    m_state.ToolBarForeColor = previous;
-    mark("ToolBarForeColor");
+    storeSetting(&PresselState::toolBarHandleLineSpace, toolBarHandleLineSpace,
+                 "ToolBarHandle_LineSpace", Redraw::Layout, m_state.buttonType == OfficeXPHandle);
 }
 
-void Pressel::setFocusRectDis(qint16 New_FoucsRectOffSet)
+void Pressel::setToolBarHandleWidth(qint16 toolBarHandleWidth)
 {
-    m_state.FocusRectDis = New_FoucsRectOffSet;
-    mark("FocusRectDis");
+    storeSetting(&PresselState::toolBarHandleWidth, toolBarHandleWidth,
+                 "ToolBarHandle_Width", Redraw::Layout, m_state.buttonType == OfficeXPHandle);
 }
 
-void Pressel::setSwitchFocusRect(bool New_ShowFocusRect)
+void Pressel::setToolBarForeColor(OleColor toolBarForeColor)
 {
-    m_state.SwitchFocusRect = New_ShowFocusRect;
-    mark("SwitchFocusRect");
+    storeSetting(&PresselState::toolBarForeColor, toolBarForeColor,
+                 "ToolBarForeColor", Redraw::Repaint, isStyleIn(OfficeXPSeparator, OfficeXPHandle));
 }
 
-void Pressel::setHotKey(const QString &New_Hotkeys)
+void Pressel::setFocusRectDis(qint16 focusRectDis)
 {
-    m_state.HotKey = New_Hotkeys;
-    mark("HotKey");
+    storeSetting(&PresselState::focusRectDis, focusRectDis, "FocusRectDis", Redraw::None);
 }
 
-void Pressel::setSwitchPictureForeColor(bool NewValue)
+void Pressel::setSwitchFocusRect(bool switchFocusRect)
 {
-    m_state.SwitchPictureForeColor = NewValue;
-    mark("SwitchPictureForeColor");
-    requestRepaint();
+    storeSetting(&PresselState::switchFocusRect, switchFocusRect, "SwitchFocusRect", Redraw::None);
 }
 
-void Pressel::setPictureForeColor(OleColor New_PicMaskColor)
+void Pressel::setHotKey(const QString &hotKey)
 {
-    m_state.PictureForeColor = New_PicMaskColor;
-    mark("PictureForeColor");
-    requestRepaint();
+    storeSetting(&PresselState::hotKey, hotKey, "HotKey", Redraw::None);
 }
 
-void Pressel::setSwitchScalePicture(bool New_ShowPictureFixSize)
+void Pressel::setSwitchPictureForeColor(bool switchPictureForeColor)
 {
-    m_state.SwitchScalePicture = New_ShowPictureFixSize;
-    mark("SwitchScalePicture");
-    requestLayout();
+    storeSetting(&PresselState::switchPictureForeColor, switchPictureForeColor,
+                 "SwitchPictureForeColor", Redraw::Repaint);
 }
 
-OleColor Pressel::PictureAreaBackColor()
+void Pressel::setPictureForeColor(OleColor pictureForeColor)
 {
-    return readBackColor(m_state.PictureAreaBackColor, m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
+    storeSetting(&PresselState::pictureForeColor, pictureForeColor, "PictureForeColor", Redraw::Repaint);
 }
 
-void Pressel::setPictureAreaBackColor(OleColor New_PictureBackColor)
+void Pressel::setSwitchScalePicture(bool switchScalePicture)
 {
-    writeBackColor(m_state.PictureAreaBackColor, "PictureAreaBackColor", New_PictureBackColor,
-                   m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
+    storeSetting(&PresselState::switchScalePicture, switchScalePicture, "SwitchScalePicture", Redraw::Layout);
 }
 
-void Pressel::setPictureAreaBackColor_Click(OleColor New_PictureBackColorPush)
+OleColor Pressel::pictureAreaBackColor()
 {
-    m_state.PictureAreaBackColor_Click = New_PictureBackColorPush;
-    mark("PictureAreaBackColor_Click");
+    return readBackColor(m_state.pictureAreaBackColor, m_state.pictureAreaBackSmoothColor,
+                         "PictureAreaBackSmoothColor");
+}
+
+void Pressel::setPictureAreaBackColor(OleColor pictureAreaBackColor)
+{
+    writeBackColor(m_state.pictureAreaBackColor, "PictureAreaBackColor", pictureAreaBackColor,
+                   m_state.pictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
+}
+
+void Pressel::setPictureAreaBackColorClick(OleColor pictureAreaBackColorClick)
+{
+    storeSetting(&PresselState::pictureAreaBackColorClick, pictureAreaBackColorClick,
+                 "PictureAreaBackColor_Click", Redraw::None);
 }
 
 void Pressel::setPictureAreaBackSmoothColor(OleColor)
 {
-    refreshSmoothColor(m_state.PictureAreaBackColor, m_state.PictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
+    refreshSmoothColor(m_state.pictureAreaBackColor, m_state.pictureAreaBackSmoothColor, "PictureAreaBackSmoothColor");
 }
 
-void Pressel::setPictureFrameBackColor_Over(OleColor New_PictureBackColorPop)
+void Pressel::setPictureFrameBackColorOver(OleColor pictureFrameBackColorOver)
 {
-    m_state.PictureFrameBackColor_Over = New_PictureBackColorPop;
-    mark("PictureFrameBackColor_Over");
+    storeSetting(&PresselState::pictureFrameBackColorOver, pictureFrameBackColorOver,
+                 "PictureFrameBackColor_Over", Redraw::None);
 }
 
-void Pressel::setSwitchPictureFrameBackColor_Click(bool New_ShowPicturePushColor)
+void Pressel::setSwitchPictureFrameBackColorClick(bool switchPictureFrameBackColorClick)
 {
-    m_state.SwitchPictureFrameBackColor_Click = New_ShowPicturePushColor;
-    mark("SwitchPictureFrameBackColor_Click");
+    storeSetting(&PresselState::switchPictureFrameBackColorClick, switchPictureFrameBackColorClick,
+                 "SwitchPictureFrameBackColor_Click", Redraw::None);
 }
 
-void Pressel::setSwitchPictureFrameBackSmoothColor(bool New_ShowPictureSmooth)
+void Pressel::setSwitchPictureFrameBackSmoothColor(bool switchPictureFrameBackSmoothColor)
 {
-    m_state.SwitchPictureFrameBackSmoothColor = New_ShowPictureSmooth;
-    mark("SwitchPictureFrameBackSmoothColor");
-    requestRepaint();
+    storeSetting(&PresselState::switchPictureFrameBackSmoothColor, switchPictureFrameBackSmoothColor,
+                 "SwitchPictureFrameBackSmoothColor", Redraw::Repaint);
 }
 
-void Pressel::setPictureFrameBackColor(OleColor New_PicFraBackColor)
+void Pressel::setPictureFrameBackColor(OleColor pictureFrameBackColor)
 {
-    m_state.PictureFrameBackColor = New_PicFraBackColor;
-    mark("PictureFrameBackColor");
-    requestRepaint();
+    storeSetting(&PresselState::pictureFrameBackColor, pictureFrameBackColor, "PictureFrameBackColor", Redraw::Repaint);
 }
 
-void Pressel::setSwitchPictureFrameBackColor(bool NewValue)
+void Pressel::setSwitchPictureFrameBackColor(bool switchPictureFrameBackColor)
 {
-    const bool previous = m_state.SwitchPictureFrameBackColor;
-    m_state.SwitchPictureFrameBackColor = NewValue;
-    if (isStyleIn(WindowsPressel, IEButton)) {
-        mark("SwitchPictureFrameBackColor");
-        requestRepaint();
-    } else if (m_state.Button_Type == HintsUp_DownArrow || m_state.Button_Type == OfficeXPHandle) {
-        m_state.SwitchPictureFrameBackColor = previous;
-        mark("SwitchPictureFrameBackColor");
-    }
+    storeForFramedLooks(&PresselState::switchPictureFrameBackColor, switchPictureFrameBackColor,
+                        "SwitchPictureFrameBackColor");
 }
 
-void Pressel::setPictureFrame_Height(qint32 New_PictureFrameHeight)
+void Pressel::setPictureFrameHeight(qint32 pictureFrameHeight)
 {
-    const qint32 previous = m_state.PictureFrame_Height;
-    m_state.PictureFrame_Height = New_PictureFrameHeight;
-    if (m_state.SwitchScalePicture) {
-        mark("PictureFrame_Height");
-        requestLayout();
-        return;
-    }
-    m_state.PictureFrame_Height = previous;
-    mark("PictureFrame_Height");
+    storeSetting(&PresselState::pictureFrameHeight, pictureFrameHeight,
+                 "PictureFrame_Height", Redraw::Layout, m_state.switchScalePicture);
 }
 
-void Pressel::setPictureFrame_Width(qint32 New_PictureFrameWidth)
+void Pressel::setPictureFrameWidth(qint32 pictureFrameWidth)
 {
-    const qint32 previous = m_state.PictureFrame_Width;
-    m_state.PictureFrame_Width = New_PictureFrameWidth;
-    if (m_state.SwitchScalePicture) {
-        mark("PictureFrame_Width");
-        requestLayout();
-        return;
-    }
-    m_state.PictureFrame_Width = previous;
-    mark("PictureFrame_Width");
+    storeSetting(&PresselState::pictureFrameWidth, pictureFrameWidth,
+                 "PictureFrame_Width", Redraw::Layout, m_state.switchScalePicture);
 }
 
-void Pressel::setPictureFrameMargin_Bottom(qint16 New_PictureMarginBottom)
+void Pressel::setPictureFrameMarginBottom(qint16 pictureFrameMarginBottom)
 {
-    m_state.PictureFrameMargin_Bottom = New_PictureMarginBottom;
-    mark("PictureFrameMargin_Bottom");
-    requestLayout();
+    storeSetting(&PresselState::pictureFrameMarginBottom, pictureFrameMarginBottom,
+                 "PictureFrameMargin_Bottom", Redraw::Layout);
 }
 
-void Pressel::setPictureFrameMargin_Top(qint16 New_PictureMarginTop)
+void Pressel::setPictureFrameMarginTop(qint16 pictureFrameMarginTop)
 {
-    m_state.PictureFrameMargin_Top = New_PictureMarginTop;
-    mark("PictureFrameMargin_Top");
-    requestLayout();
+    storeSetting(&PresselState::pictureFrameMarginTop, pictureFrameMarginTop, "PictureFrameMargin_Top", Redraw::Layout);
 }
 
-void Pressel::setPictureFrameMargin_Left(qint16 New_PictureMarginLeft)
+void Pressel::setPictureFrameMarginLeft(qint16 pictureFrameMarginLeft)
 {
-    m_state.PictureFrameMargin_Left = New_PictureMarginLeft;
-    mark("PictureFrameMargin_Left");
-    requestLayout();
+    storeSetting(&PresselState::pictureFrameMarginLeft, pictureFrameMarginLeft,
+                 "PictureFrameMargin_Left", Redraw::Layout);
 }
 
-void Pressel::setPictureFrameMargin_Right(qint16 New_PictureMarginRight)
+void Pressel::setPictureFrameMarginRight(qint16 pictureFrameMarginRight)
 {
-    m_state.PictureFrameMargin_Right = New_PictureMarginRight;
-    mark("PictureFrameMargin_Right");
-    requestLayout();
+    storeSetting(&PresselState::pictureFrameMarginRight, pictureFrameMarginRight,
+                 "PictureFrameMargin_Right", Redraw::Layout);
 }
 
-void Pressel::setPictureFrameEffect(PicFrameStyles NewValue)
+void Pressel::setPictureFrameEffect(PicFrameStyles pictureFrameEffect)
 {
-    const PicFrameStyles previous = m_state.PictureFrameEffect;
-    m_state.PictureFrameEffect = NewValue;
-    if (isStyleIn(WindowsPressel, IEButton)) {
-        mark("PictureFrameEffect");
-        requestRepaint();
-    } else if (m_state.Button_Type == HintsUp_DownArrow || m_state.Button_Type == OfficeXPHandle) {
-        m_state.PictureFrameEffect = previous;
-        mark("PictureFrameEffect");
-    }
+    storeForFramedLooks(&PresselState::pictureFrameEffect, pictureFrameEffect, "PictureFrameEffect");
 }
 
-void Pressel::setShadowLength(qint16 New_ShadowOffset)
+void Pressel::setShadowLength(qint16 shadowLength)
 {
-    m_state.ShadowLength = New_ShadowOffset;
-    mark("ShadowLength");
+    storeSetting(&PresselState::shadowLength, shadowLength, "ShadowLength", Redraw::None);
 }
 
-void Pressel::setShadowColor(OleColor New_ShadowColor)
+void Pressel::setShadowColor(OleColor shadowColor)
 {
-    m_state.ShadowColor = New_ShadowColor;
-    mark("ShadowColor");
+    storeSetting(&PresselState::shadowColor, shadowColor, "ShadowColor", Redraw::None);
 }
 
-void Pressel::setSwitch_ShowShadow(bool New_ShowShadow)
+void Pressel::setSwitchShowShadow(bool switchShowShadow)
 {
-    m_state.Switch_ShowShadow = New_ShowShadow;
-    mark("Switch_ShowShadow");
+    storeSetting(&PresselState::switchShowShadow, switchShowShadow, "Switch_ShowShadow", Redraw::None);
 }
 
 void Pressel::Refresh()
 {
-    LayoutButton();
+    relayout();
     ReDraw(true);
 }
 
 void Pressel::applyHotKeys()
 {
-    for (const QChar ch : std::as_const(m_state.HotKey)) {
+    for (const QChar ch : std::as_const(m_state.hotKey)) {
         const QString c = QString(ch).toUpper();
         if (c != QLatin1String("&") && !m_accessKeys.contains(c, Qt::CaseSensitive)) {
             m_accessKeys += c;

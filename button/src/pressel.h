@@ -10,6 +10,8 @@
 
 #include <QRegion>
 
+#include <type_traits>
+
 namespace Tactora {
 
 // An owner-drawn push button of seven looks. Hosts create it by class
@@ -21,82 +23,82 @@ namespace Tactora {
 class Pressel : public Platform::HostedControl
 {
     Q_OBJECT
-    Q_PROPERTY(Tactora::sbStyle Button_Type READ Button_Type WRITE setButton_Type)
-    Q_PROPERTY(double ButtonCaptionPercent READ ButtonCaptionPercent WRITE setButtonCaptionPercent)
-    Q_PROPERTY(Tactora::sbLayout ButtonCaptionLayout READ ButtonCaptionLayout WRITE setButtonCaptionLayout)
-    Q_PROPERTY(Tactora::sbAreaLayout ButtonCaptionPosition READ ButtonCaptionPosition WRITE setButtonCaptionPosition)
-    Q_PROPERTY(Tactora::ColorSets ButtonColorSet READ ButtonColorSet WRITE setButtonColorSet)
-    Q_PROPERTY(QString ButtonSound_Over READ ButtonSound_Over WRITE setButtonSound_Over)
-    Q_PROPERTY(QString ButtonSound_Click READ ButtonSound_Click WRITE setButtonSound_Click)
-    Q_PROPERTY(Platform::PictureObject ButtonPicture_Normal READ ButtonPicture_Normal WRITE setButtonPicture_Normal)
+    Q_PROPERTY(Tactora::sbStyle Button_Type READ buttonType WRITE setButtonType)
+    Q_PROPERTY(double ButtonCaptionPercent READ buttonCaptionPercent WRITE setButtonCaptionPercent)
+    Q_PROPERTY(Tactora::sbLayout ButtonCaptionLayout READ buttonCaptionLayout WRITE setButtonCaptionLayout)
+    Q_PROPERTY(Tactora::sbAreaLayout ButtonCaptionPosition READ buttonCaptionPosition WRITE setButtonCaptionPosition)
+    Q_PROPERTY(Tactora::ColorSets ButtonColorSet READ buttonColorSet WRITE setButtonColorSet)
+    Q_PROPERTY(QString ButtonSound_Over READ buttonSoundOver WRITE setButtonSoundOver)
+    Q_PROPERTY(QString ButtonSound_Click READ buttonSoundClick WRITE setButtonSoundClick)
+    Q_PROPERTY(Platform::PictureObject ButtonPicture_Normal READ buttonPictureNormal WRITE setButtonPictureNormal)
     // Written through setButtonPicture_Addin, which can fail.
-    Q_PROPERTY(Platform::PictureObject ButtonPicture_Addin READ ButtonPicture_Addin)
-    Q_PROPERTY(Platform::PictureObject ButtonPicture_Over READ ButtonPicture_Over WRITE setButtonPicture_Over)
-    Q_PROPERTY(Tactora::sbLayout ButtonPictureLayout READ ButtonPictureLayout WRITE setButtonPictureLayout)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Platform::PictureObject ButtonPicture_Addin READ buttonPictureAddin)
+    Q_PROPERTY(Platform::PictureObject ButtonPicture_Over READ buttonPictureOver WRITE setButtonPictureOver)
+    Q_PROPERTY(Tactora::sbLayout ButtonPictureLayout READ buttonPictureLayout WRITE setButtonPictureLayout)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(bool Enabled READ buttonEnabled WRITE setButtonEnabled)
     Q_PROPERTY(Platform::FontObject Font READ buttonFont WRITE setButtonFont)
-    Q_PROPERTY(bool FontUnderline READ FontUnderline WRITE setFontUnderline)
-    Q_PROPERTY(bool FontStrikethru READ FontStrikethru WRITE setFontStrikethru)
+    Q_PROPERTY(bool FontUnderline READ fontUnderline WRITE setFontUnderline)
+    Q_PROPERTY(bool FontStrikethru READ fontStrikethru WRITE setFontStrikethru)
     // Written through setFontSize, which refuses a size no font can have.
-    Q_PROPERTY(float FontSize READ FontSize)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
-    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+    Q_PROPERTY(float FontSize READ fontSize)
+    Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
+    Q_PROPERTY(bool FontItalic READ fontItalic WRITE setFontItalic)
+    Q_PROPERTY(bool FontBold READ fontBold WRITE setFontBold)
     Q_PROPERTY(quint32 hdc READ hdc)
     Q_PROPERTY(quint32 hwnd READ hwnd)
-    Q_PROPERTY(Platform::PictureObject MouseIcon READ MouseIcon WRITE setMouseIcon)
-    // Written through setMousePointer, which refuses codes the platform has no pointer for.
-    Q_PROPERTY(qint16 MousePointer READ MousePointer)
-    Q_PROPERTY(quint32 CaptionBackgroundColor READ CaptionBackgroundColor WRITE setCaptionBackgroundColor)
-    Q_PROPERTY(quint32 CaptionBackColor_Click READ CaptionBackColor_Click WRITE setCaptionBackColor_Click)
-    Q_PROPERTY(quint32 CaptionBackSmoothColor READ CaptionBackSmoothColor WRITE setCaptionBackSmoothColor)
-    Q_PROPERTY(quint32 CaptionBackColor_Over READ CaptionBackColor_Over WRITE setCaptionBackColor_Over)
-    Q_PROPERTY(qint16 CaptionMargin_Bottom READ CaptionMargin_Bottom WRITE setCaptionMargin_Bottom)
-    Q_PROPERTY(qint16 CaptionMargin_Top READ CaptionMargin_Top WRITE setCaptionMargin_Top)
-    Q_PROPERTY(qint16 CaptionMargin_Left READ CaptionMargin_Left WRITE setCaptionMargin_Left)
-    Q_PROPERTY(qint16 CaptionMargin_Right READ CaptionMargin_Right WRITE setCaptionMargin_Right)
-    Q_PROPERTY(quint32 CaptionNormalColor READ CaptionNormalColor WRITE setCaptionNormalColor)
-    Q_PROPERTY(quint32 CaptionClickColor READ CaptionClickColor WRITE setCaptionClickColor)
-    Q_PROPERTY(quint32 SwitchCaptionOverColor READ SwitchCaptionOverColor WRITE setSwitchCaptionOverColor)
-    Q_PROPERTY(bool SwitchCaptionClickColor READ SwitchCaptionClickColor WRITE setSwitchCaptionClickColor)
-    Q_PROPERTY(bool SwitchCaptionSmoothColor READ SwitchCaptionSmoothColor WRITE setSwitchCaptionSmoothColor)
-    Q_PROPERTY(bool Caption_MultiLines READ Caption_MultiLines WRITE setCaption_MultiLines)
-    Q_PROPERTY(bool SwitchShowCaption READ SwitchShowCaption WRITE setSwitchShowCaption)
-    Q_PROPERTY(quint32 Frame_Color READ Frame_Color WRITE setFrame_Color)
-    Q_PROPERTY(bool SwitchBorder_Over READ SwitchBorder_Over WRITE setSwitchBorder_Over)
-    Q_PROPERTY(bool WithoutDisEnabledEffect READ WithoutDisEnabledEffect WRITE setWithoutDisEnabledEffect)
+    Q_PROPERTY(Platform::PictureObject MouseIcon READ mouseIcon WRITE setMouseIcon)
+    // Written through setMousePointer, which refuses codes no pointer shape stands for.
+    Q_PROPERTY(qint16 MousePointer READ mousePointer)
+    Q_PROPERTY(quint32 CaptionBackgroundColor READ captionBackgroundColor WRITE setCaptionBackgroundColor)
+    Q_PROPERTY(quint32 CaptionBackColor_Click READ captionBackColorClick WRITE setCaptionBackColorClick)
+    Q_PROPERTY(quint32 CaptionBackSmoothColor READ captionBackSmoothColor WRITE setCaptionBackSmoothColor)
+    Q_PROPERTY(quint32 CaptionBackColor_Over READ captionBackColorOver WRITE setCaptionBackColorOver)
+    Q_PROPERTY(qint16 CaptionMargin_Bottom READ captionMarginBottom WRITE setCaptionMarginBottom)
+    Q_PROPERTY(qint16 CaptionMargin_Top READ captionMarginTop WRITE setCaptionMarginTop)
+    Q_PROPERTY(qint16 CaptionMargin_Left READ captionMarginLeft WRITE setCaptionMarginLeft)
+    Q_PROPERTY(qint16 CaptionMargin_Right READ captionMarginRight WRITE setCaptionMarginRight)
+    Q_PROPERTY(quint32 CaptionNormalColor READ captionNormalColor WRITE setCaptionNormalColor)
+    Q_PROPERTY(quint32 CaptionClickColor READ captionClickColor WRITE setCaptionClickColor)
+    Q_PROPERTY(quint32 SwitchCaptionOverColor READ switchCaptionOverColor WRITE setSwitchCaptionOverColor)
+    Q_PROPERTY(bool SwitchCaptionClickColor READ switchCaptionClickColor WRITE setSwitchCaptionClickColor)
+    Q_PROPERTY(bool SwitchCaptionSmoothColor READ switchCaptionSmoothColor WRITE setSwitchCaptionSmoothColor)
+    Q_PROPERTY(bool Caption_MultiLines READ captionMultiLines WRITE setCaptionMultiLines)
+    Q_PROPERTY(bool SwitchShowCaption READ switchShowCaption WRITE setSwitchShowCaption)
+    Q_PROPERTY(quint32 Frame_Color READ frameColor WRITE setFrameColor)
+    Q_PROPERTY(bool SwitchBorder_Over READ switchBorderOver WRITE setSwitchBorderOver)
+    Q_PROPERTY(bool WithoutDisEnabledEffect READ withoutDisEnabledEffect WRITE setWithoutDisEnabledEffect)
     // Both written through their setters, which report an add-in area too wide to hold.
-    Q_PROPERTY(qint16 PictureAddin_Margin READ PictureAddin_Margin)
-    Q_PROPERTY(qint16 PictureAddin_Width READ PictureAddin_Width)
-    Q_PROPERTY(qint16 PictureAddin_Height READ PictureAddin_Height WRITE setPictureAddin_Height)
-    Q_PROPERTY(qint16 ToolBarHandle_LineSpace READ ToolBarHandle_LineSpace WRITE setToolBarHandle_LineSpace)
-    Q_PROPERTY(qint16 ToolBarHandle_Width READ ToolBarHandle_Width WRITE setToolBarHandle_Width)
-    Q_PROPERTY(quint32 ToolBarForeColor READ ToolBarForeColor WRITE setToolBarForeColor)
-    Q_PROPERTY(qint16 FocusRectDis READ FocusRectDis WRITE setFocusRectDis)
-    Q_PROPERTY(bool SwitchFocusRect READ SwitchFocusRect WRITE setSwitchFocusRect)
-    Q_PROPERTY(QString HotKey READ HotKey WRITE setHotKey)
-    Q_PROPERTY(bool SwitchPictureForeColor READ SwitchPictureForeColor WRITE setSwitchPictureForeColor)
-    Q_PROPERTY(quint32 PictureForeColor READ PictureForeColor WRITE setPictureForeColor)
-    Q_PROPERTY(bool SwitchScalePicture READ SwitchScalePicture WRITE setSwitchScalePicture)
-    Q_PROPERTY(quint32 PictureAreaBackColor READ PictureAreaBackColor WRITE setPictureAreaBackColor)
-    Q_PROPERTY(quint32 PictureAreaBackColor_Click READ PictureAreaBackColor_Click WRITE setPictureAreaBackColor_Click)
-    Q_PROPERTY(quint32 PictureAreaBackSmoothColor READ PictureAreaBackSmoothColor WRITE setPictureAreaBackSmoothColor)
-    Q_PROPERTY(quint32 PictureFrameBackColor_Over READ PictureFrameBackColor_Over WRITE setPictureFrameBackColor_Over)
-    Q_PROPERTY(bool SwitchPictureFrameBackColor_Click READ SwitchPictureFrameBackColor_Click WRITE setSwitchPictureFrameBackColor_Click)
-    Q_PROPERTY(bool SwitchPictureFrameBackSmoothColor READ SwitchPictureFrameBackSmoothColor WRITE setSwitchPictureFrameBackSmoothColor)
-    Q_PROPERTY(quint32 PictureFrameBackColor READ PictureFrameBackColor WRITE setPictureFrameBackColor)
-    Q_PROPERTY(bool SwitchPictureFrameBackColor READ SwitchPictureFrameBackColor WRITE setSwitchPictureFrameBackColor)
-    Q_PROPERTY(qint32 PictureFrame_Height READ PictureFrame_Height WRITE setPictureFrame_Height)
-    Q_PROPERTY(qint32 PictureFrame_Width READ PictureFrame_Width WRITE setPictureFrame_Width)
-    Q_PROPERTY(qint16 PictureFrameMargin_Bottom READ PictureFrameMargin_Bottom WRITE setPictureFrameMargin_Bottom)
-    Q_PROPERTY(qint16 PictureFrameMargin_Top READ PictureFrameMargin_Top WRITE setPictureFrameMargin_Top)
-    Q_PROPERTY(qint16 PictureFrameMargin_Left READ PictureFrameMargin_Left WRITE setPictureFrameMargin_Left)
-    Q_PROPERTY(qint16 PictureFrameMargin_Right READ PictureFrameMargin_Right WRITE setPictureFrameMargin_Right)
-    Q_PROPERTY(Tactora::PicFrameStyles PictureFrameEffect READ PictureFrameEffect WRITE setPictureFrameEffect)
-    Q_PROPERTY(qint16 ShadowLength READ ShadowLength WRITE setShadowLength)
-    Q_PROPERTY(quint32 ShadowColor READ ShadowColor WRITE setShadowColor)
-    Q_PROPERTY(bool Switch_ShowShadow READ Switch_ShowShadow WRITE setSwitch_ShowShadow)
+    Q_PROPERTY(qint16 PictureAddin_Margin READ pictureAddinMargin)
+    Q_PROPERTY(qint16 PictureAddin_Width READ pictureAddinWidth)
+    Q_PROPERTY(qint16 PictureAddin_Height READ pictureAddinHeight WRITE setPictureAddinHeight)
+    Q_PROPERTY(qint16 ToolBarHandle_LineSpace READ toolBarHandleLineSpace WRITE setToolBarHandleLineSpace)
+    Q_PROPERTY(qint16 ToolBarHandle_Width READ toolBarHandleWidth WRITE setToolBarHandleWidth)
+    Q_PROPERTY(quint32 ToolBarForeColor READ toolBarForeColor WRITE setToolBarForeColor)
+    Q_PROPERTY(qint16 FocusRectDis READ focusRectDis WRITE setFocusRectDis)
+    Q_PROPERTY(bool SwitchFocusRect READ switchFocusRect WRITE setSwitchFocusRect)
+    Q_PROPERTY(QString HotKey READ hotKey WRITE setHotKey)
+    Q_PROPERTY(bool SwitchPictureForeColor READ switchPictureForeColor WRITE setSwitchPictureForeColor)
+    Q_PROPERTY(quint32 PictureForeColor READ pictureForeColor WRITE setPictureForeColor)
+    Q_PROPERTY(bool SwitchScalePicture READ switchScalePicture WRITE setSwitchScalePicture)
+    Q_PROPERTY(quint32 PictureAreaBackColor READ pictureAreaBackColor WRITE setPictureAreaBackColor)
+    Q_PROPERTY(quint32 PictureAreaBackColor_Click READ pictureAreaBackColorClick WRITE setPictureAreaBackColorClick)
+    Q_PROPERTY(quint32 PictureAreaBackSmoothColor READ pictureAreaBackSmoothColor WRITE setPictureAreaBackSmoothColor)
+    Q_PROPERTY(quint32 PictureFrameBackColor_Over READ pictureFrameBackColorOver WRITE setPictureFrameBackColorOver)
+    Q_PROPERTY(bool SwitchPictureFrameBackColor_Click READ switchPictureFrameBackColorClick WRITE setSwitchPictureFrameBackColorClick)
+    Q_PROPERTY(bool SwitchPictureFrameBackSmoothColor READ switchPictureFrameBackSmoothColor WRITE setSwitchPictureFrameBackSmoothColor)
+    Q_PROPERTY(quint32 PictureFrameBackColor READ pictureFrameBackColor WRITE setPictureFrameBackColor)
+    Q_PROPERTY(bool SwitchPictureFrameBackColor READ switchPictureFrameBackColor WRITE setSwitchPictureFrameBackColor)
+    Q_PROPERTY(qint32 PictureFrame_Height READ pictureFrameHeight WRITE setPictureFrameHeight)
+    Q_PROPERTY(qint32 PictureFrame_Width READ pictureFrameWidth WRITE setPictureFrameWidth)
+    Q_PROPERTY(qint16 PictureFrameMargin_Bottom READ pictureFrameMarginBottom WRITE setPictureFrameMarginBottom)
+    Q_PROPERTY(qint16 PictureFrameMargin_Top READ pictureFrameMarginTop WRITE setPictureFrameMarginTop)
+    Q_PROPERTY(qint16 PictureFrameMargin_Left READ pictureFrameMarginLeft WRITE setPictureFrameMarginLeft)
+    Q_PROPERTY(qint16 PictureFrameMargin_Right READ pictureFrameMarginRight WRITE setPictureFrameMarginRight)
+    Q_PROPERTY(Tactora::PicFrameStyles PictureFrameEffect READ pictureFrameEffect WRITE setPictureFrameEffect)
+    Q_PROPERTY(qint16 ShadowLength READ shadowLength WRITE setShadowLength)
+    Q_PROPERTY(quint32 ShadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(bool Switch_ShowShadow READ switchShowShadow WRITE setSwitchShowShadow)
 
 public:
     // The name on the library's own message boxes.
@@ -105,173 +107,155 @@ public:
     explicit Pressel(QWidget *parent = nullptr);
     ~Pressel() override;
 
-    sbStyle Button_Type() const { return m_state.Button_Type; }
-    void setButton_Type(Tactora::sbStyle New_ButtonType);
-    double ButtonCaptionPercent() const { return m_state.ButtonCaptionPercent; }
-    void setButtonCaptionPercent(double New_CaptionAreaPercent);
-    sbLayout ButtonCaptionLayout() const { return m_state.ButtonCaptionLayout; }
-    void setButtonCaptionLayout(Tactora::sbLayout New_CaptionLayout);
-    sbAreaLayout ButtonCaptionPosition() const { return m_state.ButtonCaptionPosition; }
-    void setButtonCaptionPosition(Tactora::sbAreaLayout New_CaptionAreaLayout);
-    ColorSets ButtonColorSet() const { return m_state.ButtonColorSet; }
-    void setButtonColorSet(Tactora::ColorSets New_ButtonColorSet);
-    QString ButtonSound_Over() const { return m_state.ButtonSound_Over; }
-    void setButtonSound_Over(const QString &New_SoundOver);
-    QString ButtonSound_Click() const { return m_state.ButtonSound_Click; }
-    void setButtonSound_Click(const QString &New_SoundClick);
-    Platform::PictureObject ButtonPicture_Normal() const { return m_state.ButtonPicture_Normal; }
-    void setButtonPicture_Normal(const Platform::PictureObject &newPic);
-    Platform::PictureObject ButtonPicture_Addin() const { return m_state.ButtonPicture_Addin; }
-    Q_INVOKABLE Platform::HostError setButtonPicture_Addin(const Platform::PictureObject &newPic);
-    Platform::PictureObject ButtonPicture_Over() const { return m_state.ButtonPicture_Over; }
-    void setButtonPicture_Over(const Platform::PictureObject &newPic);
-    sbLayout ButtonPictureLayout() const { return m_state.ButtonPictureLayout; }
-    void setButtonPictureLayout(Tactora::sbLayout New_PictureLayout);
-    QString Caption() const { return m_state.Caption; }
-    void setCaption(const QString &New_Caption);
+    sbStyle buttonType() const { return m_state.buttonType; }
+    void setButtonType(Tactora::sbStyle buttonType);
+    double buttonCaptionPercent() const { return m_state.buttonCaptionPercent; }
+    void setButtonCaptionPercent(double buttonCaptionPercent);
+    sbLayout buttonCaptionLayout() const { return m_state.buttonCaptionLayout; }
+    void setButtonCaptionLayout(Tactora::sbLayout buttonCaptionLayout);
+    sbAreaLayout buttonCaptionPosition() const { return m_state.buttonCaptionPosition; }
+    void setButtonCaptionPosition(Tactora::sbAreaLayout buttonCaptionPosition);
+    ColorSets buttonColorSet() const { return m_state.buttonColorSet; }
+    void setButtonColorSet(Tactora::ColorSets buttonColorSet);
+    QString buttonSoundOver() const { return m_state.buttonSoundOver; }
+    void setButtonSoundOver(const QString &buttonSoundOver);
+    QString buttonSoundClick() const { return m_state.buttonSoundClick; }
+    void setButtonSoundClick(const QString &buttonSoundClick);
+    Platform::PictureObject buttonPictureNormal() const { return m_state.buttonPictureNormal; }
+    void setButtonPictureNormal(const Platform::PictureObject &picture);
+    Platform::PictureObject buttonPictureAddin() const { return m_state.buttonPictureAddin; }
+    Q_INVOKABLE Platform::HostError setButtonPicture_Addin(const Platform::PictureObject &picture);
+    Platform::PictureObject buttonPictureOver() const { return m_state.buttonPictureOver; }
+    void setButtonPictureOver(const Platform::PictureObject &picture);
+    sbLayout buttonPictureLayout() const { return m_state.buttonPictureLayout; }
+    void setButtonPictureLayout(Tactora::sbLayout buttonPictureLayout);
+    QString caption() const { return m_state.caption; }
+    void setCaption(const QString &caption);
     bool buttonEnabled() const;
-    void setButtonEnabled(bool New_Enabled);
+    void setButtonEnabled(bool enabled);
     Platform::FontObject buttonFont() const { return m_font; }
-    void setButtonFont(const Platform::FontObject &New_Font);
-    bool FontUnderline() const { return m_font.underline; }
-    void setFontUnderline(bool New_FontUnderline);
-    bool FontStrikethru() const { return m_font.strikethrough; }
-    void setFontStrikethru(bool New_FontStrikethru);
-    float FontSize() const { return float(m_font.size); }
-    Q_INVOKABLE Platform::HostError setFontSize(float New_FontSize);
-    QString FontName() const { return m_font.name; }
-    void setFontName(const QString &New_FontName);
-    bool FontItalic() const { return m_font.italic; }
-    void setFontItalic(bool New_FontItalic);
-    bool FontBold() const { return m_font.bold; }
-    void setFontBold(bool New_FontBold);
-    Platform::PictureObject MouseIcon() const { return m_mouseIcon; }
-    void setMouseIcon(const Platform::PictureObject &New_MouseIcon);
-    qint16 MousePointer() const { return m_mousePointer; }
-    Q_INVOKABLE Platform::HostError setMousePointer(qint16 New_MousePointer);
+    void setButtonFont(const Platform::FontObject &font);
+    bool fontUnderline() const { return m_font.underline; }
+    void setFontUnderline(bool fontUnderline);
+    bool fontStrikethru() const { return m_font.strikethrough; }
+    void setFontStrikethru(bool fontStrikethru);
+    float fontSize() const { return float(m_font.size); }
+    Q_INVOKABLE Platform::HostError setFontSize(float size);
+    QString fontName() const { return m_font.name; }
+    void setFontName(const QString &fontName);
+    bool fontItalic() const { return m_font.italic; }
+    void setFontItalic(bool fontItalic);
+    bool fontBold() const { return m_font.bold; }
+    void setFontBold(bool fontBold);
+    Platform::PictureObject mouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const Platform::PictureObject &mouseIcon);
+    qint16 mousePointer() const { return m_mousePointer; }
+    Q_INVOKABLE Platform::HostError setMousePointer(qint16 pointer);
     // Reading recomputes the smooth companion first, and marks it.
-    Platform::OleColor CaptionBackgroundColor();
-    void setCaptionBackgroundColor(Platform::OleColor New_CaptionBackColor);
-    Platform::OleColor CaptionBackColor_Click() const { return m_state.CaptionBackColor_Click; }
-    void setCaptionBackColor_Click(Platform::OleColor New_CaptionBackColorPush);
-    Platform::OleColor CaptionBackSmoothColor() const { return m_state.CaptionBackSmoothColor; }
+    Platform::OleColor captionBackgroundColor();
+    void setCaptionBackgroundColor(Platform::OleColor captionBackgroundColor);
+    Platform::OleColor captionBackColorClick() const { return m_state.captionBackColorClick; }
+    void setCaptionBackColorClick(Platform::OleColor captionBackColorClick);
+    Platform::OleColor captionBackSmoothColor() const { return m_state.captionBackSmoothColor; }
     // The value given is ignored: the smooth colour always derives from the background.
-    void setCaptionBackSmoothColor(Platform::OleColor New_CaptionSmoothBackColor);
-    Platform::OleColor CaptionBackColor_Over() const { return m_state.CaptionBackColor_Over; }
-    void setCaptionBackColor_Over(Platform::OleColor New_CaptionBackColorPop);
-    qint16 CaptionMargin_Bottom() const { return m_state.CaptionMargin_Bottom; }
-    void setCaptionMargin_Bottom(qint16 New_CaptionMarginBottom);
-    qint16 CaptionMargin_Top() const { return m_state.CaptionMargin_Top; }
-    void setCaptionMargin_Top(qint16 New_CaptionMarginTop);
-    qint16 CaptionMargin_Left() const { return m_state.CaptionMargin_Left; }
-    void setCaptionMargin_Left(qint16 New_CaptionMarginLeft);
-    qint16 CaptionMargin_Right() const { return m_state.CaptionMargin_Right; }
-    void setCaptionMargin_Right(qint16 New_CaptionMarginRight);
-    Platform::OleColor CaptionNormalColor() const { return m_state.CaptionNormalColor; }
-    void setCaptionNormalColor(Platform::OleColor New_CaptionForeColor);
-    Platform::OleColor CaptionClickColor() const { return m_state.CaptionClickColor; }
-    void setCaptionClickColor(Platform::OleColor New_CaptionMouseDownColor);
-    Platform::OleColor SwitchCaptionOverColor() const { return m_state.SwitchCaptionOverColor; }
-    void setSwitchCaptionOverColor(Platform::OleColor New_CaptionMouseOverColor);
-    bool SwitchCaptionClickColor() const { return m_state.SwitchCaptionClickColor; }
-    void setSwitchCaptionClickColor(bool New_ShowCaptionPushColor);
-    bool SwitchCaptionSmoothColor() const { return m_state.SwitchCaptionSmoothColor; }
-    void setSwitchCaptionSmoothColor(bool New_ShowCaptionSmooth);
-    bool Caption_MultiLines() const { return m_state.Caption_MultiLines; }
-    void setCaption_MultiLines(bool New_AutoMultiLine);
-    bool SwitchShowCaption() const { return m_state.SwitchShowCaption; }
-    void setSwitchShowCaption(bool New_ShowCaption);
-    Platform::OleColor Frame_Color() const { return m_state.Frame_Color; }
-    void setFrame_Color(Platform::OleColor New_EdgeColor);
-    bool SwitchBorder_Over() const { return m_state.SwitchBorder_Over; }
-    void setSwitchBorder_Over(bool New_ShowEdgeOnNoFocus);
-    bool WithoutDisEnabledEffect() const { return m_state.WithoutDisEnabledEffect; }
-    void setWithoutDisEnabledEffect(bool New_IgnoeDisEnabledEffect);
-    qint16 PictureAddin_Margin() const { return m_state.PictureAddin_Margin; }
-    Q_INVOKABLE Platform::HostError setPictureAddin_Margin(qint16 New_AddinAreaMargin);
-    qint16 PictureAddin_Width() const { return m_state.PictureAddin_Width; }
-    Q_INVOKABLE Platform::HostError setPictureAddin_Width(qint16 New_AddinPicWidth);
-    qint16 PictureAddin_Height() const { return m_state.PictureAddin_Height; }
-    void setPictureAddin_Height(qint16 New_AddinPicHeight);
-    qint16 ToolBarHandle_LineSpace() const { return m_state.ToolBarHandle_LineSpace; }
-    void setToolBarHandle_LineSpace(qint16 New_TbarLineBetweenSpace);
-    qint16 ToolBarHandle_Width() const { return m_state.ToolBarHandle_Width; }
-    void setToolBarHandle_Width(qint16 New_TBHandleThick);
-    Platform::OleColor ToolBarForeColor() const { return m_state.ToolBarForeColor; }
-    void setToolBarForeColor(Platform::OleColor New_SeperatorTbarForeColor);
-    qint16 FocusRectDis() const { return m_state.FocusRectDis; }
-    void setFocusRectDis(qint16 New_FoucsRectOffSet);
-    bool SwitchFocusRect() const { return m_state.SwitchFocusRect; }
-    void setSwitchFocusRect(bool New_ShowFocusRect);
-    QString HotKey() const { return m_state.HotKey; }
-    void setHotKey(const QString &New_Hotkeys);
-    bool SwitchPictureForeColor() const { return m_state.SwitchPictureForeColor; }
-    void setSwitchPictureForeColor(bool NewValue);
-    Platform::OleColor PictureForeColor() const { return m_state.PictureForeColor; }
-    void setPictureForeColor(Platform::OleColor New_PicMaskColor);
-    bool SwitchScalePicture() const { return m_state.SwitchScalePicture; }
-    void setSwitchScalePicture(bool New_ShowPictureFixSize);
+    void setCaptionBackSmoothColor(Platform::OleColor captionBackSmoothColor);
+    Platform::OleColor captionBackColorOver() const { return m_state.captionBackColorOver; }
+    void setCaptionBackColorOver(Platform::OleColor captionBackColorOver);
+    qint16 captionMarginBottom() const { return m_state.captionMarginBottom; }
+    void setCaptionMarginBottom(qint16 captionMarginBottom);
+    qint16 captionMarginTop() const { return m_state.captionMarginTop; }
+    void setCaptionMarginTop(qint16 captionMarginTop);
+    qint16 captionMarginLeft() const { return m_state.captionMarginLeft; }
+    void setCaptionMarginLeft(qint16 captionMarginLeft);
+    qint16 captionMarginRight() const { return m_state.captionMarginRight; }
+    void setCaptionMarginRight(qint16 captionMarginRight);
+    Platform::OleColor captionNormalColor() const { return m_state.captionNormalColor; }
+    void setCaptionNormalColor(Platform::OleColor captionNormalColor);
+    Platform::OleColor captionClickColor() const { return m_state.captionClickColor; }
+    void setCaptionClickColor(Platform::OleColor captionClickColor);
+    Platform::OleColor switchCaptionOverColor() const { return m_state.switchCaptionOverColor; }
+    void setSwitchCaptionOverColor(Platform::OleColor switchCaptionOverColor);
+    bool switchCaptionClickColor() const { return m_state.switchCaptionClickColor; }
+    void setSwitchCaptionClickColor(bool switchCaptionClickColor);
+    bool switchCaptionSmoothColor() const { return m_state.switchCaptionSmoothColor; }
+    void setSwitchCaptionSmoothColor(bool switchCaptionSmoothColor);
+    bool captionMultiLines() const { return m_state.captionMultiLines; }
+    void setCaptionMultiLines(bool captionMultiLines);
+    bool switchShowCaption() const { return m_state.switchShowCaption; }
+    void setSwitchShowCaption(bool switchShowCaption);
+    Platform::OleColor frameColor() const { return m_state.frameColor; }
+    void setFrameColor(Platform::OleColor frameColor);
+    bool switchBorderOver() const { return m_state.switchBorderOver; }
+    void setSwitchBorderOver(bool switchBorderOver);
+    bool withoutDisEnabledEffect() const { return m_state.withoutDisEnabledEffect; }
+    void setWithoutDisEnabledEffect(bool withoutDisEnabledEffect);
+    qint16 pictureAddinMargin() const { return m_state.pictureAddinMargin; }
+    Q_INVOKABLE Platform::HostError setPictureAddin_Margin(qint16 margin);
+    qint16 pictureAddinWidth() const { return m_state.pictureAddinWidth; }
+    Q_INVOKABLE Platform::HostError setPictureAddin_Width(qint16 width);
+    qint16 pictureAddinHeight() const { return m_state.pictureAddinHeight; }
+    void setPictureAddinHeight(qint16 pictureAddinHeight);
+    qint16 toolBarHandleLineSpace() const { return m_state.toolBarHandleLineSpace; }
+    void setToolBarHandleLineSpace(qint16 toolBarHandleLineSpace);
+    qint16 toolBarHandleWidth() const { return m_state.toolBarHandleWidth; }
+    void setToolBarHandleWidth(qint16 toolBarHandleWidth);
+    Platform::OleColor toolBarForeColor() const { return m_state.toolBarForeColor; }
+    void setToolBarForeColor(Platform::OleColor toolBarForeColor);
+    qint16 focusRectDis() const { return m_state.focusRectDis; }
+    void setFocusRectDis(qint16 focusRectDis);
+    bool switchFocusRect() const { return m_state.switchFocusRect; }
+    void setSwitchFocusRect(bool switchFocusRect);
+    QString hotKey() const { return m_state.hotKey; }
+    void setHotKey(const QString &hotKey);
+    bool switchPictureForeColor() const { return m_state.switchPictureForeColor; }
+    void setSwitchPictureForeColor(bool switchPictureForeColor);
+    Platform::OleColor pictureForeColor() const { return m_state.pictureForeColor; }
+    void setPictureForeColor(Platform::OleColor pictureForeColor);
+    bool switchScalePicture() const { return m_state.switchScalePicture; }
+    void setSwitchScalePicture(bool switchScalePicture);
     // Reading recomputes the smooth companion first, and marks it.
-    Platform::OleColor PictureAreaBackColor();
-    void setPictureAreaBackColor(Platform::OleColor New_PictureBackColor);
-    Platform::OleColor PictureAreaBackColor_Click() const { return m_state.PictureAreaBackColor_Click; }
-    void setPictureAreaBackColor_Click(Platform::OleColor New_PictureBackColorPush);
-    Platform::OleColor PictureAreaBackSmoothColor() const { return m_state.PictureAreaBackSmoothColor; }
+    Platform::OleColor pictureAreaBackColor();
+    void setPictureAreaBackColor(Platform::OleColor pictureAreaBackColor);
+    Platform::OleColor pictureAreaBackColorClick() const { return m_state.pictureAreaBackColorClick; }
+    void setPictureAreaBackColorClick(Platform::OleColor pictureAreaBackColorClick);
+    Platform::OleColor pictureAreaBackSmoothColor() const { return m_state.pictureAreaBackSmoothColor; }
     // The value given is ignored: the smooth colour always derives from the background.
-    void setPictureAreaBackSmoothColor(Platform::OleColor New_PictureSmoothBackColor);
-    Platform::OleColor PictureFrameBackColor_Over() const { return m_state.PictureFrameBackColor_Over; }
-    void setPictureFrameBackColor_Over(Platform::OleColor New_PictureBackColorPop);
-    bool SwitchPictureFrameBackColor_Click() const { return m_state.SwitchPictureFrameBackColor_Click; }
-    void setSwitchPictureFrameBackColor_Click(bool New_ShowPicturePushColor);
-    bool SwitchPictureFrameBackSmoothColor() const { return m_state.SwitchPictureFrameBackSmoothColor; }
-    void setSwitchPictureFrameBackSmoothColor(bool New_ShowPictureSmooth);
-    Platform::OleColor PictureFrameBackColor() const { return m_state.PictureFrameBackColor; }
-    void setPictureFrameBackColor(Platform::OleColor New_PicFraBackColor);
-    bool SwitchPictureFrameBackColor() const { return m_state.SwitchPictureFrameBackColor; }
-    void setSwitchPictureFrameBackColor(bool NewValue);
-    qint32 PictureFrame_Height() const { return m_state.PictureFrame_Height; }
-    void setPictureFrame_Height(qint32 New_PictureFrameHeight);
-    qint32 PictureFrame_Width() const { return m_state.PictureFrame_Width; }
-    void setPictureFrame_Width(qint32 New_PictureFrameWidth);
-    qint16 PictureFrameMargin_Bottom() const { return m_state.PictureFrameMargin_Bottom; }
-    void setPictureFrameMargin_Bottom(qint16 New_PictureMarginBottom);
-    qint16 PictureFrameMargin_Top() const { return m_state.PictureFrameMargin_Top; }
-    void setPictureFrameMargin_Top(qint16 New_PictureMarginTop);
-    qint16 PictureFrameMargin_Left() const { return m_state.PictureFrameMargin_Left; }
-    void setPictureFrameMargin_Left(qint16 New_PictureMarginLeft);
-    qint16 PictureFrameMargin_Right() const { return m_state.PictureFrameMargin_Right; }
-    void setPictureFrameMargin_Right(qint16 New_PictureMarginRight);
-    PicFrameStyles PictureFrameEffect() const { return m_state.PictureFrameEffect; }
-    void setPictureFrameEffect(Tactora::PicFrameStyles NewValue);
-    qint16 ShadowLength() const { return m_state.ShadowLength; }
-    void setShadowLength(qint16 New_ShadowOffset);
-    Platform::OleColor ShadowColor() const { return m_state.ShadowColor; }
-    void setShadowColor(Platform::OleColor New_ShadowColor);
-    bool Switch_ShowShadow() const { return m_state.Switch_ShowShadow; }
-    void setSwitch_ShowShadow(bool New_ShowShadow);
+    void setPictureAreaBackSmoothColor(Platform::OleColor pictureAreaBackSmoothColor);
+    Platform::OleColor pictureFrameBackColorOver() const { return m_state.pictureFrameBackColorOver; }
+    void setPictureFrameBackColorOver(Platform::OleColor pictureFrameBackColorOver);
+    bool switchPictureFrameBackColorClick() const { return m_state.switchPictureFrameBackColorClick; }
+    void setSwitchPictureFrameBackColorClick(bool switchPictureFrameBackColorClick);
+    bool switchPictureFrameBackSmoothColor() const { return m_state.switchPictureFrameBackSmoothColor; }
+    void setSwitchPictureFrameBackSmoothColor(bool switchPictureFrameBackSmoothColor);
+    Platform::OleColor pictureFrameBackColor() const { return m_state.pictureFrameBackColor; }
+    void setPictureFrameBackColor(Platform::OleColor pictureFrameBackColor);
+    bool switchPictureFrameBackColor() const { return m_state.switchPictureFrameBackColor; }
+    void setSwitchPictureFrameBackColor(bool switchPictureFrameBackColor);
+    qint32 pictureFrameHeight() const { return m_state.pictureFrameHeight; }
+    void setPictureFrameHeight(qint32 pictureFrameHeight);
+    qint32 pictureFrameWidth() const { return m_state.pictureFrameWidth; }
+    void setPictureFrameWidth(qint32 pictureFrameWidth);
+    qint16 pictureFrameMarginBottom() const { return m_state.pictureFrameMarginBottom; }
+    void setPictureFrameMarginBottom(qint16 pictureFrameMarginBottom);
+    qint16 pictureFrameMarginTop() const { return m_state.pictureFrameMarginTop; }
+    void setPictureFrameMarginTop(qint16 pictureFrameMarginTop);
+    qint16 pictureFrameMarginLeft() const { return m_state.pictureFrameMarginLeft; }
+    void setPictureFrameMarginLeft(qint16 pictureFrameMarginLeft);
+    qint16 pictureFrameMarginRight() const { return m_state.pictureFrameMarginRight; }
+    void setPictureFrameMarginRight(qint16 pictureFrameMarginRight);
+    PicFrameStyles pictureFrameEffect() const { return m_state.pictureFrameEffect; }
+    void setPictureFrameEffect(Tactora::PicFrameStyles pictureFrameEffect);
+    qint16 shadowLength() const { return m_state.shadowLength; }
+    void setShadowLength(qint16 shadowLength);
+    Platform::OleColor shadowColor() const { return m_state.shadowColor; }
+    void setShadowColor(Platform::OleColor shadowColor);
+    bool switchShowShadow() const { return m_state.switchShowShadow; }
+    void setSwitchShowShadow(bool switchShowShadow);
 
     // Lays the button out again, then repaints all of it.
     Q_INVOKABLE void Refresh();
-    // Paints the button; without Force only what a state change can alter.
-    Q_INVOKABLE void ReDraw(bool Force = false);
-
-    // For the painters and for tests that look closer than a host can.
-    const PresselState &state() const { return m_state; }
-    PresselState &state() { return m_state; }
-    QString accessKeys() const { return m_accessKeys; }
-    // A press asked for by an assistive technology: the same step as a click.
-    void pressByAccessibility() { ClickHandler(); }
-
-    // How often the button was laid out and painted, so that the strength of
-    // every change can be observed.
-    struct DrawCounts
-    {
-        int layouts = 0;
-        int repaints = 0;
-        int forcedRepaints = 0;
-    };
-    const DrawCounts &drawCounts() const { return m_drawCounts; }
-    void resetDrawCounts() { m_drawCounts = {}; }
+    // Paints the button; without `force` only what a state change can alter.
+    Q_INVOKABLE void ReDraw(bool force = false);
 
 Q_SIGNALS:
     void Click();
@@ -304,18 +288,49 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The drawing tool, the accessibility interface and the tests reach the
+    // state through it (pressel_p.h); hosts see properties only.
+    friend class PresselInternals;
+
+    // How often the button was laid out and painted, so that the strength of
+    // every change can be observed.
+    struct DrawCounts
+    {
+        int layouts = 0;
+        int repaints = 0;
+        int forcedRepaints = 0;
+    };
+
     // The layout pass; rewrites the rectangles of the current style.
-    void LayoutButton();
+    void relayout();
     // The window's outline for the current style and size, handed to the
     // window only when one of them changed, so that setting it never starts
     // another round of painting.
-    void ApplyWindowShape();
+    void applyWindowShape();
 
     void mark(const char *name) { markPropertyChanged(QString::fromLatin1(name)); }
     // The three strengths of drawing again after a change.
     void requestLayout() { Refresh(); }
     void requestRepaint() { ReDraw(false); }
     void forceRedraw() { ReDraw(true); }
+
+    // How strongly a setting needs the button drawn again.
+    enum class Redraw { None, Repaint, Layout };
+    // The rule of every setting without one of its own: store the value,
+    // tell the host under the property's name, draw again as strongly as
+    // the setting needs. A look that refuses the setting keeps the old value
+    // and draws nothing, but the host still hears of the attempt.
+    template<typename T>
+    void storeSetting(T PresselState::*field, const std::type_identity_t<T> &value, const char *key, Redraw redraw,
+                      bool accepted = true);
+    // The rules of settings only some looks use (see their definitions).
+    Platform::HostError setAddinMetric(qint16 PresselState::*field, qint16 value, const char *key,
+                                       bool areaWidthFollows);
+    template<typename T>
+    void storeForFramedLooks(T PresselState::*field, const std::type_identity_t<T> &value, const char *key);
+    // The rule of the font's parts: the whole font is applied and announced.
+    template<typename T>
+    void changeFont(T Platform::FontObject::*part, const std::type_identity_t<T> &value);
 
     // A background colour and its smooth companion, which always follows it:
     // reading the colour refreshes the companion, and so does writing either.
@@ -337,13 +352,13 @@ private:
     // Input: each step as the notification of its name arrives.
     // left: the pointer has left the window, wherever the point lies.
     void mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool left);
-    void ClickHandler();
+    void handleClick();
     void accessKeyStep(qint16 keyAscii);
     void moveFocus(bool next);
-    void PlayButtonSound(const QString &path);
+    void playButtonSound(const QString &path);
     bool isStyleIn(int first, int last) const
     {
-        return m_state.Button_Type >= first && m_state.Button_Type <= last;
+        return m_state.buttonType >= first && m_state.buttonType <= last;
     }
 
     PresselState m_state;

@@ -1,6 +1,7 @@
 #include "presselaccessible.h"
 
 #include "pressel.h"
+#include "pressel_p.h"
 
 namespace Tactora {
 
@@ -54,11 +55,11 @@ QString PresselAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name: {
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? plainCaption(button()->Caption()) : name;
+        return name.isEmpty() ? plainCaption(button()->caption()) : name;
     }
     case QAccessible::Accelerator:
-        return button()->accessKeys().isEmpty() ? QString()
-                                                : QStringLiteral("Alt+") + button()->accessKeys().left(1);
+        return PresselInternals::accessKeys(*button()).isEmpty() ? QString()
+                                                : QStringLiteral("Alt+") + PresselInternals::accessKeys(*button()).left(1);
     default:
         return QAccessibleWidget::text(t);
     }
@@ -67,8 +68,8 @@ QString PresselAccessible::text(QAccessible::Text t) const
 QAccessible::State PresselAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
-    s.pressed = button()->state().IsPressed;
-    s.hotTracked = button()->state().IsMouseOver;
+    s.pressed = PresselInternals::state(*button()).isPressed;
+    s.hotTracked = PresselInternals::state(*button()).isMouseOver;
     return s;
 }
 
@@ -80,7 +81,7 @@ QStringList PresselAccessible::actionNames() const
 void PresselAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction() && widget()->isEnabled())
-        button()->pressByAccessibility();
+        PresselInternals::pressByAccessibility(*button());
     else
         QAccessibleWidget::doAction(actionName);
 }

@@ -5,13 +5,13 @@ using Platform::OleColors;
 
 namespace Tactora {
 
-OleColor ToRGBColor(OleColor color)
+OleColor toRGBColor(OleColor color)
 {
     const OleColor plain = OleColors::isSystemColor(color) ? OleColors::translate(color) : color;
     return plain & 0x00FFFFFFu;
 }
 
-OleColor ShiftColor(OleColor color, qint32 step, bool blueScaled)
+OleColor shiftColor(OleColor color, qint32 step, bool blueScaled)
 {
     // Signed arithmetic throughout, truncating toward zero, and wide enough
     // that no step can overflow a channel before it is clamped.
@@ -43,13 +43,13 @@ OleColor ShiftColor(OleColor color, qint32 step, bool blueScaled)
     return OleColor(quint32(qint32(red + green * 256 + blue * 65536)));
 }
 
-OleColor SmoothColor(OleColor color)
+OleColor smoothColor(OleColor color)
 {
-    const OleColor plain = ToRGBColor(color);
+    const OleColor plain = toRGBColor(color);
     auto lighten = [](int x) { return x + 76 - 19 * ((x + 32) / 64); };
     const OleColor smooth = OleColors::rgb(lighten(OleColors::red(plain)), lighten(OleColors::green(plain)),
                                            lighten(OleColors::blue(plain)));
-    return ToRGBColor(smooth);
+    return toRGBColor(smooth);
 }
 
 } // namespace Tactora

@@ -8,16 +8,16 @@ namespace Tactora {
 
 // A stored colour as plain red, green and blue: system colours (top bit set)
 // translated, an unknown one black, any top byte dropped.
-Platform::OleColor ToRGBColor(Platform::OleColor color);
+Platform::OleColor toRGBColor(Platform::OleColor color);
 
 // Lightens (step > 0) or darkens (step < 0) each channel of a plain colour.
 // With blueScaled the blue channel moves by blue/192 of the step and the others
 // by the whole step; otherwise every channel moves by half the step. A channel
 // is clamped only in the direction of the step.
-Platform::OleColor ShiftColor(Platform::OleColor color, qint32 step, bool blueScaled);
+Platform::OleColor shiftColor(Platform::OleColor color, qint32 step, bool blueScaled);
 
 // The lightened companion of a background colour: dark channels rise strongly,
 // those from 224 up stay.
-Platform::OleColor SmoothColor(Platform::OleColor color);
+Platform::OleColor smoothColor(Platform::OleColor color);
 
 } // namespace Tactora

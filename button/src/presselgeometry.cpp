@@ -25,22 +25,22 @@ qint32 floorOf(double value)
 void layoutToolbarBox(PresselState &s)
 {
     PresselLayout &l = s.layout;
-    s.AddinAreaWidth = 0;
-    l.AddinRect = {};
-    l.PictureAreaRect = l.ContentRect;
-    l.PictureInsetRect = inset(l.PictureAreaRect, s.PictureFrameMargin_Left, s.PictureFrameMargin_Top,
-                               s.PictureFrameMargin_Right, s.PictureFrameMargin_Bottom);
+    s.addinAreaWidth = 0;
+    l.addinRect = {};
+    l.pictureAreaRect = l.contentRect;
+    l.pictureInsetRect = inset(l.pictureAreaRect, s.pictureFrameMarginLeft, s.pictureFrameMarginTop,
+                               s.pictureFrameMarginRight, s.pictureFrameMarginBottom);
 }
 } // namespace
 
-void TakeSize(PresselLayout &layout, double width, double height)
+void takeSize(PresselLayout &layout, double width, double height)
 {
-    layout.ContentRect = PresselRect{0, 0, qint32(Units::roundHalfEven(width - 1)), qint32(Units::roundHalfEven(height - 1))};
-    layout.ClientHeight = qint32(Units::roundHalfEven(height));
-    layout.ClientWidth = qint32(Units::roundHalfEven(width));
+    layout.contentRect = PresselRect{0, 0, qint32(Units::roundHalfEven(width - 1)), qint32(Units::roundHalfEven(height - 1))};
+    layout.clientHeight = qint32(Units::roundHalfEven(height));
+    layout.clientWidth = qint32(Units::roundHalfEven(width));
 }
 
-bool StyleAddinMetrics(qint32 style, qint16 *width, qint16 *height, qint16 *margin, qint16 *areaWidth)
+bool styleAddinMetrics(qint32 style, qint16 *width, qint16 *height, qint16 *margin, qint16 *areaWidth)
 {
     switch (style) {
     case WindowsPressel:
@@ -61,59 +61,59 @@ bool StyleAddinMetrics(qint32 style, qint16 *width, qint16 *height, qint16 *marg
     }
 }
 
-LayoutEffects LayoutButton(PresselState &s, bool enabled, const CaptionMeasure &measure)
+LayoutEffects computeLayout(PresselState &s, bool enabled, const CaptionMeasure &measure)
 {
     LayoutEffects effects;
     PresselLayout &l = s.layout;
-    const qint32 W = l.ContentRect.width();
-    const qint32 H = l.ContentRect.height();
+    const qint32 W = l.contentRect.width();
+    const qint32 H = l.contentRect.height();
 
-    switch (s.Button_Type) {
+    switch (s.buttonType) {
     case HintsUp_DownArrow:
-        l.PictureAreaRect = {};
-        l.AddinRect = {};
-        s.AddinAreaWidth = 0;
-        if (s.PictureAddin_Width >= W || s.PictureAddin_Height >= H) {
-            l.LayoutFits = false;
+        l.pictureAreaRect = {};
+        l.addinRect = {};
+        s.addinAreaWidth = 0;
+        if (s.pictureAddinWidth >= W || s.pictureAddinHeight >= H) {
+            l.layoutFits = false;
             return effects;
         }
-        l.CaptionAreaRect = l.ContentRect;
-        l.ShowPictureArea = false;
-        l.ShowCaption = false;
-        l.LayoutFits = true;
+        l.captionAreaRect = l.contentRect;
+        l.showPictureArea = false;
+        l.showCaption = false;
+        l.layoutFits = true;
         return effects;
 
     case OfficeXPSeparator: {
         layoutToolbarBox(s);
-        const qint16 w = qint16(l.PictureInsetRect.width());
-        const qint16 h = qint16(l.PictureInsetRect.height());
+        const qint16 w = qint16(l.pictureInsetRect.width());
+        const qint16 h = qint16(l.pictureInsetRect.height());
         if (w < 1 || h < 1) {
-            l.LayoutFits = false;
+            l.layoutFits = false;
             return effects;
         }
-        const qint32 x = l.PictureInsetRect.left + w / 2;
-        l.PictureRect = PresselRect{x, l.PictureInsetRect.top, x, l.PictureInsetRect.bottom};
-        l.LayoutFits = true;
-        l.ShowPictureArea = false;
-        l.ShowCaption = false;
+        const qint32 x = l.pictureInsetRect.left + w / 2;
+        l.pictureRect = PresselRect{x, l.pictureInsetRect.top, x, l.pictureInsetRect.bottom};
+        l.layoutFits = true;
+        l.showPictureArea = false;
+        l.showCaption = false;
         effects.disableControl = enabled;
         return effects;
     }
 
     case OfficeXPHandle: {
         layoutToolbarBox(s);
-        const qint16 w = qint16(l.PictureInsetRect.width());
-        const qint16 h = qint16(l.PictureInsetRect.height());
-        if (h < 1 || s.ToolBarHandle_LineSpace >= h || w < 1 || s.ToolBarHandle_Width >= w) {
-            l.LayoutFits = false;
+        const qint16 w = qint16(l.pictureInsetRect.width());
+        const qint16 h = qint16(l.pictureInsetRect.height());
+        if (h < 1 || s.toolBarHandleLineSpace >= h || w < 1 || s.toolBarHandleWidth >= w) {
+            l.layoutFits = false;
             return effects;
         }
-        const PresselRect &e = l.PictureInsetRect;
-        l.PictureRect = PresselRect{e.left + floorOf((w - s.ToolBarHandle_Width) / 2.0), e.top,
-                                    e.left + floorOf((w + s.ToolBarHandle_Width) / 2.0), e.bottom};
-        l.LayoutFits = true;
-        l.ShowPictureArea = false;
-        l.ShowCaption = false;
+        const PresselRect &e = l.pictureInsetRect;
+        l.pictureRect = PresselRect{e.left + floorOf((w - s.toolBarHandleWidth) / 2.0), e.top,
+                                    e.left + floorOf((w + s.toolBarHandleWidth) / 2.0), e.bottom};
+        l.layoutFits = true;
+        l.showPictureArea = false;
+        l.showCaption = false;
         return effects;
     }
 
@@ -127,97 +127,97 @@ LayoutEffects LayoutButton(PresselState &s, bool enabled, const CaptionMeasure &
         return effects;
     }
 
-    if (s.ButtonPicture_Addin.isNull()) {
-        StyleAddinMetrics(s.Button_Type, &s.PictureAddin_Width, &s.PictureAddin_Height, &s.PictureAddin_Margin,
-                          &s.AddinAreaWidth);
+    if (s.buttonPictureAddin.isNull()) {
+        styleAddinMetrics(s.buttonType, &s.pictureAddinWidth, &s.pictureAddinHeight, &s.pictureAddinMargin,
+                          &s.addinAreaWidth);
         effects.addinMetricsWritten = true;
-        l.LayoutFits = true;
+        l.layoutFits = true;
     }
 
-    if (s.AddinAreaWidth == 0) {
-        l.AddinRect = {};
-    } else if (H <= s.PictureAddin_Height || W <= s.AddinAreaWidth) {
-        l.LayoutFits = false;
+    if (s.addinAreaWidth == 0) {
+        l.addinRect = {};
+    } else if (H <= s.pictureAddinHeight || W <= s.addinAreaWidth) {
+        l.layoutFits = false;
     } else {
-        l.AddinRect = PresselRect{l.ContentRect.right - s.AddinAreaWidth, l.ContentRect.top, l.ContentRect.right,
-                                  l.ContentRect.bottom};
-        SplitAreas(s, measure);
-        l.LayoutFits = true;
+        l.addinRect = PresselRect{l.contentRect.right - s.addinAreaWidth, l.contentRect.top, l.contentRect.right,
+                                  l.contentRect.bottom};
+        splitAreas(s, measure);
+        l.layoutFits = true;
     }
-    if (!l.LayoutFits)
+    if (!l.layoutFits)
         return effects;
 
-    const PresselRect beforeAddin{l.ContentRect.left, l.ContentRect.top, l.ContentRect.right - s.AddinAreaWidth,
-                                  l.ContentRect.bottom};
-    if (s.ButtonCaptionPercent == 100) {
-        l.ShowPictureArea = false;
-        l.ShowCaption = true;
-        l.CaptionAreaRect = beforeAddin;
-        LayoutCaption(s, measure);
+    const PresselRect beforeAddin{l.contentRect.left, l.contentRect.top, l.contentRect.right - s.addinAreaWidth,
+                                  l.contentRect.bottom};
+    if (s.buttonCaptionPercent == 100) {
+        l.showPictureArea = false;
+        l.showCaption = true;
+        l.captionAreaRect = beforeAddin;
+        layoutCaption(s, measure);
         return effects;
     }
-    if (s.ButtonCaptionPercent == 0 || s.Caption.isEmpty() || !s.SwitchShowCaption) {
-        l.ShowPictureArea = true;
-        l.ShowCaption = false;
-        l.PictureAreaRect = beforeAddin;
-        PlacePicture(s);
+    if (s.buttonCaptionPercent == 0 || s.caption.isEmpty() || !s.switchShowCaption) {
+        l.showPictureArea = true;
+        l.showCaption = false;
+        l.pictureAreaRect = beforeAddin;
+        placePicture(s);
         return effects;
     }
-    l.ShowPictureArea = true;
-    l.ShowCaption = true;
-    SplitAreas(s, measure);
+    l.showPictureArea = true;
+    l.showCaption = true;
+    splitAreas(s, measure);
     return effects;
 }
 
-void SplitAreas(PresselState &s, const CaptionMeasure &measure)
+void splitAreas(PresselState &s, const CaptionMeasure &measure)
 {
     PresselLayout &l = s.layout;
-    const qint32 L = l.ContentRect.left;
-    const qint32 T = l.ContentRect.top;
-    const qint32 B = l.ContentRect.bottom;
-    const qint32 R = l.ContentRect.right - l.AddinRect.width();
-    const double Wc = double(l.ContentRect.width()) - s.AddinAreaWidth;
-    const double Hc = l.ContentRect.height();
-    const double p = s.ButtonCaptionPercent;
+    const qint32 L = l.contentRect.left;
+    const qint32 T = l.contentRect.top;
+    const qint32 B = l.contentRect.bottom;
+    const qint32 R = l.contentRect.right - l.addinRect.width();
+    const double Wc = double(l.contentRect.width()) - s.addinAreaWidth;
+    const double Hc = l.contentRect.height();
+    const double p = s.buttonCaptionPercent;
 
-    switch (s.ButtonCaptionPosition) {
+    switch (s.buttonCaptionPosition) {
     case LayoutLeft: {
         const qint32 x = qint32(Units::roundHalfEven(Wc * p * 0.01 + L));
-        l.PictureAreaRect = PresselRect{x, T, R, B};
-        l.CaptionAreaRect = PresselRect{L, T, x, B};
+        l.pictureAreaRect = PresselRect{x, T, R, B};
+        l.captionAreaRect = PresselRect{L, T, x, B};
         break;
     }
     case LayoutRight: {
         const qint32 x = qint32(Units::roundHalfEven(R - Wc * p * 0.01));
-        l.PictureAreaRect = PresselRect{L, T, x, B};
-        l.CaptionAreaRect = PresselRect{x, T, R, B};
+        l.pictureAreaRect = PresselRect{L, T, x, B};
+        l.captionAreaRect = PresselRect{x, T, R, B};
         break;
     }
     case LayoutTop: {
         const qint32 y = qint32(Units::roundHalfEven(Hc * p * 0.01 + T));
-        l.PictureAreaRect = PresselRect{L, y, R, B};
-        l.CaptionAreaRect = PresselRect{L, T, R, y};
+        l.pictureAreaRect = PresselRect{L, y, R, B};
+        l.captionAreaRect = PresselRect{L, T, R, y};
         break;
     }
     case LayoutBottom: {
         const qint32 y = qint32(Units::roundHalfEven(B - Hc * p * 0.01));
-        l.PictureAreaRect = PresselRect{L, T, R, y};
-        l.CaptionAreaRect = PresselRect{L, y, R, B};
+        l.pictureAreaRect = PresselRect{L, T, R, y};
+        l.captionAreaRect = PresselRect{L, y, R, B};
         break;
     }
     case CaptionOverPicture:
     case PictureOverCaption:
-        l.PictureAreaRect = PresselRect{L, T, R, B};
-        l.CaptionAreaRect = PresselRect{L, T, R, B};
+        l.pictureAreaRect = PresselRect{L, T, R, B};
+        l.captionAreaRect = PresselRect{L, T, R, B};
         break;
     default:
         break;
     }
-    PlacePicture(s);
-    LayoutCaption(s, measure);
+    placePicture(s);
+    layoutCaption(s, measure);
 }
 
-qint32 CaptionFormatFor(qint32 captionLayout, bool multiLines)
+qint32 captionFormatFor(qint32 captionLayout, bool multiLines)
 {
     if (captionLayout < BottomLeft || captionLayout > TopRight)
         return -1;
@@ -225,79 +225,79 @@ qint32 CaptionFormatFor(qint32 captionLayout, bool multiLines)
     return (multiLines ? CaptionWordBreak : CaptionSingleLine) + Alignment[captionLayout % 3];
 }
 
-void LayoutCaption(PresselState &s, const CaptionMeasure &measure)
+void layoutCaption(PresselState &s, const CaptionMeasure &measure)
 {
     PresselLayout &l = s.layout;
-    l.CaptionInsetRect = inset(l.CaptionAreaRect, s.CaptionMargin_Left, s.CaptionMargin_Top, s.CaptionMargin_Right,
-                               s.CaptionMargin_Bottom);
-    l.CaptionMeasureRect = l.CaptionInsetRect;
+    l.captionInsetRect = inset(l.captionAreaRect, s.captionMarginLeft, s.captionMarginTop, s.captionMarginRight,
+                               s.captionMarginBottom);
+    l.captionMeasureRect = l.captionInsetRect;
 
-    const qint32 format = CaptionFormatFor(s.ButtonCaptionLayout, s.Caption_MultiLines);
+    const qint32 format = captionFormatFor(s.buttonCaptionLayout, s.captionMultiLines);
     if (format < 0)
         return;
-    l.CaptionFormat = format;
-    l.CaptionTextHeight = measure ? measure(l.CaptionMeasureRect, format | CaptionMeasureOnly) : 0;
+    l.captionFormat = format;
+    l.captionTextHeight = measure ? measure(l.captionMeasureRect, format | CaptionMeasureOnly) : 0;
 
-    const qint32 h = l.CaptionInsetRect.height();
-    const qint32 th = l.CaptionTextHeight;
-    const qint32 t = l.CaptionInsetRect.top;
-    const qint32 b = l.CaptionInsetRect.bottom;
-    l.CaptionRect.left = l.CaptionInsetRect.left;
-    l.CaptionRect.right = l.CaptionInsetRect.right;
-    switch (s.ButtonCaptionLayout / 3) {
+    const qint32 h = l.captionInsetRect.height();
+    const qint32 th = l.captionTextHeight;
+    const qint32 t = l.captionInsetRect.top;
+    const qint32 b = l.captionInsetRect.bottom;
+    l.captionRect.left = l.captionInsetRect.left;
+    l.captionRect.right = l.captionInsetRect.right;
+    switch (s.buttonCaptionLayout / 3) {
     case 0: // bottom
-        l.CaptionRect.top = b - th;
-        l.CaptionRect.bottom = b;
+        l.captionRect.top = b - th;
+        l.captionRect.bottom = b;
         break;
     case 1: // centre
-        l.CaptionRect.top = floorOf(h / 2.0 - th / 2.0) + t;
-        l.CaptionRect.bottom = floorOf(h / 2.0 + th / 2.0) + t;
+        l.captionRect.top = floorOf(h / 2.0 - th / 2.0) + t;
+        l.captionRect.bottom = floorOf(h / 2.0 + th / 2.0) + t;
         break;
     default: // top
-        l.CaptionRect.top = t;
-        l.CaptionRect.bottom = t + th;
+        l.captionRect.top = t;
+        l.captionRect.bottom = t + th;
         break;
     }
 }
 
-qint32 PictureDrawWidth(const PresselState &s)
+qint32 pictureDrawWidth(const PresselState &s)
 {
-    return Platform::SafeRect::saturate32(qint64(s.PictureFrame_Width) - s.PictureFrameMargin_Left - s.PictureFrameMargin_Right);
+    return Platform::SafeRect::saturate32(qint64(s.pictureFrameWidth) - s.pictureFrameMarginLeft - s.pictureFrameMarginRight);
 }
 
-qint32 PictureDrawHeight(const PresselState &s)
+qint32 pictureDrawHeight(const PresselState &s)
 {
-    return Platform::SafeRect::saturate32(qint64(s.PictureFrame_Height) - s.PictureFrameMargin_Top - s.PictureFrameMargin_Bottom);
+    return Platform::SafeRect::saturate32(qint64(s.pictureFrameHeight) - s.pictureFrameMarginTop - s.pictureFrameMarginBottom);
 }
 
-void PlacePicture(PresselState &s)
+void placePicture(PresselState &s)
 {
     PresselLayout &l = s.layout;
-    const bool overLook = s.IsMouseOver || s.IsPressed || s.HasFocus;
-    const Platform::PictureObject &picture = overLook ? s.ButtonPicture_Over : s.ButtonPicture_Normal;
-    l.PictureInsetRect = inset(l.PictureAreaRect, s.PictureFrameMargin_Left, s.PictureFrameMargin_Top,
-                               s.PictureFrameMargin_Right, s.PictureFrameMargin_Bottom);
-    const PresselRect &E = l.PictureInsetRect;
-    const qint32 m = picture.isNull() ? 0 : qint16(PictureDrawWidth(s));
-    const qint32 h = picture.isNull() ? 0 : qint16(PictureDrawHeight(s));
+    const bool overLook = s.isMouseOver || s.isPressed || s.hasFocus;
+    const Platform::PictureObject &picture = overLook ? s.buttonPictureOver : s.buttonPictureNormal;
+    l.pictureInsetRect = inset(l.pictureAreaRect, s.pictureFrameMarginLeft, s.pictureFrameMarginTop,
+                               s.pictureFrameMarginRight, s.pictureFrameMarginBottom);
+    const PresselRect &E = l.pictureInsetRect;
+    const qint32 m = picture.isNull() ? 0 : qint16(pictureDrawWidth(s));
+    const qint32 h = picture.isNull() ? 0 : qint16(pictureDrawHeight(s));
     const qint32 cx = floorOf((E.left + E.right) / 2.0 - m / 2.0);
     const qint32 cy = floorOf((E.top + E.bottom) / 2.0 - h / 2.0);
 
     qint32 left = 0;
     qint32 top = 0;
-    switch (s.ButtonPictureLayout % 3) {
+    switch (s.buttonPictureLayout % 3) {
     case 0: left = E.left; break;
     case 1: left = cx; break;
     default: left = E.right - m; break;
     }
-    switch (s.ButtonPictureLayout / 3) {
+    switch (s.buttonPictureLayout / 3) {
     case 0: top = E.bottom - h; break;
     case 1: top = cy; break;
     default: top = E.top; break;
     }
-    if (s.ButtonPictureLayout < BottomLeft || s.ButtonPictureLayout > TopRight)
+    if (s.buttonPictureLayout < BottomLeft || s.buttonPictureLayout > TopRight)
         return;
-    l.PictureRect = PresselRect{left, top, left + m, top + h};
+    l.pictureRect = PresselRect{left, top, left + m, top + h};
 }
 
 } // namespace Tactora

@@ -33,22 +33,22 @@ enum CaptionFlag : qint32 {
 };
 
 // Takes the control's size in pixels: the content rectangle and client size.
-void TakeSize(PresselLayout &layout, double width, double height);
+void takeSize(PresselLayout &layout, double width, double height);
 
 // The add-in metrics (width, height, margin, area width) a style gets when no
 // add-in picture is set; false for the styles that keep theirs.
-bool StyleAddinMetrics(qint32 style, qint16 *width, qint16 *height, qint16 *margin, qint16 *areaWidth);
+bool styleAddinMetrics(qint32 style, qint16 *width, qint16 *height, qint16 *margin, qint16 *areaWidth);
 
-LayoutEffects LayoutButton(PresselState &state, bool enabled, const CaptionMeasure &measure);
-void SplitAreas(PresselState &state, const CaptionMeasure &measure);
-void LayoutCaption(PresselState &state, const CaptionMeasure &measure);
-void PlacePicture(PresselState &state);
+LayoutEffects computeLayout(PresselState &state, bool enabled, const CaptionMeasure &measure);
+void splitAreas(PresselState &state, const CaptionMeasure &measure);
+void layoutCaption(PresselState &state, const CaptionMeasure &measure);
+void placePicture(PresselState &state);
 
 // The caption's text flags for a layout; -1 for a value outside the nine.
-qint32 CaptionFormatFor(qint32 captionLayout, bool multiLines);
+qint32 captionFormatFor(qint32 captionLayout, bool multiLines);
 
 // The size the main picture is drawn at: the frame less its margins.
-qint32 PictureDrawWidth(const PresselState &state);
-qint32 PictureDrawHeight(const PresselState &state);
+qint32 pictureDrawWidth(const PresselState &state);
+qint32 pictureDrawHeight(const PresselState &state);
 
 } // namespace Tactora

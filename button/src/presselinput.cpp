@@ -39,8 +39,8 @@ void Pressel::mousePressEvent(QMouseEvent *event)
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
     // A handler that cleared the button keeps it from looking pressed.
     if (a.button == LeftButton) {
-        m_state.IsPressed = true;
-        m_state.IsMouseOver = true;
+        m_state.isPressed = true;
+        m_state.isMouseOver = true;
         ReDraw(false);
     }
 }
@@ -53,7 +53,7 @@ void Pressel::mouseDoubleClickEvent(QMouseEvent *event)
     }
     // The second press of a double click raises nothing and clicks nothing.
     m_clickArmed = false;
-    m_state.IsPressed = true;
+    m_state.isPressed = true;
     ReDraw(true);
 }
 
@@ -88,39 +88,39 @@ void Pressel::mouseMoveStep(qint16 button, qint16 shift, float x, float y, bool 
     // Tested where the host's handler left the point.
     const bool outside = left || !PresselShape::hitTest(x, y, scaleWidth(), scaleHeight());
     m_captured = true;
-    const bool noPicture = m_state.ButtonPicture_Normal.isNull();
+    const bool noPicture = m_state.buttonPictureNormal.isNull();
 
     if (!outside) {
-        if (m_state.IsMouseOver)
+        if (m_state.isMouseOver)
             return;
-        m_state.IsMouseOver = true;
-        m_state.IsPressed = false;
-        if (m_state.Button_Type == WindowsPressel) {
+        m_state.isMouseOver = true;
+        m_state.isPressed = false;
+        if (m_state.buttonType == WindowsPressel) {
             if (noPicture)
-                LayoutButton();
+                relayout();
             ReDraw(false);
         } else if (isStyleIn(OfficePressel, IEButton)) {
             if (noPicture)
-                LayoutButton();
-            if (!m_state.HasFocus)
+                relayout();
+            if (!m_state.hasFocus)
                 ReDraw(false);
         }
-        PlayButtonSound(m_state.ButtonSound_Over);
+        playButtonSound(m_state.buttonSoundOver);
         Q_EMIT MouseMove(button, shift, x, y);
         return;
     }
 
-    m_state.IsMouseOver = false;
+    m_state.isMouseOver = false;
     ++m_hoverEnds;
-    if (m_state.Button_Type == WindowsPressel) {
-        const bool wasPressed = m_state.IsPressed;
-        m_state.IsPressed = false;
+    if (m_state.buttonType == WindowsPressel) {
+        const bool wasPressed = m_state.isPressed;
+        m_state.isPressed = false;
         if (noPicture)
-            LayoutButton();
+            relayout();
         ReDraw(wasPressed);
-    } else if (isStyleIn(OfficePressel, IEButton) && !m_state.HasFocus) {
+    } else if (isStyleIn(OfficePressel, IEButton) && !m_state.hasFocus) {
         if (noPicture)
-            LayoutButton();
+            relayout();
         ReDraw(false);
     }
     Q_EMIT MouseOut();
@@ -138,45 +138,45 @@ void Pressel::mouseReleaseEvent(QMouseEvent *event)
     if (!inside && !m_captured)
         return;
     if (a.button == LeftButton) {
-        if (double(a.x) > double(m_state.layout.PictureAreaRect.right) && m_state.Button_Type == IEButton)
+        if (double(a.x) > double(m_state.layout.pictureAreaRect.right) && m_state.buttonType == IEButton)
             Q_EMIT DropDownClick();
         else
             Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
     }
-    // The platform's click follows the release over the button.
+    // A release over the button ends a click: Click comes after MouseUp.
     if (click)
-        ClickHandler();
+        handleClick();
 }
 
-void Pressel::ClickHandler()
+void Pressel::handleClick()
 {
     const quint64 hoverEnds = m_hoverEnds;
     Q_EMIT Click();
-    m_state.IsPressed = false;
+    m_state.isPressed = false;
     // A handler that opened a modal box moved the pointer off the button as a
     // leave does; the hovered look is not brought back for a pointer gone.
-    m_state.IsMouseOver = m_hoverEnds == hoverEnds;
-    m_state.HasFocus = true;
-    PlayButtonSound(m_state.ButtonSound_Click);
+    m_state.isMouseOver = m_hoverEnds == hoverEnds;
+    m_state.hasFocus = true;
+    playButtonSound(m_state.buttonSoundClick);
     ReDraw(true);
 }
 
 void Pressel::focusInEvent(QFocusEvent *event)
 {
     HostedControl::focusInEvent(event);
-    m_state.HasFocus = true;
-    if (m_state.ButtonPicture_Normal.isNull())
-        LayoutButton();
+    m_state.hasFocus = true;
+    if (m_state.buttonPictureNormal.isNull())
+        relayout();
     ReDraw(false);
 }
 
 void Pressel::focusOutEvent(QFocusEvent *event)
 {
     HostedControl::focusOutEvent(event);
-    m_state.HasFocus = false;
-    m_state.IsMouseOver = false;
+    m_state.hasFocus = false;
+    m_state.isMouseOver = false;
     ++m_hoverEnds;
-    m_state.IsPressed = false;
+    m_state.isPressed = false;
     ReDraw(false);
 }
 
@@ -189,12 +189,12 @@ void Pressel::keyPressEvent(QKeyEvent *event)
     if (keyCode != 0) {
         qint16 shift = VirtualKeys::shiftState(event);
         Q_EMIT KeyDown(keyCode, shift);
-        m_state.LastKeyCode = keyCode;
+        m_state.lastKeyCode = keyCode;
         switch (keyCode) {
         case KeySpace:
-            m_state.IsMouseOver = true;
-            if (!m_state.IsPressed) {
-                m_state.IsPressed = true;
+            m_state.isMouseOver = true;
+            if (!m_state.isPressed) {
+                m_state.isPressed = true;
                 ReDraw(true);
             }
             handled = true;
@@ -221,7 +221,7 @@ void Pressel::keyPressEvent(QKeyEvent *event)
         Q_EMIT KeyPress(keyAscii);
         const QString typed = QString(QChar(char16_t(quint16(keyAscii)))).toUpper();
         if (keyAscii == KeyEnter || (keyAscii != 0 && m_accessKeys.toUpper().contains(typed, Qt::CaseSensitive))) {
-            ClickHandler();
+            handleClick();
             handled = true;
         }
     }
@@ -237,20 +237,20 @@ void Pressel::keyReleaseEvent(QKeyEvent *event)
         return;
     qint16 shift = VirtualKeys::shiftState(event);
     Q_EMIT KeyUp(keyCode, shift);
-    if (m_state.LastKeyCode == KeySpace && keyCode == KeySpace)
-        ClickHandler();
+    if (m_state.lastKeyCode == KeySpace && keyCode == KeySpace)
+        handleClick();
 }
 
 void Pressel::accessKeyStep(qint16 keyAscii)
 {
     if (!isEnabled())
         return;
-    // The access key takes the focus to the button, as the platform does;
-    // the click step's focused look then belongs to the focused control.
+    // The access key takes the focus to the button, as a keyboard user
+    // expects; the click step's focused look then belongs to the focused control.
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::ShortcutFocusReason);
     Q_EMIT KeyPress(keyAscii);
-    ClickHandler();
+    handleClick();
 }
 
 void Pressel::addAccessShortcut(const QString &key)
@@ -274,7 +274,7 @@ void Pressel::moveFocus(bool next)
     QMetaObject::invokeMethod(this, [this, next] { focusNextPrevChild(next); }, Qt::QueuedConnection);
 }
 
-void Pressel::PlayButtonSound(const QString &path)
+void Pressel::playButtonSound(const QString &path)
 {
     SoundPlayer::shared().play(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presselgreying.h"
 #include "presselstate.h"
 
 #include <QImage>
@@ -13,30 +14,16 @@ class DrawingContext;
 // drawn, its frame, and the three ways of drawing a picture.
 namespace Tactora {
 
-// The colour argument of DrawPicture that asks for true greys.
-constexpr Platform::OleColor TrueGrey = 0xFFFFFFFF;
-
-// The grey a pixel becomes: 0.3 red + 0.59 green + 0.11 blue, or the flat
-// mid-grey of a silhouette for any colour but TrueGrey.
-QRgb GreyPixel(QRgb pixel, Platform::OleColor colour);
-// Turns every pixel of `area` of a 32-bit image grey; with `before` (what
-// the area held before a picture was drawn, from its top-left corner), only
-// the pixels that differ from it.
-void GreyPixels(QImage &image, const QRect &area, const QImage *before, Platform::OleColor colour);
-// The engraved look: pixels of `area` that differ from `before` turn
-// mid-grey, unchanged pixels right of or below them white.
-void EngravePixels(QImage &image, const QRect &area, const QImage &before);
-
 // A picture's size in the control's pixels, from its HiMetric size.
-double PictureWidthPixels(const Platform::PictureObject &picture);
-double PictureHeightPixels(const Platform::PictureObject &picture);
+double pictureWidthPixels(const Platform::PictureObject &picture);
+double pictureHeightPixels(const Platform::PictureObject &picture);
 
 // The caption's rectangle shares pixels with the picture area or frame.
-bool CaptionMeetsPicture(const PresselState &state);
+bool captionMeetsPicture(const PresselState &state);
 
-void DrawPicture(Platform::DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const Platform::PictureObject &picture,
+void drawPicture(Platform::DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, const Platform::PictureObject &picture,
                  IconStates state, Platform::OleColor colour);
-void PaintPictureFrame(Platform::DrawingContext &dc, const PresselState &state, qint32 pw, qint32 ph);
-void PaintPictures(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool Force);
+void paintPictureFrame(Platform::DrawingContext &dc, const PresselState &state, qint32 pw, qint32 ph);
+void paintPictures(Platform::DrawingContext &dc, const PresselState &state, bool enabled, bool force);
 
 } // namespace Tactora

@@ -30,10 +30,8 @@ StoredField longField(const char *key, T PresselState::*field, qint32 defaultVal
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readLong(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = T(v.value());
+                QUILLORA_TRY_ASSIGN(const qint32 v, store.readLong(QString::fromLatin1(key), defaultValue));
+                s.*field = T(v);
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -46,10 +44,8 @@ StoredField integerField(const char *key, qint16 PresselState::*field, qint16 de
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readInteger(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const qint16 v, store.readInteger(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -63,10 +59,8 @@ StoredField booleanField(const char *key, bool PresselState::*field, bool defaul
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readBoolean(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const bool v, store.readBoolean(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -80,10 +74,8 @@ StoredField colorField(const char *key, OleColor PresselState::*field, OleColor 
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readColor(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const OleColor v, store.readColor(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -97,10 +89,8 @@ StoredField doubleField(const char *key, double PresselState::*field, double def
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readDouble(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const double v, store.readDouble(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -113,10 +103,8 @@ StoredField stringField(const char *key, QString PresselState::*field, const QSt
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readString(QString::fromLatin1(key), defaultValue);
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const QString v, store.readString(QString::fromLatin1(key), defaultValue));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) {
@@ -129,10 +117,8 @@ StoredField pictureField(const char *key, PictureObject PresselState::*field)
 {
     return {key,
             [=](const PropertyStore &store, PresselState &s) -> Result<void> {
-                const auto v = store.readPicture(QString::fromLatin1(key));
-                if (!v)
-                    return v.failure();
-                s.*field = v.value();
+                QUILLORA_TRY_ASSIGN(const PictureObject v, store.readPicture(QString::fromLatin1(key)));
+                s.*field = v;
                 return {};
             },
             [=](PropertyStore &store, const PresselState &s) { store.writePicture(QString::fromLatin1(key), s.*field); },
@@ -146,67 +132,67 @@ using S = PresselState;
 const std::vector<StoredField> &storedFields()
 {
     static const std::vector<StoredField> fields{
-        longField("Button_Type", &S::Button_Type, WindowsPressel),
-        longField("ButtonColorSet", &S::ButtonColorSet, StandardColorSet),
-        doubleField("ButtonCaptionPercent", &S::ButtonCaptionPercent, 80),
-        longField("ButtonCaptionPosition", &S::ButtonCaptionPosition, LayoutRight),
-        longField("ButtonCaptionLayout", &S::ButtonCaptionLayout, CenterCenter),
-        longField("ButtonPictureLayout", &S::ButtonPictureLayout, CenterCenter),
-        pictureField("ButtonPicture_Normal", &S::ButtonPicture_Normal),
-        pictureField("ButtonPicture_Over", &S::ButtonPicture_Over),
-        pictureField("ButtonPicture_Addin", &S::ButtonPicture_Addin),
-        stringField("ButtonSound_Over", &S::ButtonSound_Over, QStringLiteral(".\\media\\over.wav")),
-        stringField("ButtonSound_Click", &S::ButtonSound_Click, QStringLiteral(".\\media\\click.wav")),
-        booleanField("WithoutDisEnabledEffect", &S::WithoutDisEnabledEffect, false),
-        colorField("Frame_Color", &S::Frame_Color, 0x00800000),
-        booleanField("Switch_ShowShadow", &S::Switch_ShowShadow, true),
-        colorField("ShadowColor", &S::ShadowColor, 0x009C8181),
-        integerField("ShadowLength", &S::ShadowLength, 2),
-        booleanField("SwitchBorder_Over", &S::SwitchBorder_Over, true),
-        booleanField("SwitchFocusRect", &S::SwitchFocusRect, false),
-        integerField("FocusRectDis", &S::FocusRectDis, 4),
-        booleanField("SwitchShowCaption", &S::SwitchShowCaption, true),
-        booleanField("Caption_MultiLines", &S::Caption_MultiLines, false),
-        colorField("CaptionBackgroundColor", &S::CaptionBackgroundColor, 0x00F0F0F0),
-        colorField("CaptionBackColor_Over", &S::CaptionBackColor_Over, 0x00D1ADAD),
-        colorField("CaptionBackColor_Click", &S::CaptionBackColor_Click, 0x00C08080),
-        booleanField("SwitchCaptionClickColor", &S::SwitchCaptionClickColor, true),
-        colorField("CaptionBackSmoothColor", &S::CaptionBackSmoothColor, 0x00F0F0F0),
-        booleanField("SwitchCaptionSmoothColor", &S::SwitchCaptionSmoothColor, true),
-        colorField("CaptionNormalColor", &S::CaptionNormalColor, 0x00000000),
-        colorField("SwitchCaptionOverColor", &S::SwitchCaptionOverColor, 0x00000000),
-        colorField("CaptionClickColor", &S::CaptionClickColor, 0x00000000),
-        integerField("CaptionMargin_Bottom", &S::CaptionMargin_Bottom, 2),
-        integerField("CaptionMargin_Left", &S::CaptionMargin_Left, 2),
-        integerField("CaptionMargin_Right", &S::CaptionMargin_Right, 2),
-        integerField("CaptionMargin_Top", &S::CaptionMargin_Top, 2),
-        colorField("PictureFrameBackColor", &S::PictureFrameBackColor, 0x00FFFFFF),
-        booleanField("SwitchPictureFrameBackColor", &S::SwitchPictureFrameBackColor, false),
+        longField("Button_Type", &S::buttonType, WindowsPressel),
+        longField("ButtonColorSet", &S::buttonColorSet, StandardColorSet),
+        doubleField("ButtonCaptionPercent", &S::buttonCaptionPercent, 80),
+        longField("ButtonCaptionPosition", &S::buttonCaptionPosition, LayoutRight),
+        longField("ButtonCaptionLayout", &S::buttonCaptionLayout, CenterCenter),
+        longField("ButtonPictureLayout", &S::buttonPictureLayout, CenterCenter),
+        pictureField("ButtonPicture_Normal", &S::buttonPictureNormal),
+        pictureField("ButtonPicture_Over", &S::buttonPictureOver),
+        pictureField("ButtonPicture_Addin", &S::buttonPictureAddin),
+        stringField("ButtonSound_Over", &S::buttonSoundOver, QStringLiteral(".\\media\\over.wav")),
+        stringField("ButtonSound_Click", &S::buttonSoundClick, QStringLiteral(".\\media\\click.wav")),
+        booleanField("WithoutDisEnabledEffect", &S::withoutDisEnabledEffect, false),
+        colorField("Frame_Color", &S::frameColor, 0x00800000),
+        booleanField("Switch_ShowShadow", &S::switchShowShadow, true),
+        colorField("ShadowColor", &S::shadowColor, 0x009C8181),
+        integerField("ShadowLength", &S::shadowLength, 2),
+        booleanField("SwitchBorder_Over", &S::switchBorderOver, true),
+        booleanField("SwitchFocusRect", &S::switchFocusRect, false),
+        integerField("FocusRectDis", &S::focusRectDis, 4),
+        booleanField("SwitchShowCaption", &S::switchShowCaption, true),
+        booleanField("Caption_MultiLines", &S::captionMultiLines, false),
+        colorField("CaptionBackgroundColor", &S::captionBackgroundColor, 0x00F0F0F0),
+        colorField("CaptionBackColor_Over", &S::captionBackColorOver, 0x00D1ADAD),
+        colorField("CaptionBackColor_Click", &S::captionBackColorClick, 0x00C08080),
+        booleanField("SwitchCaptionClickColor", &S::switchCaptionClickColor, true),
+        colorField("CaptionBackSmoothColor", &S::captionBackSmoothColor, 0x00F0F0F0),
+        booleanField("SwitchCaptionSmoothColor", &S::switchCaptionSmoothColor, true),
+        colorField("CaptionNormalColor", &S::captionNormalColor, 0x00000000),
+        colorField("SwitchCaptionOverColor", &S::switchCaptionOverColor, 0x00000000),
+        colorField("CaptionClickColor", &S::captionClickColor, 0x00000000),
+        integerField("CaptionMargin_Bottom", &S::captionMarginBottom, 2),
+        integerField("CaptionMargin_Left", &S::captionMarginLeft, 2),
+        integerField("CaptionMargin_Right", &S::captionMarginRight, 2),
+        integerField("CaptionMargin_Top", &S::captionMarginTop, 2),
+        colorField("PictureFrameBackColor", &S::pictureFrameBackColor, 0x00FFFFFF),
+        booleanField("SwitchPictureFrameBackColor", &S::switchPictureFrameBackColor, false),
         // A new button keeps black here while a store without the key gives
         // silver: the one key whose new value is not its default.
-        colorField("PictureForeColor", &S::PictureForeColor, 0x00C0C0C0, false),
-        booleanField("SwitchPictureForeColor", &S::SwitchPictureForeColor, false, false),
-        colorField("PictureAreaBackColor", &S::PictureAreaBackColor, OleColors::ButtonFace),
-        colorField("PictureFrameBackColor_Over", &S::PictureFrameBackColor_Over, 0x00D1ADAD),
-        colorField("PictureAreaBackColor_Click", &S::PictureAreaBackColor_Click, 0x00C08080),
-        booleanField("SwitchPictureFrameBackColor_Click", &S::SwitchPictureFrameBackColor_Click, true),
-        colorField("PictureAreaBackSmoothColor", &S::PictureAreaBackSmoothColor, 0x00DBE3EB),
-        booleanField("SwitchPictureFrameBackSmoothColor", &S::SwitchPictureFrameBackSmoothColor, true),
-        integerField("PictureFrameMargin_Bottom", &S::PictureFrameMargin_Bottom, 4),
-        integerField("PictureFrameMargin_Left", &S::PictureFrameMargin_Left, 4),
-        integerField("PictureFrameMargin_Right", &S::PictureFrameMargin_Right, 4),
-        integerField("PictureFrameMargin_Top", &S::PictureFrameMargin_Top, 4),
-        booleanField("SwitchScalePicture", &S::SwitchScalePicture, false),
-        longField("PictureFrame_Height", &S::PictureFrame_Height, 26),
-        longField("PictureFrame_Width", &S::PictureFrame_Width, 26),
-        colorField("ToolBarForeColor", &S::ToolBarForeColor, 0x00C0C0C0),
-        integerField("ToolBarHandle_Width", &S::ToolBarHandle_Width, 3),
-        integerField("ToolBarHandle_LineSpace", &S::ToolBarHandle_LineSpace, 2),
-        integerField("PictureAddin_Margin", &S::PictureAddin_Margin, 0, false),
-        integerField("PictureAddin_Width", &S::PictureAddin_Width, 0, false),
-        integerField("PictureAddin_Height", &S::PictureAddin_Height, 0, false),
-        stringField("HotKey", &S::HotKey, QString()),
-        longField("PictureFrameEffect", &S::PictureFrameEffect, Normal),
+        colorField("PictureForeColor", &S::pictureForeColor, 0x00C0C0C0, false),
+        booleanField("SwitchPictureForeColor", &S::switchPictureForeColor, false, false),
+        colorField("PictureAreaBackColor", &S::pictureAreaBackColor, OleColors::ButtonFace),
+        colorField("PictureFrameBackColor_Over", &S::pictureFrameBackColorOver, 0x00D1ADAD),
+        colorField("PictureAreaBackColor_Click", &S::pictureAreaBackColorClick, 0x00C08080),
+        booleanField("SwitchPictureFrameBackColor_Click", &S::switchPictureFrameBackColorClick, true),
+        colorField("PictureAreaBackSmoothColor", &S::pictureAreaBackSmoothColor, 0x00DBE3EB),
+        booleanField("SwitchPictureFrameBackSmoothColor", &S::switchPictureFrameBackSmoothColor, true),
+        integerField("PictureFrameMargin_Bottom", &S::pictureFrameMarginBottom, 4),
+        integerField("PictureFrameMargin_Left", &S::pictureFrameMarginLeft, 4),
+        integerField("PictureFrameMargin_Right", &S::pictureFrameMarginRight, 4),
+        integerField("PictureFrameMargin_Top", &S::pictureFrameMarginTop, 4),
+        booleanField("SwitchScalePicture", &S::switchScalePicture, false),
+        longField("PictureFrame_Height", &S::pictureFrameHeight, 26),
+        longField("PictureFrame_Width", &S::pictureFrameWidth, 26),
+        colorField("ToolBarForeColor", &S::toolBarForeColor, 0x00C0C0C0),
+        integerField("ToolBarHandle_Width", &S::toolBarHandleWidth, 3),
+        integerField("ToolBarHandle_LineSpace", &S::toolBarHandleLineSpace, 2),
+        integerField("PictureAddin_Margin", &S::pictureAddinMargin, 0, false),
+        integerField("PictureAddin_Width", &S::pictureAddinWidth, 0, false),
+        integerField("PictureAddin_Height", &S::pictureAddinHeight, 0, false),
+        stringField("HotKey", &S::hotKey, QString()),
+        longField("PictureFrameEffect", &S::pictureFrameEffect, Normal),
     };
     return fields;
 }
@@ -244,10 +230,10 @@ constexpr const char *LoadOrder[] = {
 
 void Pressel::initProperties()
 {
-    m_state.Caption = ambient().displayName;
+    m_state.caption = ambient().displayName;
     m_font = ambient().font;
     applyFont();
-    m_state.OverPictureIsNormal = true;
+    m_state.overPictureIsNormal = true;
     for (const StoredField &f : storedFields()) {
         if (f.initNew)
             f.initNew(m_state);
@@ -256,33 +242,23 @@ void Pressel::initProperties()
 
 Result<void> Pressel::readProperties(const PropertyStore &store)
 {
-    const auto caption = store.readString(QStringLiteral("Caption"), ambient().displayName);
-    if (!caption)
-        return caption.failure();
-    m_state.Caption = caption.value();
+    QUILLORA_TRY_ASSIGN(const QString caption, store.readString(QStringLiteral("Caption"), ambient().displayName));
+    m_state.caption = caption;
 
-    const auto enabled = store.readBoolean(QStringLiteral("Enabled"), true);
-    if (!enabled)
-        return enabled.failure();
-    QWidget::setEnabled(enabled.value());
+    QUILLORA_TRY_ASSIGN(const bool enabled, store.readBoolean(QStringLiteral("Enabled"), true));
+    QWidget::setEnabled(enabled);
 
-    const auto font = store.readFont(QStringLiteral("Font"), ambient().font);
-    if (!font)
-        return font.failure();
-    m_font = font.value();
+    QUILLORA_TRY_ASSIGN(const FontObject font, store.readFont(QStringLiteral("Font"), ambient().font));
+    m_font = font;
     applyFont();
 
-    const auto mouseIcon = store.readPicture(QStringLiteral("MouseIcon"));
-    if (!mouseIcon)
-        return mouseIcon.failure();
-    setMouseIcon(mouseIcon.value());
+    QUILLORA_TRY_ASSIGN(const PictureObject mouseIcon, store.readPicture(QStringLiteral("MouseIcon")));
+    setMouseIcon(mouseIcon);
 
-    const auto pointer = store.readInteger(QStringLiteral("MousePointer"), 0);
-    if (!pointer)
-        return pointer.failure();
-    if (!PointerShape::isValid(pointer.value()))
+    QUILLORA_TRY_ASSIGN(const qint16 pointer, store.readInteger(QStringLiteral("MousePointer"), 0));
+    if (!PointerShape::isValid(pointer))
         return Result<void>(HostError::InvalidPropertyValue, QStringLiteral("MousePointer"));
-    m_mousePointer = pointer.value();
+    m_mousePointer = pointer;
     applyPointer();
 
     for (const char *key : LoadOrder) {
@@ -302,11 +278,11 @@ Result<void> Pressel::readProperties(const PropertyStore &store)
     }
 
     // A button stored with only a normal picture shows that same picture when hovered.
-    if (!m_state.ButtonPicture_Over.isNull()) {
-        m_state.OverPictureIsNormal = false;
-    } else if (!m_state.ButtonPicture_Normal.isNull()) {
-        m_state.ButtonPicture_Over = m_state.ButtonPicture_Normal;
-        m_state.OverPictureIsNormal = true;
+    if (!m_state.buttonPictureOver.isNull()) {
+        m_state.overPictureIsNormal = false;
+    } else if (!m_state.buttonPictureNormal.isNull()) {
+        m_state.buttonPictureOver = m_state.buttonPictureNormal;
+        m_state.overPictureIsNormal = true;
     }
 
     applyHotKeys();
@@ -315,7 +291,7 @@ Result<void> Pressel::readProperties(const PropertyStore &store)
 
 void Pressel::writeProperties(PropertyStore &store) const
 {
-    store.writeString(QStringLiteral("Caption"), m_state.Caption, ambient().displayName);
+    store.writeString(QStringLiteral("Caption"), m_state.caption, ambient().displayName);
     store.writeBoolean(QStringLiteral("Enabled"), buttonEnabled(), true);
     store.writeFont(QStringLiteral("Font"), m_font, ambient().font);
     store.writePicture(QStringLiteral("MouseIcon"), m_mouseIcon);

@@ -17,10 +17,10 @@ private Q_SLOTS:
     void toRgbColor_data();
     void toRgbColor();
     void systemColorFollowsPalette();
-    void shiftColor_data();
-    void shiftColor();
-    void smoothColor_data();
-    void smoothColor();
+    void shifting_data();
+    void shifting();
+    void smoothing_data();
+    void smoothing();
     void smoothChannelMapping();
     void windowRegion_data();
     void windowRegion();
@@ -41,7 +41,7 @@ void TestPresselColor::toRgbColor()
 {
     QFETCH(OleColor, color);
     QFETCH(OleColor, expected);
-    QCOMPARE(ToRGBColor(color), expected);
+    QCOMPARE(toRGBColor(color), expected);
 }
 
 void TestPresselColor::systemColorFollowsPalette()
@@ -50,14 +50,14 @@ void TestPresselColor::systemColorFollowsPalette()
     QPalette palette = saved;
     palette.setColor(QPalette::Button, QColor(224, 223, 227));
     QApplication::setPalette(palette);
-    QCOMPARE(ToRGBColor(OleColors::ButtonFace), OleColor(0x00E3DFE0));
+    QCOMPARE(toRGBColor(OleColors::ButtonFace), OleColor(0x00E3DFE0));
     // The skill toggles' stored smooth colour is that face lightened.
-    QCOMPARE(SmoothColor(OleColors::ButtonFace), OleColor(0x00E3F2E0));
-    QCOMPARE(SmoothColor(OleColors::ButtonFace), OleColor(14938848));
+    QCOMPARE(smoothColor(OleColors::ButtonFace), OleColor(0x00E3F2E0));
+    QCOMPARE(smoothColor(OleColors::ButtonFace), OleColor(14938848));
     QApplication::setPalette(saved);
 }
 
-void TestPresselColor::shiftColor_data()
+void TestPresselColor::shifting_data()
 {
     QTest::addColumn<OleColor>("color");
     QTest::addColumn<int>("step");
@@ -77,16 +77,16 @@ void TestPresselColor::shiftColor_data()
     QTest::newRow("huge negative step clamps") << OleColor(0x00102030) << -2147483647 << false << OleColor(0);
 }
 
-void TestPresselColor::shiftColor()
+void TestPresselColor::shifting()
 {
     QFETCH(OleColor, color);
     QFETCH(int, step);
     QFETCH(bool, blueScaled);
     QFETCH(OleColor, expected);
-    QCOMPARE(ShiftColor(color, step, blueScaled), expected);
+    QCOMPARE(shiftColor(color, step, blueScaled), expected);
 }
 
-void TestPresselColor::smoothColor_data()
+void TestPresselColor::smoothing_data()
 {
     QTest::addColumn<OleColor>("color");
     QTest::addColumn<OleColor>("expected");
@@ -96,11 +96,11 @@ void TestPresselColor::smoothColor_data()
     QTest::newRow("top byte ignored") << OleColor(0x7F000000) << OleColor(0x004C4C4C);
 }
 
-void TestPresselColor::smoothColor()
+void TestPresselColor::smoothing()
 {
     QFETCH(OleColor, color);
     QFETCH(OleColor, expected);
-    QCOMPARE(SmoothColor(color), expected);
+    QCOMPARE(smoothColor(color), expected);
 }
 
 void TestPresselColor::smoothChannelMapping()
@@ -109,7 +109,7 @@ void TestPresselColor::smoothChannelMapping()
     const struct { int in; int out; } cases[] = {{0, 76}, {31, 107}, {32, 89}, {95, 152}, {96, 134},
                                                 {159, 197}, {160, 179}, {223, 242}, {224, 224}, {255, 255}};
     for (const auto &c : cases)
-        QCOMPARE(OleColors::red(SmoothColor(OleColors::rgb(c.in, 0, 0))), c.out);
+        QCOMPARE(OleColors::red(smoothColor(OleColors::rgb(c.in, 0, 0))), c.out);
 }
 
 void TestPresselColor::windowRegion_data()

@@ -1,4 +1,5 @@
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselgeometry.h"
 
 #include <QTest>
@@ -22,8 +23,8 @@ PresselState freshState(int width, int height)
 {
     Pressel control;
     control.initNew(Platform::AmbientProperties{QStringLiteral("Pressel1"), {}});
-    PresselState state = control.state();
-    TakeSize(state.layout, width, height);
+    PresselState state = PresselInternals::state(control);
+    takeSize(state.layout, width, height);
     return state;
 }
 
@@ -46,10 +47,10 @@ private Q_SLOTS:
     void takesTheSize()
     {
         PresselLayout layout;
-        TakeSize(layout, 100.5, 30.5);
-        QCOMPARE(layout.ClientWidth, 100);
-        QCOMPARE(layout.ClientHeight, 30);
-        QCOMPARE(layout.ContentRect, (PresselRect{0, 0, 100, 30}));
+        takeSize(layout, 100.5, 30.5);
+        QCOMPARE(layout.clientWidth, 100);
+        QCOMPARE(layout.clientHeight, 30);
+        QCOMPARE(layout.contentRect, (PresselRect{0, 0, 100, 30}));
     }
 
     void splitsByTheCaptionShare_data()
@@ -84,18 +85,18 @@ private Q_SLOTS:
         QFETCH(PresselRect, picture);
         QFETCH(PresselRect, caption);
         PresselState s = freshState(100, 30);
-        s.Button_Type = sbStyle(style);
-        s.ButtonCaptionPosition = sbAreaLayout(position);
-        s.ButtonCaptionPercent = percent;
-        s.Caption = QStringLiteral("OK");
-        s.SwitchShowCaption = true;
-        const LayoutEffects effects = LayoutButton(s, true, lineOf16);
+        s.buttonType = sbStyle(style);
+        s.buttonCaptionPosition = sbAreaLayout(position);
+        s.buttonCaptionPercent = percent;
+        s.caption = QStringLiteral("OK");
+        s.switchShowCaption = true;
+        const LayoutEffects effects = computeLayout(s, true, lineOf16);
         QVERIFY(effects.addinMetricsWritten);
-        QVERIFY(s.layout.LayoutFits);
-        QVERIFY(s.layout.ShowPictureArea);
-        QVERIFY(s.layout.ShowCaption);
-        QCOMPARE(s.layout.PictureAreaRect, picture);
-        QCOMPARE(s.layout.CaptionAreaRect, caption);
+        QVERIFY(s.layout.layoutFits);
+        QVERIFY(s.layout.showPictureArea);
+        QVERIFY(s.layout.showCaption);
+        QCOMPARE(s.layout.pictureAreaRect, picture);
+        QCOMPARE(s.layout.captionAreaRect, caption);
     }
 
     void theExtremesGiveOneArea_data()
@@ -119,17 +120,17 @@ private Q_SLOTS:
         QFETCH(bool, pictureShown);
         QFETCH(bool, captionShown);
         PresselState s = freshState(100, 30);
-        s.Button_Type = OfficePressel;
-        s.ButtonCaptionPercent = percent;
-        s.Caption = caption;
-        s.SwitchShowCaption = showCaption;
-        LayoutButton(s, true, lineOf16);
-        QCOMPARE(s.layout.ShowPictureArea, pictureShown);
-        QCOMPARE(s.layout.ShowCaption, captionShown);
+        s.buttonType = OfficePressel;
+        s.buttonCaptionPercent = percent;
+        s.caption = caption;
+        s.switchShowCaption = showCaption;
+        computeLayout(s, true, lineOf16);
+        QCOMPARE(s.layout.showPictureArea, pictureShown);
+        QCOMPARE(s.layout.showCaption, captionShown);
         const PresselRect whole{0, 0, 99, 29};
-        QCOMPARE(captionShown ? s.layout.CaptionAreaRect : s.layout.PictureAreaRect, whole);
+        QCOMPARE(captionShown ? s.layout.captionAreaRect : s.layout.pictureAreaRect, whole);
         if (!pictureShown)
-            QCOMPARE(s.layout.PictureAreaRect, PresselRect{}); // never laid out
+            QCOMPARE(s.layout.pictureAreaRect, PresselRect{}); // never laid out
     }
 
     void captionFormatAndPlace_data()
@@ -158,40 +159,40 @@ private Q_SLOTS:
         QFETCH(int, top);
         QFETCH(int, bottom);
         PresselState s = freshState(101, 30);
-        s.ButtonCaptionPercent = 100;
-        s.ButtonCaptionLayout = sbLayout(layout);
-        s.Caption_MultiLines = multiLines;
-        s.Caption = QStringLiteral("Save");
+        s.buttonCaptionPercent = 100;
+        s.buttonCaptionLayout = sbLayout(layout);
+        s.captionMultiLines = multiLines;
+        s.caption = QStringLiteral("Save");
         qint32 measuredWith = 0;
         PresselRect measuredIn;
-        LayoutButton(s, true, [&](PresselRect &rect, qint32 flags) {
+        computeLayout(s, true, [&](PresselRect &rect, qint32 flags) {
             measuredWith = flags;
             measuredIn = rect;
             return 16;
         });
-        QCOMPARE(s.layout.CaptionFormat, format);
+        QCOMPARE(s.layout.captionFormat, format);
         QCOMPARE(measuredWith, format | 1024);
         QCOMPARE(measuredIn, (PresselRect{2, 2, 98, 27}));
-        QCOMPARE(s.layout.CaptionTextHeight, 16);
-        QCOMPARE(s.layout.CaptionRect, (PresselRect{2, top, 98, bottom}));
+        QCOMPARE(s.layout.captionTextHeight, 16);
+        QCOMPARE(s.layout.captionRect, (PresselRect{2, top, 98, bottom}));
     }
 
     void anUnknownCaptionLayoutChangesNothing()
     {
         PresselState s = freshState(100, 30);
-        s.ButtonCaptionPercent = 100;
-        s.Caption = QStringLiteral("Save");
-        LayoutButton(s, true, lineOf16);
+        s.buttonCaptionPercent = 100;
+        s.caption = QStringLiteral("Save");
+        computeLayout(s, true, lineOf16);
         const PresselLayout before = s.layout;
-        s.ButtonCaptionLayout = sbLayout(9);
+        s.buttonCaptionLayout = sbLayout(9);
         bool measured = false;
-        LayoutButton(s, true, [&](PresselRect &, qint32) {
+        computeLayout(s, true, [&](PresselRect &, qint32) {
             measured = true;
             return 99;
         });
         QVERIFY(!measured);
-        QCOMPARE(s.layout.CaptionRect, before.CaptionRect);
-        QCOMPARE(s.layout.CaptionFormat, before.CaptionFormat);
+        QCOMPARE(s.layout.captionRect, before.captionRect);
+        QCOMPARE(s.layout.captionFormat, before.captionFormat);
     }
 
     void layoutFindsNoRoom_data()
@@ -225,70 +226,70 @@ private Q_SLOTS:
         QFETCH(int, lineSpace);
         QFETCH(bool, fits);
         PresselState s = freshState(width, height);
-        s.Button_Type = sbStyle(style);
-        StyleAddinMetrics(style, &s.PictureAddin_Width, &s.PictureAddin_Height, &s.PictureAddin_Margin, &s.AddinAreaWidth);
-        s.PictureFrameMargin_Left = s.PictureFrameMargin_Right = qint16(margins);
-        s.ToolBarHandle_LineSpace = qint16(lineSpace);
-        s.layout.LayoutFits = !fits;
-        LayoutButton(s, true, lineOf16);
-        QCOMPARE(s.layout.LayoutFits, fits);
+        s.buttonType = sbStyle(style);
+        styleAddinMetrics(style, &s.pictureAddinWidth, &s.pictureAddinHeight, &s.pictureAddinMargin, &s.addinAreaWidth);
+        s.pictureFrameMarginLeft = s.pictureFrameMarginRight = qint16(margins);
+        s.toolBarHandleLineSpace = qint16(lineSpace);
+        s.layout.layoutFits = !fits;
+        computeLayout(s, true, lineOf16);
+        QCOMPARE(s.layout.layoutFits, fits);
     }
 
     void aPassWithoutRoomKeepsTheLastRectangles()
     {
         PresselState s = freshState(40, 30);
-        s.Button_Type = OfficeXPSeparator;
-        const LayoutEffects effects = LayoutButton(s, true, lineOf16);
+        s.buttonType = OfficeXPSeparator;
+        const LayoutEffects effects = computeLayout(s, true, lineOf16);
         QVERIFY(effects.disableControl);
-        QVERIFY(!LayoutButton(s, false, lineOf16).disableControl);
-        QCOMPARE(s.layout.PictureRect, (PresselRect{19, 4, 19, 25})); // 4 + floor(31 / 2)
-        TakeSize(s.layout, 8, 30);
-        LayoutButton(s, false, lineOf16);
-        QVERIFY(!s.layout.LayoutFits);
-        QCOMPARE(s.layout.PictureRect, (PresselRect{19, 4, 19, 25}));
+        QVERIFY(!computeLayout(s, false, lineOf16).disableControl);
+        QCOMPARE(s.layout.pictureRect, (PresselRect{19, 4, 19, 25})); // 4 + floor(31 / 2)
+        takeSize(s.layout, 8, 30);
+        computeLayout(s, false, lineOf16);
+        QVERIFY(!s.layout.layoutFits);
+        QCOMPARE(s.layout.pictureRect, (PresselRect{19, 4, 19, 25}));
 
         PresselState pro = freshState(100, 30);
-        pro.Button_Type = OfficePresselPro;
-        pro.ButtonCaptionPercent = 100;
-        LayoutButton(pro, true, lineOf16);
+        pro.buttonType = OfficePresselPro;
+        pro.buttonCaptionPercent = 100;
+        computeLayout(pro, true, lineOf16);
         const PresselLayout before = pro.layout;
-        TakeSize(pro.layout, 16, 30);
-        LayoutButton(pro, true, lineOf16);
-        QVERIFY(!pro.layout.LayoutFits);
-        QCOMPARE(pro.layout.AddinRect, before.AddinRect);
-        QCOMPARE(pro.layout.CaptionAreaRect, before.CaptionAreaRect);
+        takeSize(pro.layout, 16, 30);
+        computeLayout(pro, true, lineOf16);
+        QVERIFY(!pro.layout.layoutFits);
+        QCOMPARE(pro.layout.addinRect, before.addinRect);
+        QCOMPARE(pro.layout.captionAreaRect, before.captionAreaRect);
     }
 
     void handleBandIsCentred()
     {
         PresselState s = freshState(20, 30);
-        s.Button_Type = OfficeXPHandle;
-        s.ToolBarHandle_Width = 3;
-        LayoutButton(s, true, lineOf16);
+        s.buttonType = OfficeXPHandle;
+        s.toolBarHandleWidth = 3;
+        computeLayout(s, true, lineOf16);
         // Inset (4, 4, 15, 25): w = 11; bar from 4 + floor(4) to 4 + floor(7).
-        QCOMPARE(s.layout.PictureRect, (PresselRect{8, 4, 11, 25}));
+        QCOMPARE(s.layout.pictureRect, (PresselRect{8, 4, 11, 25}));
     }
 
     void addinMetricsByStyle()
     {
         PresselState s = freshState(100, 30);
-        s.Button_Type = IEButton;
-        LayoutButton(s, true, lineOf16);
-        QCOMPARE(s.PictureAddin_Width, qint16(6));
-        QCOMPARE(s.PictureAddin_Height, qint16(3));
-        QCOMPARE(s.PictureAddin_Margin, qint16(4));
-        QCOMPARE(s.AddinAreaWidth, qint16(14));
-        QCOMPARE(s.layout.AddinRect, (PresselRect{85, 0, 99, 29}));
+        s.buttonType = IEButton;
+        computeLayout(s, true, lineOf16);
+        QCOMPARE(s.pictureAddinWidth, qint16(6));
+        QCOMPARE(s.pictureAddinHeight, qint16(3));
+        QCOMPARE(s.pictureAddinMargin, qint16(4));
+        QCOMPARE(s.addinAreaWidth, qint16(14));
+        QCOMPARE(s.layout.addinRect, (PresselRect{85, 0, 99, 29}));
 
         // An add-in picture keeps its own metrics.
-        s.ButtonPicture_Addin = picture(10, 10);
-        s.PictureAddin_Width = 10;
-        s.PictureAddin_Height = 10;
-        s.PictureAddin_Margin = 3;
-        s.AddinAreaWidth = 16;
-        const LayoutEffects effects = LayoutButton(s, true, lineOf16);
+        s.buttonPictureAddin = picture(10, 10);
+        s.pictureAddinWidth = 10;
+        s.pictureAddinHeight = 10;
+        s.pictureAddinMargin = 3;
+        s.addinAreaWidth = 16;
+        const LayoutEffects effects = computeLayout(s, true, lineOf16);
         QVERIFY(!effects.addinMetricsWritten);
-        QCOMPARE(s.layout.AddinRect, (PresselRect{83, 0, 99, 29}));
+        QCOMPARE(s.layout.addinRect, (PresselRect{83, 0, 99, 29}));
     }
 
     void placesThePicture_data()
@@ -312,29 +313,29 @@ private Q_SLOTS:
         QFETCH(int, layout);
         QFETCH(PresselRect, expected);
         PresselState s = freshState(60, 40);
-        s.ButtonPicture_Normal = picture(18, 18);
-        s.PictureFrame_Width = 26;
-        s.PictureFrame_Height = 26;
-        s.ButtonPictureLayout = sbLayout(layout);
-        s.layout.PictureAreaRect = PresselRect{0, 0, 60, 40};
-        s.layout.PictureRect = PresselRect{1, 2, 3, 4};
-        PlacePicture(s);
-        QCOMPARE(s.layout.PictureInsetRect, (PresselRect{4, 4, 56, 36}));
-        QCOMPARE(s.layout.PictureRect, expected);
+        s.buttonPictureNormal = picture(18, 18);
+        s.pictureFrameWidth = 26;
+        s.pictureFrameHeight = 26;
+        s.buttonPictureLayout = sbLayout(layout);
+        s.layout.pictureAreaRect = PresselRect{0, 0, 60, 40};
+        s.layout.pictureRect = PresselRect{1, 2, 3, 4};
+        placePicture(s);
+        QCOMPARE(s.layout.pictureInsetRect, (PresselRect{4, 4, 56, 36}));
+        QCOMPARE(s.layout.pictureRect, expected);
     }
 
     void thePictureThatCountsFollowsTheState()
     {
         PresselState s = freshState(60, 40);
-        s.ButtonPicture_Normal = picture(18, 18);
-        s.ButtonPictureLayout = CenterCenter;
-        s.layout.PictureAreaRect = PresselRect{0, 0, 60, 40};
-        PlacePicture(s);
-        QCOMPARE(s.layout.PictureRect.width(), 18);
+        s.buttonPictureNormal = picture(18, 18);
+        s.buttonPictureLayout = CenterCenter;
+        s.layout.pictureAreaRect = PresselRect{0, 0, 60, 40};
+        placePicture(s);
+        QCOMPARE(s.layout.pictureRect.width(), 18);
         // Hovered, the over picture counts; none is set, so the box is empty.
-        s.IsMouseOver = true;
-        PlacePicture(s);
-        QCOMPARE(s.layout.PictureRect, (PresselRect{30, 20, 30, 20}));
+        s.isMouseOver = true;
+        placePicture(s);
+        QCOMPARE(s.layout.pictureRect, (PresselRect{30, 20, 30, 20}));
     }
 };
 

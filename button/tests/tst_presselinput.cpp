@@ -1,5 +1,6 @@
 #include "dispatch.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselaccessible.h"
 #include "presselshape.h"
 #include "soundplayer.h"
@@ -88,7 +89,7 @@ struct Host
     {
         mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     }
-    const PresselState &state() const { return button->state(); }
+    const PresselState &state() const { return PresselInternals::state(*button); }
 };
 
 PropertyStore withHotKey(const QString &hotKey)
@@ -185,7 +186,7 @@ void TestPresselInput::hitTest()
     // The same edges through pointer moves.
     Host host;
     host.move(QPointF(x, y));
-    QCOMPARE(host.state().IsMouseOver, inside);
+    QCOMPARE(host.state().isMouseOver, inside);
 }
 
 void TestPresselInput::sequences_data()
@@ -270,12 +271,12 @@ void TestPresselInput::leavingReleasesTheCapture()
 {
     Host host;
     host.move(QPointF(10, 10));
-    host.button->resetDrawCounts();
+    PresselInternals::resetDrawCounts(*host.button);
     host.move(QPointF(150, 10));
-    QVERIFY(!host.state().IsMouseOver);
+    QVERIFY(!host.state().isMouseOver);
     // A plain WindowsPressel without a picture lays out again and repaints lightly.
-    QCOMPARE(host.button->drawCounts().layouts, 1);
-    QCOMPARE(host.button->drawCounts().repaints, 1);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).layouts, 1);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).repaints, 1);
     host.log.clear();
     // The capture is given up: further moves outside no longer arrive.
     host.move(QPointF(160, 10));
@@ -286,7 +287,7 @@ void TestPresselInput::leavingReleasesTheCapture()
     host.log.clear();
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(host.button, &leave);
-    QVERIFY(!host.state().IsMouseOver);
+    QVERIFY(!host.state().isMouseOver);
     QCOMPARE(host.log.last(), QStringLiteral("MouseOut()"));
 }
 
@@ -307,11 +308,11 @@ void TestPresselInput::modalBoxEndsTheHover()
         warned = true;
     };
     QTest::mouseMove(host.window.get(), QPoint(120, 15));
-    QTRY_VERIFY(host.state().IsMouseOver);
+    QTRY_VERIFY(host.state().isMouseOver);
     QTest::mouseClick(host.button, Qt::LeftButton, {}, QPoint(50, 15));
     QTRY_VERIFY2(warned, qPrintable(host.log.join(QLatin1Char(' '))));
     QTest::mouseMove(host.window.get(), QPoint(120, 36));
-    QTRY_VERIFY(!host.state().IsMouseOver);
+    QTRY_VERIFY(!host.state().isMouseOver);
     // Nothing of the hover frame or caption colour is left on the face: it
     // is what a full repaint of the present state paints.
     const QImage shown = host.button->image().copy();
@@ -341,18 +342,18 @@ void TestPresselInput::enteringByStyle()
     QFETCH(int, layouts);
     QFETCH(int, repaints);
     Host host;
-    host.button->state().Button_Type = sbStyle(style);
-    host.button->state().HasFocus = focused;
-    host.button->state().IsPressed = true;
-    host.button->resetDrawCounts();
+    PresselInternals::state(*host.button).buttonType = sbStyle(style);
+    PresselInternals::state(*host.button).hasFocus = focused;
+    PresselInternals::state(*host.button).isPressed = true;
+    PresselInternals::resetDrawCounts(*host.button);
     host.log.clear();
     host.move(QPointF(5, 5));
-    QVERIFY(host.state().IsMouseOver);
-    QVERIFY(!host.state().IsPressed);
+    QVERIFY(host.state().isMouseOver);
+    QVERIFY(!host.state().isPressed);
     QCOMPARE(host.log, (QStringList{"MouseMove(0,0,5,5)", "MouseMove(0,0,5,5)"}));
-    QCOMPARE(host.button->drawCounts().layouts, layouts);
-    QCOMPARE(host.button->drawCounts().repaints, repaints);
-    QCOMPARE(host.button->drawCounts().forcedRepaints, 0);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).layouts, layouts);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).repaints, repaints);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).forcedRepaints, 0);
 }
 
 void TestPresselInput::doubleClickLooksPressed()
@@ -361,15 +362,15 @@ void TestPresselInput::doubleClickLooksPressed()
     const QPointF at(10, 10);
     host.press(at);
     host.release(at);
-    QVERIFY(!host.state().IsPressed);
+    QVERIFY(!host.state().isPressed);
     host.doubleClick(at);
-    QVERIFY(host.state().IsPressed);
+    QVERIFY(host.state().isPressed);
     host.release(at);
-    QVERIFY(host.state().IsPressed);
+    QVERIFY(host.state().isPressed);
     // Only the next click step, a focus loss or entering again ends the look.
     host.press(at);
     host.release(at);
-    QVERIFY(!host.state().IsPressed);
+    QVERIFY(!host.state().isPressed);
 }
 
 void TestPresselInput::mouseDownWriteBack()
@@ -379,10 +380,10 @@ void TestPresselInput::mouseDownWriteBack()
         if (name == QLatin1String("MouseDown"))
             args[0] = 0;
     };
-    host.button->resetDrawCounts();
+    PresselInternals::resetDrawCounts(*host.button);
     host.press(QPointF(10, 10));
-    QVERIFY(!host.state().IsPressed);
-    QCOMPARE(host.button->drawCounts().repaints, 0);
+    QVERIFY(!host.state().isPressed);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).repaints, 0);
 }
 
 // The point a MouseMove handler writes back is the one the button tests.
@@ -395,7 +396,7 @@ void TestPresselInput::mouseMoveWriteBack()
     };
     host.move(QPointF(10, 10));
     QCOMPARE(host.log, (QStringList{"MouseMove(0,0,-1,10)", "MouseOut()"}));
-    QVERIFY(!host.state().IsMouseOver);
+    QVERIFY(!host.state().isMouseOver);
 }
 
 void TestPresselInput::keyWriteBack()
@@ -412,7 +413,7 @@ void TestPresselInput::keyWriteBack()
     QVERIFY(!host.log.contains(QStringLiteral("Click()")));
     // A cleared key code is what the button remembers, so Space no longer clicks.
     QTest::keyClick(host.button, Qt::Key_Space);
-    QCOMPARE(host.state().LastKeyCode, qint16(0));
+    QCOMPARE(host.state().lastKeyCode, qint16(0));
     QVERIFY(!host.log.contains(QStringLiteral("Click()")));
 }
 
@@ -433,8 +434,8 @@ void TestPresselInput::dropDownRelease()
     QFETCH(double, x);
     QFETCH(QString, raised);
     Host host;
-    host.button->state().Button_Type = sbStyle(style);
-    host.button->state().layout.PictureAreaRect = PresselRect{0, 0, 20, 29};
+    PresselInternals::state(*host.button).buttonType = sbStyle(style);
+    PresselInternals::state(*host.button).layout.pictureAreaRect = PresselRect{0, 0, 20, 29};
     host.press(QPointF(x, 10));
     host.log.clear();
     host.release(QPointF(x, 10));
@@ -460,13 +461,13 @@ void TestPresselInput::arrowsMoveTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(host.window.get()));
     host.button->setFocus();
     QTRY_VERIFY(host.button->hasFocus());
-    host.button->resetDrawCounts();
+    PresselInternals::resetDrawCounts(*host.button);
     QTest::keyPress(host.button, Qt::Key(key));
     // The repaint happens while the button still has the focus; the move follows.
     QVERIFY(host.button->hasFocus());
-    QCOMPARE(host.button->drawCounts().repaints, 1);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).repaints, 1);
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
-    QVERIFY(!host.state().HasFocus);
+    QVERIFY(!host.state().hasFocus);
 }
 
 void TestPresselInput::accessKeyInTheWindow()
@@ -474,7 +475,7 @@ void TestPresselInput::accessKeyInTheWindow()
     Host host(withHotKey(QStringLiteral("&seas")));
     QVERIFY(QTest::qWaitForWindowActive(host.window.get()));
     host.before->setFocus();
-    QCOMPARE(host.button->accessKeys(), QStringLiteral("SEA"));
+    QCOMPARE(PresselInternals::accessKeys(*host.button), QStringLiteral("SEA"));
     for (Qt::Key key : {Qt::Key_S, Qt::Key_E, Qt::Key_A}) {
         host.log.clear();
         QTest::keyClick(host.before, key, Qt::AltModifier);
@@ -489,11 +490,11 @@ void TestPresselInput::accessKeyInTheWindow()
     QTRY_VERIFY(host.before->hasFocus());
     QTest::keyClick(host.before, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(host.button->hasFocus());
-    QVERIFY(host.state().IsMouseOver);
-    QVERIFY(host.state().HasFocus);
+    QVERIFY(host.state().isMouseOver);
+    QVERIFY(host.state().hasFocus);
     host.after->setFocus();
-    QTRY_VERIFY(!host.state().HasFocus);
-    QVERIFY(!host.state().IsMouseOver);
+    QTRY_VERIFY(!host.state().hasFocus);
+    QVERIFY(!host.state().isMouseOver);
 }
 
 void TestPresselInput::otherKeysReachTheDialog()
@@ -522,18 +523,18 @@ void TestPresselInput::focusFlags()
 {
     Host host;
     QVERIFY(QTest::qWaitForWindowActive(host.window.get()));
-    host.button->resetDrawCounts();
+    PresselInternals::resetDrawCounts(*host.button);
     host.button->setFocus();
-    QTRY_VERIFY(host.state().HasFocus);
-    QCOMPARE(host.button->drawCounts().layouts, 1);
-    QCOMPARE(host.button->drawCounts().repaints, 1);
+    QTRY_VERIFY(host.state().hasFocus);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).layouts, 1);
+    QCOMPARE(PresselInternals::drawCounts(*host.button).repaints, 1);
 
     host.move(QPointF(5, 5));
     host.press(QPointF(5, 5));
     host.after->setFocus();
-    QTRY_VERIFY(!host.state().HasFocus);
-    QVERIFY(!host.state().IsMouseOver);
-    QVERIFY(!host.state().IsPressed);
+    QTRY_VERIFY(!host.state().hasFocus);
+    QVERIFY(!host.state().isMouseOver);
+    QVERIFY(!host.state().isPressed);
 }
 
 void TestPresselInput::disabledButtonHearsNothing()
@@ -546,8 +547,8 @@ void TestPresselInput::disabledButtonHearsNothing()
     host.release(QPointF(10, 10));
     QTest::keyClick(host.button, Qt::Key_Space);
     QCOMPARE(host.log, QStringList());
-    QVERIFY(!host.state().IsMouseOver);
-    QVERIFY(!host.state().IsPressed);
+    QVERIFY(!host.state().isMouseOver);
+    QVERIFY(!host.state().isPressed);
 }
 
 void TestPresselInput::soundOutcomes()

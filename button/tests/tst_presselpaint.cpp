@@ -1,9 +1,10 @@
 #include "drawingcontext.h"
 #include "olecolor.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselcolor.h"
 #include "presselgeometry.h"
-#include "presselpainter.h"
+#include "presselfaces.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -21,11 +22,11 @@ PresselState laidOut(int style, int width, int height, double percent = 100)
 {
     Pressel control;
     control.initNew(Platform::AmbientProperties{QStringLiteral("Pressel1"), {}});
-    PresselState s = control.state();
-    s.Button_Type = sbStyle(style);
-    s.ButtonCaptionPercent = percent;
-    TakeSize(s.layout, width, height);
-    LayoutButton(s, true, [](PresselRect &, qint32) { return 16; });
+    PresselState s = PresselInternals::state(control);
+    s.buttonType = sbStyle(style);
+    s.buttonCaptionPercent = percent;
+    takeSize(s.layout, width, height);
+    computeLayout(s, true, [](PresselRect &, qint32) { return 16; });
     return s;
 }
 
@@ -38,7 +39,7 @@ QImage canvas(int width, int height)
 
 QRgb rgbOf(OleColor colour)
 {
-    return OleColors::lowBits(ToRGBColor(colour)).rgb();
+    return OleColors::lowBits(toRGBColor(colour)).rgb();
 }
 
 // The columns of a row that differ from the sentinel.
@@ -68,21 +69,21 @@ private Q_SLOTS:
     void gradientRowsOfA25PixelButton()
     {
         // The pressed face: step 1, so row y darkens by y.
-        QCOMPARE(GradientRowColor(0x00C8D0D0, 12, 25), ShiftColor(0x00C8D0D0, -12, true));
-        QCOMPARE(GradientRowColor(0x00C8D0D0, 25, 25), ShiftColor(0x00C8D0D0, -25, true));
-        QCOMPARE(GradientRowColor(0x00FFFFFF, 0, 30), OleColor(0x00FFFFFF));
+        QCOMPARE(gradientRowColor(0x00C8D0D0, 12, 25), shiftColor(0x00C8D0D0, -12, true));
+        QCOMPARE(gradientRowColor(0x00C8D0D0, 25, 25), shiftColor(0x00C8D0D0, -25, true));
+        QCOMPARE(gradientRowColor(0x00FFFFFF, 0, 30), OleColor(0x00FFFFFF));
         // 25 / 50 × 5 = 2.5 rounds to 2; × 7 = 3.5 to 4.
-        QCOMPARE(GradientRowColor(0x00FFFFFF, 5, 50), ShiftColor(0x00FFFFFF, -2, true));
-        QCOMPARE(GradientRowColor(0x00FFFFFF, 7, 50), ShiftColor(0x00FFFFFF, -4, true));
+        QCOMPARE(gradientRowColor(0x00FFFFFF, 5, 50), shiftColor(0x00FFFFFF, -2, true));
+        QCOMPARE(gradientRowColor(0x00FFFFFF, 7, 50), shiftColor(0x00FFFFFF, -4, true));
 
         PresselState s = laidOut(WindowsPressel, 100, 25);
-        s.IsPressed = true;
-        s.IsMouseOver = true;
+        s.isPressed = true;
+        s.isMouseOver = true;
         QImage image = canvas(100, 25);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, false);
+        paintBackground(dc, s, true, false);
         for (int y = 4; y <= 20; ++y)
-            QCOMPARE(image.pixel(50, y), rgbOf(ShiftColor(0x00C8D0D0, -y, true)));
+            QCOMPARE(image.pixel(50, y), rgbOf(shiftColor(0x00C8D0D0, -y, true)));
         // The bevel and the rounded border.
         QCOMPARE(image.pixel(50, 1), rgbOf(0x00A7B0B0));
         QCOMPARE(image.pixel(50, 2), rgbOf(0x00AFB8B8));
@@ -113,43 +114,43 @@ private Q_SLOTS:
         QFETCH(bool, pictureArea);
         QFETCH(int, xl);
         PresselState s = laidOut(WindowsPressel, 100, 30, pictureArea ? 60 : 100);
-        s.Caption = QStringLiteral("Go");
+        s.caption = QStringLiteral("Go");
         if (pictureArea) {
-            s.ButtonCaptionPosition = LayoutRight;
-            LayoutButton(s, true, [](PresselRect &, qint32) { return 16; });
-            QCOMPARE(s.layout.PictureAreaRect.right, 40);
-            s.OverPictureIsNormal = false;
+            s.buttonCaptionPosition = LayoutRight;
+            computeLayout(s, true, [](PresselRect &, qint32) { return 16; });
+            QCOMPARE(s.layout.pictureAreaRect.right, 40);
+            s.overPictureIsNormal = false;
         }
-        s.IsMouseOver = hovered;
+        s.isMouseOver = hovered;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, false);
-        const OleColor S = hovered ? ShiftColor(0x00FFFFFF, 48, true) : 0x00FFFFFF;
+        paintBackground(dc, s, true, false);
+        const OleColor S = hovered ? shiftColor(0x00FFFFFF, 48, true) : 0x00FFFFFF;
         // The face under the caption is put back; the rest of the middle is left.
-        const PresselRect &c = s.layout.CaptionRect;
+        const PresselRect &c = s.layout.captionRect;
         const auto untouched = [&](int x, int y) {
             return image.pixel(x, y) == (x >= c.left && x < c.right && y >= c.top && y < c.bottom
-                                             ? rgbOf(GradientRowColor(S, y, 30))
+                                             ? rgbOf(gradientRowColor(S, y, 30))
                                              : Sentinel);
         };
         for (int y = 5; y <= 25; ++y) {
             if (xl > 3)
-                QCOMPARE(image.pixel(3, y), rgbOf(GradientRowColor(S, y, 30)));
+                QCOMPARE(image.pixel(3, y), rgbOf(gradientRowColor(S, y, 30)));
             else
                 QVERIFY(untouched(3, y));
             if (!hovered || xl > 3) // hovered, the hot lines cover columns 1 and 2
-                QCOMPARE(image.pixel(xl - 1, y), rgbOf(GradientRowColor(S, y, 30)));
+                QCOMPARE(image.pixel(xl - 1, y), rgbOf(gradientRowColor(S, y, 30)));
             QVERIFY(untouched(xl, y));
             QVERIFY(untouched(60, y));
         }
         // The edge lines and the border are drawn in full.
-        QCOMPARE(image.pixel(60, 1), rgbOf(hovered ? 0x00CEF3FF : GradientRowColor(S, 1, 30)));
+        QCOMPARE(image.pixel(60, 1), rgbOf(hovered ? 0x00CEF3FF : gradientRowColor(S, 1, 30)));
         QCOMPARE(image.pixel(60, 0), rgbOf(0x00733C00));
         QCOMPARE(image.pixel(60, 29), rgbOf(0x00733C00));
 
         // A full repaint covers the face.
-        PaintBackground(dc, s, true, true);
-        QCOMPARE(image.pixel(60, 15), rgbOf(GradientRowColor(S, 15, 30)));
+        paintBackground(dc, s, true, true);
+        QCOMPARE(image.pixel(60, 15), rgbOf(gradientRowColor(S, 15, 30)));
     }
 
     void repeatedLighterRepaintsMatchOne_data()
@@ -180,11 +181,11 @@ private Q_SLOTS:
         QResizeEvent resized(button.size(), QSize());
         QCoreApplication::sendEvent(&button, &resized);
         button.setCaption(QStringLiteral("列印 Print"));
-        PresselState &s = button.state();
-        s.ButtonCaptionPercent = 60;
-        s.ButtonCaptionPosition = sbAreaLayout(position);
-        s.CaptionNormalColor = 0x00000000;
-        s.SwitchCaptionOverColor = 0x00C00000;
+        PresselState &s = PresselInternals::state(button);
+        s.buttonCaptionPercent = 60;
+        s.buttonCaptionPosition = sbAreaLayout(position);
+        s.captionNormalColor = 0x00000000;
+        s.switchCaptionOverColor = 0x00C00000;
         if (picture) {
             QImage art(16, 16, QImage::Format_ARGB32);
             art.fill(Qt::transparent);
@@ -193,14 +194,14 @@ private Q_SLOTS:
             painter.setBrush(Qt::red);
             painter.drawEllipse(QRectF(2, 2, 12, 12));
             painter.end();
-            s.ButtonPicture_Normal = Platform::PictureObject::fromImage(art, Platform::PictureObject::Type::Icon);
-            s.ButtonPicture_Over = s.ButtonPicture_Normal;
+            s.buttonPictureNormal = Platform::PictureObject::fromImage(art, Platform::PictureObject::Type::Icon);
+            s.buttonPictureOver = s.buttonPictureNormal;
         }
         button.Refresh();
         // The state changes as the pointer or the focus changes it: one
         // lighter repaint, then more of them, as passes over the button make.
-        s.IsMouseOver = hovered;
-        s.HasFocus = focused;
+        s.isMouseOver = hovered;
+        s.hasFocus = focused;
         button.ReDraw(false);
         const QImage once = button.image().copy();
         for (int pass = 0; pass < 4; ++pass)
@@ -214,11 +215,11 @@ private Q_SLOTS:
     void focusedLighterRepaintDrawsOnlyLines()
     {
         PresselState s = laidOut(WindowsPressel, 100, 30);
-        s.HasFocus = true;
+        s.hasFocus = true;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        s.layout.ShowCaption = false;
-        PaintBackground(dc, s, true, false);
+        s.layout.showCaption = false;
+        paintBackground(dc, s, true, false);
         QCOMPARE(image.pixel(50, 15), Sentinel);
         QCOMPARE(image.pixel(50, 1), rgbOf(0x00FFE7CE));
         QCOMPARE(image.pixel(50, 28), rgbOf(0x00EF826B));
@@ -237,15 +238,15 @@ private Q_SLOTS:
         QFETCH(bool, focus);
         QFETCH(bool, force);
         PresselState s = laidOut(WindowsPressel, 100, 30);
-        s.HasFocus = focus;
+        s.hasFocus = focus;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, false, force);
+        paintBackground(dc, s, false, force);
         QCOMPARE(image.pixel(50, 0), rgbOf(0x0090ABAB));
-        QCOMPARE(image.pixel(50, 15), rgbOf(GradientRowColor(0x00E0E7E7, 15, 30)));
+        QCOMPARE(image.pixel(50, 15), rgbOf(gradientRowColor(0x00E0E7E7, 15, 30)));
         // Without the disabled effect it looks enabled.
-        s.WithoutDisEnabledEffect = true;
-        PaintBackground(dc, s, false, true);
+        s.withoutDisEnabledEffect = true;
+        paintBackground(dc, s, false, true);
         QCOMPARE(image.pixel(50, 0), rgbOf(0x00733C00));
     }
 
@@ -272,16 +273,16 @@ private Q_SLOTS:
         QFETCH(OleColor, caption);
         QFETCH(bool, framed);
         PresselState s = laidOut(style, 100, 30, 60);
-        s.Caption = QStringLiteral("Go");
-        s.PictureAreaBackColor_Click = 0x00C08080;
-        s.CaptionBackColor_Click = 0x00C08080;
-        s.layout.PictureAreaRect = PresselRect{0, 0, 40, 29};
-        s.layout.ShowPictureArea = true;
-        s.IsPressed = pressed;
-        s.IsMouseOver = over;
+        s.caption = QStringLiteral("Go");
+        s.pictureAreaBackColorClick = 0x00C08080;
+        s.captionBackColorClick = 0x00C08080;
+        s.layout.pictureAreaRect = PresselRect{0, 0, 40, 29};
+        s.layout.showPictureArea = true;
+        s.isPressed = pressed;
+        s.isMouseOver = over;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, true);
+        paintBackground(dc, s, true, true);
         QCOMPARE(image.pixel(20, 8), rgbOf(picture));
         QCOMPARE(image.pixel(60, 8), rgbOf(caption));
         QCOMPARE(image.pixel(0, 15) == rgbOf(0x00800000), framed);
@@ -291,12 +292,12 @@ private Q_SLOTS:
     void captionColourCoversTheWholeWidthWithoutPictureArea()
     {
         PresselState s = laidOut(OfficePressel, 100, 30, 100);
-        QVERIFY(!s.layout.ShowPictureArea);
+        QVERIFY(!s.layout.showPictureArea);
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, true);
-        QCOMPARE(image.pixel(0, 15), rgbOf(s.CaptionBackSmoothColor));
-        QCOMPARE(image.pixel(99, 15), rgbOf(s.CaptionBackSmoothColor));
+        paintBackground(dc, s, true, true);
+        QCOMPARE(image.pixel(0, 15), rgbOf(s.captionBackSmoothColor));
+        QCOMPARE(image.pixel(99, 15), rgbOf(s.captionBackSmoothColor));
     }
 
     void focusRectangleAt4_data()
@@ -314,15 +315,15 @@ private Q_SLOTS:
         QFETCH(bool, focus);
         QFETCH(bool, drawn);
         PresselState s = laidOut(OfficePressel, 100, 30);
-        s.IsMouseOver = over;
-        s.HasFocus = focus;
+        s.isMouseOver = over;
+        s.hasFocus = focus;
         QImage without = canvas(100, 30);
         DrawingContext a(&without);
-        PaintBackground(a, s, true, true);
-        s.SwitchFocusRect = true;
+        paintBackground(a, s, true, true);
+        s.switchFocusRect = true;
         QImage with = canvas(100, 30);
         DrawingContext b(&with);
-        PaintBackground(b, s, true, true);
+        paintBackground(b, s, true, true);
         QRect changed;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 100; ++x)
@@ -349,11 +350,11 @@ private Q_SLOTS:
         QFETCH(bool, over);
         QFETCH(OleColor, corner);
         PresselState s = laidOut(IEButton, 100, 30);
-        s.IsPressed = pressed;
-        s.IsMouseOver = over;
+        s.isPressed = pressed;
+        s.isMouseOver = over;
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, true);
+        paintBackground(dc, s, true, true);
         QCOMPARE(image.pixel(0, 0), rgbOf(corner));
         QCOMPARE(image.pixel(50, 15), rgbOf(OleColors::ButtonFace));
     }
@@ -385,27 +386,27 @@ private Q_SLOTS:
         PresselState s = laidOut(style, 100, 30);
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        DrawDropArrow(dc, s, 0);
+        drawDropArrow(dc, s, 0);
         QCOMPARE(paintedColumns(image, firstRow - 1, 0xFF000000), QList<int>());
         for (qsizetype i = 0; i < rows.size(); ++i)
             QCOMPARE(paintedColumns(image, firstRow + int(i), 0xFF000000), rows[i]);
 
         // A set add-in picture takes the arrow's place.
         image.fill(Sentinel);
-        s.ButtonPicture_Addin = Platform::PictureObject::fromImage(QImage(6, 3, QImage::Format_RGB32));
-        PaintBackground(dc, s, true, true);
+        s.buttonPictureAddin = Platform::PictureObject::fromImage(QImage(6, 3, QImage::Format_RGB32));
+        paintBackground(dc, s, true, true);
         QCOMPARE(paintedColumns(image, firstRow, 0xFF000000), QList<int>());
     }
 
     void hintsGlyphPixels()
     {
         PresselState s = laidOut(HintsUp_DownArrow, 100, 30);
-        StyleAddinMetrics(HintsUp_DownArrow, &s.PictureAddin_Width, &s.PictureAddin_Height, &s.PictureAddin_Margin,
-                          &s.AddinAreaWidth);
-        LayoutButton(s, true, {});
+        styleAddinMetrics(HintsUp_DownArrow, &s.pictureAddinWidth, &s.pictureAddinHeight, &s.pictureAddinMargin,
+                          &s.addinAreaWidth);
+        computeLayout(s, true, {});
         QImage image = canvas(100, 30);
         DrawingContext dc(&image);
-        DrawHintsGlyph(dc, s, 0);
+        drawHintsGlyph(dc, s, 0);
         // x0 = floor(99 / 2) - 4 = 45, y0 = floor(15 / 2) = 7.
         const QList<QList<int>> expected{
             {45, 46, 49, 50},
@@ -427,11 +428,11 @@ private Q_SLOTS:
     void handleLinesOnAbsoluteRows()
     {
         PresselState s = laidOut(OfficeXPHandle, 20, 30);
-        s.layout.PictureRect = PresselRect{8, 3, 11, 20};
-        s.ToolBarForeColor = 0x000000FF;
+        s.layout.pictureRect = PresselRect{8, 3, 11, 20};
+        s.toolBarForeColor = 0x000000FF;
         QImage image = canvas(20, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, true, true);
+        paintBackground(dc, s, true, true);
         QList<int> rows;
         for (int y = 0; y < 30; ++y)
             if (image.pixel(8, y) == qRgb(255, 0, 0))
@@ -440,8 +441,8 @@ private Q_SLOTS:
         QCOMPARE(paintedColumns(image, 4, qRgb(255, 0, 0)), (QList<int>{8, 9, 10}));
 
         // No line space: no division by it, a solid band.
-        s.ToolBarHandle_LineSpace = 0;
-        PaintBackground(dc, s, true, true);
+        s.toolBarHandleLineSpace = 0;
+        paintBackground(dc, s, true, true);
         for (int y = 3; y <= 20; ++y)
             QCOMPARE(image.pixel(9, y), qRgb(255, 0, 0));
     }
@@ -449,16 +450,16 @@ private Q_SLOTS:
     void separatorLine()
     {
         PresselState s = laidOut(OfficeXPSeparator, 40, 30);
-        s.ToolBarForeColor = 0x000000FF;
+        s.toolBarForeColor = 0x000000FF;
         QImage image = canvas(40, 30);
         DrawingContext dc(&image);
-        PaintBackground(dc, s, false, true);
+        paintBackground(dc, s, false, true);
         QList<int> rows;
         for (int y = 0; y < 30; ++y)
             if (image.pixel(19, y) == qRgb(255, 0, 0))
                 rows.append(y);
         QCOMPARE(rows, range(4, 24));
-        QCOMPARE(image.pixel(18, 10), rgbOf(s.PictureAreaBackSmoothColor));
+        QCOMPARE(image.pixel(18, 10), rgbOf(s.pictureAreaBackSmoothColor));
     }
 
     void captionColours_data()
@@ -488,32 +489,32 @@ private Q_SLOTS:
         QFETCH(bool, focus);
         QFETCH(OleColor, colour);
         PresselState s = laidOut(style, 100, 30);
-        s.CaptionNormalColor = 1;
-        s.SwitchCaptionOverColor = 2;
-        s.CaptionClickColor = 3;
-        s.ShadowColor = 4;
-        s.IsPressed = pressed;
-        s.IsMouseOver = over;
-        s.HasFocus = focus;
-        QCOMPARE(CaptionColor(s, enabled), colour);
+        s.captionNormalColor = 1;
+        s.switchCaptionOverColor = 2;
+        s.captionClickColor = 3;
+        s.shadowColor = 4;
+        s.isPressed = pressed;
+        s.isMouseOver = over;
+        s.hasFocus = focus;
+        QCOMPARE(captionColor(s, enabled), colour);
     }
 
     void captionIsDrawnInItsRectangle()
     {
         PresselState s = laidOut(OfficePressel, 120, 32);
-        s.Caption = QStringLiteral("&Print");
+        s.caption = QStringLiteral("&Print");
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(12);
-        LayoutButton(s, true, [&](PresselRect &r, qint32 flags) {
+        computeLayout(s, true, [&](PresselRect &r, qint32 flags) {
             QImage scratch(1, 1, QImage::Format_RGB32);
             QRect box(r.left, r.top, r.width(), r.height());
-            return DrawingContext(&scratch).drawText(box, s.Caption, font, Qt::black, uint(flags));
+            return DrawingContext(&scratch).drawText(box, s.caption, font, Qt::black, uint(flags));
         });
         QImage image = canvas(120, 32);
         image.fill(Qt::white);
         DrawingContext dc(&image);
-        PaintCaption(dc, s, SurfaceLook{true, font});
-        const PresselRect &r = s.layout.CaptionRect;
+        paintCaption(dc, s, SurfaceLook{true, font});
+        const PresselRect &r = s.layout.captionRect;
         QRect inked;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 120; ++x)
@@ -525,11 +526,11 @@ private Q_SLOTS:
 
         // Styles without a caption, and a hidden caption, draw none.
         image.fill(Qt::white);
-        s.Button_Type = HintsUp_DownArrow;
-        PaintCaption(dc, s, SurfaceLook{true, font});
-        s.Button_Type = OfficePressel;
-        s.layout.ShowCaption = false;
-        PaintCaption(dc, s, SurfaceLook{true, font});
+        s.buttonType = HintsUp_DownArrow;
+        paintCaption(dc, s, SurfaceLook{true, font});
+        s.buttonType = OfficePressel;
+        s.layout.showCaption = false;
+        paintCaption(dc, s, SurfaceLook{true, font});
         QCOMPARE(image.pixel(60, 16), qRgb(255, 255, 255));
     }
 
@@ -551,13 +552,13 @@ private Q_SLOTS:
         for (int style = -1; style <= 7; ++style) {
             for (int look = 0; look < 4; ++look) {
                 PresselState s = laidOut(style, width, height, 50);
-                s.Caption = QStringLiteral("Go");
-                s.IsPressed = look == 1;
-                s.IsMouseOver = look >= 1;
-                s.HasFocus = look == 3;
-                s.SwitchFocusRect = true;
-                PaintBackground(dc, s, look != 2, look % 2 == 0);
-                PaintCaption(dc, s, SurfaceLook{});
+                s.caption = QStringLiteral("Go");
+                s.isPressed = look == 1;
+                s.isMouseOver = look >= 1;
+                s.hasFocus = look == 3;
+                s.switchFocusRect = true;
+                paintBackground(dc, s, look != 2, look % 2 == 0);
+                paintCaption(dc, s, SurfaceLook{});
             }
         }
         QVERIFY(!image.isNull());

@@ -1,6 +1,7 @@
 #include "drawingcontext.h"
 #include "olecolor.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselgeometry.h"
 #include "presselpictures.h"
 #include "propertystore.h"
@@ -47,19 +48,19 @@ PresselState pictured(int style, int width, int height)
 {
     Pressel control;
     control.initNew(Platform::AmbientProperties{QStringLiteral("Pressel1"), {}});
-    PresselState s = control.state();
-    s.Button_Type = sbStyle(style);
-    s.ButtonCaptionPercent = 0;
-    s.PictureFrameMargin_Left = s.PictureFrameMargin_Top = s.PictureFrameMargin_Right = s.PictureFrameMargin_Bottom = 2;
-    s.PictureFrame_Width = s.PictureFrame_Height = 12;
-    s.ButtonPictureLayout = CenterCenter;
-    TakeSize(s.layout, width, height);
+    PresselState s = PresselInternals::state(control);
+    s.buttonType = sbStyle(style);
+    s.buttonCaptionPercent = 0;
+    s.pictureFrameMarginLeft = s.pictureFrameMarginTop = s.pictureFrameMarginRight = s.pictureFrameMarginBottom = 2;
+    s.pictureFrameWidth = s.pictureFrameHeight = 12;
+    s.buttonPictureLayout = CenterCenter;
+    takeSize(s.layout, width, height);
     return s;
 }
 
 void layOut(PresselState &s)
 {
-    LayoutButton(s, true, [](PresselRect &, qint32) { return 0; });
+    computeLayout(s, true, [](PresselRect &, qint32) { return 0; });
 }
 } // namespace
 
@@ -86,17 +87,17 @@ private Q_SLOTS:
     {
         QFETCH(QRgb, pixel);
         QFETCH(int, grey);
-        QCOMPARE(GreyPixel(pixel, TrueGrey), qRgb(grey, grey, grey));
+        QCOMPARE(greyPixel(pixel, TrueGrey), qRgb(grey, grey, grey));
         // Any other colour asks for the flat silhouette.
-        QCOMPARE(GreyPixel(pixel, 0x80000010), qRgb(128, 128, 128));
-        QCOMPARE(GreyPixel(pixel, 0), qRgb(128, 128, 128));
+        QCOMPARE(greyPixel(pixel, 0x80000010), qRgb(128, 128, 128));
+        QCOMPARE(greyPixel(pixel, 0), qRgb(128, 128, 128));
     }
 
     void pictureSizeFromHiMetric()
     {
         const PictureObject picture = art(PictureObject::Type::Icon, 0xFFFF0000, 32);
-        QCOMPARE(PictureWidthPixels(picture), 32.0);
-        QCOMPARE(PictureHeightPixels(picture), 32.0);
+        QCOMPARE(pictureWidthPixels(picture), 32.0);
+        QCOMPARE(pictureHeightPixels(picture), 32.0);
     }
 
     void drawsInEachState_data()
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QRgb, right);
         QImage image = backdrop(24, 24);
         DrawingContext dc(&image);
-        DrawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type(type), 0xFFFF0000), IconStates(state), TrueGrey);
+        drawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type(type), 0xFFFF0000), IconStates(state), TrueGrey);
         QCOMPARE(image.pixel(12, 12), inside);
         QCOMPARE(image.pixel(9, 9), corner);
         QCOMPARE(image.pixel(12, 14), below);
@@ -149,13 +150,13 @@ private Q_SLOTS:
         QImage image = backdrop(16, 16);
         image.fill(Qt::white);
         DrawingContext dc(&image);
-        DrawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
+        drawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
         QCOMPARE(image.pixel(3, 3), qRgb(128, 128, 128));
         QCOMPARE(image.pixel(3, 6), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(6, 3), qRgb(255, 255, 255));
         // Only directly below or right: the diagonal neighbour stays.
         image.fill(QColor(10, 20, 30));
-        DrawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
+        drawPicture(dc, 0, 0, 8, 8, art(PictureObject::Type::Icon, 0xFF0000FF), Icon_Disabled, TrueGrey);
         QCOMPARE(image.pixel(3, 6), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(6, 3), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(6, 6), qRgb(10, 20, 30));
@@ -167,7 +168,7 @@ private Q_SLOTS:
     {
         QImage image = backdrop(24, 24);
         DrawingContext dc(&image);
-        DrawPicture(dc, 4, 4, 10, 10, art(PictureObject::Type::Bitmap, 0xFFFF0000), Icon_Disabled, TrueGrey);
+        drawPicture(dc, 4, 4, 10, 10, art(PictureObject::Type::Bitmap, 0xFFFF0000), Icon_Disabled, TrueGrey);
         QCOMPARE(image.pixel(8, 8), qRgb(128, 128, 128));
         QCOMPARE(image.pixel(4, 4), OleColors::toQColor(OleColors::DarkShadow3D).rgb());
         QCOMPARE(image.pixel(13, 13), OleColors::toQColor(OleColors::Light3D).rgb());
@@ -178,11 +179,11 @@ private Q_SLOTS:
     {
         QImage image = backdrop(24, 24);
         DrawingContext dc(&image);
-        DrawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type::Icon, 0xFF00FF00), Icon_Grey, 0x80000010);
+        drawPicture(dc, 8, 8, 8, 8, art(PictureObject::Type::Icon, 0xFF00FF00), Icon_Grey, 0x80000010);
         QCOMPARE(image.pixel(12, 12), qRgb(128, 128, 128));
         QCOMPARE(image.pixel(9, 9), Backdrop);
         // A bitmap's silhouette is its whole box.
-        DrawPicture(dc, 0, 0, 4, 4, art(PictureObject::Type::Bitmap, 0xFF00FF00), Icon_Grey, 0x80000010);
+        drawPicture(dc, 0, 0, 4, 4, art(PictureObject::Type::Bitmap, 0xFF00FF00), Icon_Grey, 0x80000010);
         QCOMPARE(image.pixel(0, 0), qRgb(128, 128, 128));
         QCOMPARE(image.pixel(3, 3), qRgb(128, 128, 128));
     }
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QImage image = backdrop(24, 24);
         DrawingContext dc(&image);
         for (int state : {Icon_Normal, Icon_Grey, Icon_Disabled})
-            DrawPicture(dc, 8, 8, w, h, art(PictureObject::Type::Bitmap, 0xFFFF0000), IconStates(state), TrueGrey);
+            drawPicture(dc, 8, 8, w, h, art(PictureObject::Type::Bitmap, 0xFFFF0000), IconStates(state), TrueGrey);
         QCOMPARE(image, backdrop(24, 24));
     }
 
@@ -249,11 +250,11 @@ private Q_SLOTS:
 
         // Where the box reaches into the button, the picture shows: red, or
         // its grey when disabled; the effect ran over the visible part only.
-        const PresselState &s = button.state();
-        const QRect box = Platform::SafeRect::fromSize(s.layout.PictureRect.left, s.layout.PictureRect.top,
-                                                       PictureDrawWidth(s), PictureDrawHeight(s))
+        const PresselState &s = PresselInternals::state(button);
+        const QRect box = Platform::SafeRect::fromSize(s.layout.pictureRect.left, s.layout.pictureRect.top,
+                                                       pictureDrawWidth(s), pictureDrawHeight(s))
                               .intersected(QRect(0, 0, 120, 40));
-        const QRgb expected = enabled ? qRgb(255, 0, 0) : GreyPixel(qRgb(255, 0, 0), TrueGrey);
+        const QRgb expected = enabled ? qRgb(255, 0, 0) : greyPixel(qRgb(255, 0, 0), TrueGrey);
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 QCOMPARE(button.image().pixel(x, y), expected);
@@ -263,19 +264,19 @@ private Q_SLOTS:
     {
         // Frame 52 wide with margins 2: a 32 pixel picture is drawn 48 wide.
         PresselState s = pictured(OfficePressel, 80, 60);
-        s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000, 32);
-        s.SwitchScalePicture = true;
-        s.PictureFrame_Width = 52;
-        s.PictureFrame_Height = 36;
+        s.buttonPictureNormal = art(PictureObject::Type::Bitmap, 0xFFFF0000, 32);
+        s.switchScalePicture = true;
+        s.pictureFrameWidth = 52;
+        s.pictureFrameHeight = 36;
         layOut(s);
         QImage image = backdrop(80, 60);
         DrawingContext dc(&image);
-        PaintPictures(dc, s, true, true);
+        paintPictures(dc, s, true, true);
         int columns = 0;
         for (int x = 0; x < 80; ++x)
-            columns += image.pixel(x, s.layout.PictureRect.top + 5) == qRgb(255, 0, 0);
+            columns += image.pixel(x, s.layout.pictureRect.top + 5) == qRgb(255, 0, 0);
         QCOMPARE(columns, 48);
-        QCOMPARE(PictureDrawWidth(s), 48);
+        QCOMPARE(pictureDrawWidth(s), 48);
     }
 
     void picturesByStyleAndState_data()
@@ -314,17 +315,17 @@ private Q_SLOTS:
         QFETCH(int, dx);
         QFETCH(QRgb, colour);
         PresselState s = pictured(style, 60, 40);
-        s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
-        s.ButtonPicture_Over = art(PictureObject::Type::Bitmap, 0xFF0000FF);
-        s.OverPictureIsNormal = overIsNormal;
-        s.IsPressed = pressed;
-        s.IsMouseOver = over;
+        s.buttonPictureNormal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
+        s.buttonPictureOver = art(PictureObject::Type::Bitmap, 0xFF0000FF);
+        s.overPictureIsNormal = overIsNormal;
+        s.isPressed = pressed;
+        s.isMouseOver = over;
         layOut(s);
         QImage image = backdrop(60, 40);
         DrawingContext dc(&image);
-        PaintPictures(dc, s, enabled, force);
-        const int X = s.layout.PictureRect.left;
-        const int Y = s.layout.PictureRect.top;
+        paintPictures(dc, s, enabled, force);
+        const int X = s.layout.pictureRect.left;
+        const int Y = s.layout.pictureRect.top;
         QCOMPARE(image.pixel(X + dx, Y + dx), colour);
         QCOMPARE(image.pixel(X + dx + 7, Y + dx + 7), colour);
         if (colour != Backdrop && dx != 0) {
@@ -335,15 +336,15 @@ private Q_SLOTS:
     void officeHoverCastsAShadow()
     {
         PresselState s = pictured(OfficePressel, 60, 40);
-        s.ShadowLength = 4;
-        s.ButtonPicture_Over = s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFF0000FF);
-        s.IsMouseOver = true;
+        s.shadowLength = 4;
+        s.buttonPictureOver = s.buttonPictureNormal = art(PictureObject::Type::Bitmap, 0xFF0000FF);
+        s.isMouseOver = true;
         layOut(s);
         QImage image = backdrop(60, 40);
         DrawingContext dc(&image);
-        PaintPictures(dc, s, true, true);
-        const int X = s.layout.PictureRect.left;
-        const int Y = s.layout.PictureRect.top;
+        paintPictures(dc, s, true, true);
+        const int X = s.layout.pictureRect.left;
+        const int Y = s.layout.pictureRect.top;
         QCOMPARE(image.pixel(X - 1, Y - 1), qRgb(0, 0, 255));
         QCOMPARE(image.pixel(X + 6, Y + 6), qRgb(0, 0, 255));
         QCOMPARE(image.pixel(X + 7, Y + 7), qRgb(128, 128, 128)); // the grey box shows right and below
@@ -355,13 +356,13 @@ private Q_SLOTS:
     {
         for (bool pressed : {true, false}) {
             PresselState s = pictured(OfficePressel, 60, 40);
-            s.ButtonPicture_Normal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
-            s.IsPressed = pressed;
-            s.IsMouseOver = true;
+            s.buttonPictureNormal = art(PictureObject::Type::Bitmap, 0xFFFF0000);
+            s.isPressed = pressed;
+            s.isMouseOver = true;
             layOut(s);
             QImage image = backdrop(60, 40);
             DrawingContext dc(&image);
-            PaintPictures(dc, s, true, true);
+            paintPictures(dc, s, true, true);
             QCOMPARE(image, backdrop(60, 40));
         }
     }
@@ -369,18 +370,18 @@ private Q_SLOTS:
     void frameBackdropsAndEdges()
     {
         PresselState s = pictured(WindowsPressel, 60, 40);
-        s.ButtonPicture_Normal = s.ButtonPicture_Over = art(PictureObject::Type::Icon, 0xFFFF0000);
-        s.SwitchPictureFrameBackColor = true;
-        s.PictureFrameBackColor = 0x0000FF00;
-        s.SwitchPictureForeColor = true;
-        s.PictureForeColor = 0x00FF0000;
-        s.PictureFrameEffect = Depressed;
+        s.buttonPictureNormal = s.buttonPictureOver = art(PictureObject::Type::Icon, 0xFFFF0000);
+        s.switchPictureFrameBackColor = true;
+        s.pictureFrameBackColor = 0x0000FF00;
+        s.switchPictureForeColor = true;
+        s.pictureForeColor = 0x00FF0000;
+        s.pictureFrameEffect = Depressed;
         layOut(s);
         QImage image = backdrop(60, 40);
         DrawingContext dc(&image);
-        PaintPictures(dc, s, true, true);
-        const int X = s.layout.PictureRect.left;
-        const int Y = s.layout.PictureRect.top;
+        paintPictures(dc, s, true, true);
+        const int X = s.layout.pictureRect.left;
+        const int Y = s.layout.pictureRect.top;
         QCOMPARE(image.pixel(X - 2, Y - 2), OleColors::toQColor(OleColors::DarkShadow3D).rgb()); // sunken edge
         QCOMPARE(image.pixel(X - 1, Y - 1), qRgb(0, 255, 0));                                      // frame backdrop
         QCOMPARE(image.pixel(X, Y), qRgb(0, 0, 255));    // behind the transparent part of the icon
@@ -391,15 +392,15 @@ private Q_SLOTS:
     void addinPictureSitsAtTheRightEnd()
     {
         PresselState s = pictured(OfficePresselPro, 80, 30);
-        s.ButtonPicture_Addin = art(PictureObject::Type::Bitmap, 0xFF00FF00);
-        s.PictureAddin_Width = 8;
-        s.PictureAddin_Height = 8;
-        s.PictureAddin_Margin = 4;
-        s.AddinAreaWidth = 16;
+        s.buttonPictureAddin = art(PictureObject::Type::Bitmap, 0xFF00FF00);
+        s.pictureAddinWidth = 8;
+        s.pictureAddinHeight = 8;
+        s.pictureAddinMargin = 4;
+        s.addinAreaWidth = 16;
         layOut(s);
         QImage image = backdrop(80, 30);
         DrawingContext dc(&image);
-        PaintPictures(dc, s, false, true);
+        paintPictures(dc, s, false, true);
         // x = 79 - 8 - 4 = 67; y = round(14.5 - 4) = 10; drawn grey while disabled.
         QCOMPARE(image.pixel(67, 10), qRgb(150, 150, 150));
         QCOMPARE(image.pixel(74, 17), qRgb(150, 150, 150));

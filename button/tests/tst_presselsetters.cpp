@@ -1,6 +1,7 @@
 #include "dispatch.h"
 #include "messagerecorder.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "presselcolor.h"
 #include "units.h"
 
@@ -41,14 +42,14 @@ struct Fixture
         button->initNew(ambient());
         button->setGeometry(10, 10, 90, 30);
         window->resize(120, 60);
-        button->state().Button_Type = sbStyle(style);
+        PresselInternals::state(*button).buttonType = sbStyle(style);
         reset();
     }
 
     void reset()
     {
         spy = std::make_unique<QSignalSpy>(button, &HostedControl::propertyChanged);
-        button->resetDrawCounts();
+        PresselInternals::resetDrawCounts(*button);
     }
 
     QStringList marks() const
@@ -61,7 +62,7 @@ struct Fixture
 
     Strength strength() const
     {
-        const Pressel::DrawCounts &c = button->drawCounts();
+        const PresselInternals::DrawCounts &c = PresselInternals::drawCounts(*button);
         if (c.layouts == 1 && c.forcedRepaints == 1 && c.repaints == 0)
             return Relayout;
         if (c.layouts == 0 && c.forcedRepaints == 1 && c.repaints == 0)
@@ -270,7 +271,7 @@ void TestPresselSetters::captionPercentRange()
     Fixture f;
     const auto set = Dispatch::set(f.button, QStringLiteral("ButtonCaptionPercent"), value);
     QVERIFY(set.ok());
-    QCOMPARE(f.button->ButtonCaptionPercent(), accepted ? value : 80.0);
+    QCOMPARE(f.button->buttonCaptionPercent(), accepted ? value : 80.0);
     QCOMPARE(f.marks(), names({"ButtonCaptionPercent"}));
     QCOMPARE(int(f.strength()), int(accepted ? Relayout : None));
     QCOMPARE(boxes.count(), accepted ? 0 : 1);
@@ -327,24 +328,24 @@ void TestPresselSetters::smoothColorsDerive()
     Fixture f;
     // The value given is ignored: the smooth colour follows the background.
     QVERIFY(Dispatch::set(f.button, QStringLiteral("CaptionBackSmoothColor"), 0x123456).ok());
-    QCOMPARE(f.button->CaptionBackSmoothColor(), SmoothColor(0x00F0F0F0));
+    QCOMPARE(f.button->captionBackSmoothColor(), smoothColor(0x00F0F0F0));
     QCOMPARE(f.marks(), names({"CaptionBackSmoothColor"}));
     QCOMPARE(int(f.strength()), int(Repaint));
 
     f.reset();
     QVERIFY(Dispatch::set(f.button, QStringLiteral("CaptionBackgroundColor"), 0).ok());
     QCOMPARE(f.marks(), names({"CaptionBackgroundColor", "CaptionBackSmoothColor"}));
-    QCOMPARE(f.button->CaptionBackSmoothColor(), OleColor(0x004C4C4C));
+    QCOMPARE(f.button->captionBackSmoothColor(), OleColor(0x004C4C4C));
     QCOMPARE(int(f.strength()), int(Repaint));
 
     f.reset();
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAreaBackColor"), 0x00E3DFE0).ok());
     QCOMPARE(f.marks(), names({"PictureAreaBackColor", "PictureAreaBackSmoothColor"}));
-    QCOMPARE(f.button->PictureAreaBackSmoothColor(), OleColor(0x00E3F2E0));
+    QCOMPARE(f.button->pictureAreaBackSmoothColor(), OleColor(0x00E3F2E0));
 
     f.reset();
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAreaBackSmoothColor"), 7).ok());
-    QCOMPARE(f.button->PictureAreaBackSmoothColor(), OleColor(0x00E3F2E0));
+    QCOMPARE(f.button->pictureAreaBackSmoothColor(), OleColor(0x00E3F2E0));
     QCOMPARE(f.marks(), names({"PictureAreaBackSmoothColor"}));
 }
 
@@ -356,16 +357,16 @@ void TestPresselSetters::backgroundGetterRecomputesSmoothColor()
     store.writeColor(QStringLiteral("PictureAreaBackSmoothColor"), 0x00ABCDEF, 0x00DBE3EB);
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QCOMPARE(button.CaptionBackSmoothColor(), OleColor(0x00ABCDEF));
+    QCOMPARE(button.captionBackSmoothColor(), OleColor(0x00ABCDEF));
 
     QSignalSpy marks(&button, &HostedControl::propertyChanged);
     QCOMPARE(Dispatch::get(&button, QStringLiteral("CaptionBackgroundColor")).value().toUInt(), 0u);
-    QCOMPARE(button.CaptionBackSmoothColor(), OleColor(0x004C4C4C));
+    QCOMPARE(button.captionBackSmoothColor(), OleColor(0x004C4C4C));
     QCOMPARE(marks.count(), 1);
     QCOMPARE(marks.at(0).at(0).toString(), QStringLiteral("CaptionBackSmoothColor"));
 
     QVERIFY(Dispatch::get(&button, QStringLiteral("PictureAreaBackColor")).ok());
-    QCOMPARE(button.PictureAreaBackSmoothColor(), SmoothColor(OleColors::ButtonFace));
+    QCOMPARE(button.pictureAreaBackSmoothColor(), smoothColor(OleColors::ButtonFace));
     QCOMPARE(marks.count(), 2);
     QCOMPARE(marks.at(1).at(0).toString(), QStringLiteral("PictureAreaBackSmoothColor"));
 }
@@ -374,7 +375,7 @@ void TestPresselSetters::frameSizeNeedsScalePicture()
 {
     Fixture f;
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureFrame_Height"), 40).ok());
-    QCOMPARE(f.button->PictureFrame_Height(), 26);
+    QCOMPARE(f.button->pictureFrameHeight(), 26);
     QCOMPARE(f.marks(), names({"PictureFrame_Height"}));
     QCOMPARE(int(f.strength()), int(None));
 
@@ -382,10 +383,10 @@ void TestPresselSetters::frameSizeNeedsScalePicture()
     f.reset();
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureFrame_Height"), 40).ok());
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureFrame_Width"), 52).ok());
-    QCOMPARE(f.button->PictureFrame_Height(), 40);
-    QCOMPARE(f.button->PictureFrame_Width(), 52);
+    QCOMPARE(f.button->pictureFrameHeight(), 40);
+    QCOMPARE(f.button->pictureFrameWidth(), 52);
     QCOMPARE(f.marks(), names({"PictureFrame_Height", "PictureFrame_Width"}));
-    QCOMPARE(f.button->drawCounts().layouts, 2);
+    QCOMPARE(PresselInternals::drawCounts(*f.button).layouts, 2);
 }
 
 void TestPresselSetters::buttonTypeConsequences_data()
@@ -415,47 +416,47 @@ void TestPresselSetters::buttonTypeConsequences()
     QFETCH(QList<int>, addin);
     Fixture f;
     QVERIFY(Dispatch::set(f.button, QStringLiteral("Button_Type"), style).ok());
-    QCOMPARE(int(f.button->Button_Type()), style);
+    QCOMPARE(int(f.button->buttonType()), style);
     QCOMPARE(f.marks(), marks);
     // The separator's disabling repaints on its own before the closing re-layout.
-    QCOMPARE(f.button->drawCounts().layouts, 1);
-    QCOMPARE(f.button->drawCounts().forcedRepaints, style == OfficeXPSeparator ? 2 : 1);
-    QCOMPARE(f.button->drawCounts().repaints, 0);
-    const PresselState &s = f.button->state();
-    QCOMPARE((QList<int>{s.PictureAddin_Width, s.PictureAddin_Height, s.PictureAddin_Margin, s.AddinAreaWidth}), addin);
+    QCOMPARE(PresselInternals::drawCounts(*f.button).layouts, 1);
+    QCOMPARE(PresselInternals::drawCounts(*f.button).forcedRepaints, style == OfficeXPSeparator ? 2 : 1);
+    QCOMPARE(PresselInternals::drawCounts(*f.button).repaints, 0);
+    const PresselState &s = PresselInternals::state(*f.button);
+    QCOMPARE((QList<int>{s.pictureAddinWidth, s.pictureAddinHeight, s.pictureAddinMargin, s.addinAreaWidth}), addin);
 }
 
 void TestPresselSetters::hintsStyleNeedsRoom()
 {
     Fixture f(OfficePressel);
-    f.button->state().layout.LayoutFits = false;
-    f.button->setButton_Type(HintsUp_DownArrow);
-    QCOMPARE(f.button->Button_Type(), OfficePressel);
+    PresselInternals::state(*f.button).layout.layoutFits = false;
+    f.button->setButtonType(HintsUp_DownArrow);
+    QCOMPARE(f.button->buttonType(), OfficePressel);
     // The metrics are written either way; the new layout of the style kept
     // then puts its own back.
-    QCOMPARE(f.button->PictureAddin_Height(), qint16(0));
+    QCOMPARE(f.button->pictureAddinHeight(), qint16(0));
     QCOMPARE(f.marks(), names({"PictureAddin_Width", "PictureAddin_Height", "PictureAddin_Margin", "Button_Type",
                                "PictureAddin_Width", "PictureAddin_Height", "PictureAddin_Margin"}));
 
-    f.button->state().layout.LayoutFits = true;
-    f.button->setButton_Type(HintsUp_DownArrow);
-    QCOMPARE(f.button->Button_Type(), HintsUp_DownArrow);
+    PresselInternals::state(*f.button).layout.layoutFits = true;
+    f.button->setButtonType(HintsUp_DownArrow);
+    QCOMPARE(f.button->buttonType(), HintsUp_DownArrow);
 }
 
 void TestPresselSetters::pointerResetAndSeparatorDisabling()
 {
     Fixture f;
-    f.button->setButton_Type(OfficeXPHandle);
-    QCOMPARE(f.button->MousePointer(), qint16(15));
+    f.button->setButtonType(OfficeXPHandle);
+    QCOMPARE(f.button->mousePointer(), qint16(15));
     QCOMPARE(f.button->cursor().shape(), Qt::SizeAllCursor);
     f.reset();
-    f.button->setButton_Type(OfficePressel);
-    QCOMPARE(f.button->MousePointer(), qint16(0));
+    f.button->setButtonType(OfficePressel);
+    QCOMPARE(f.button->mousePointer(), qint16(0));
     QCOMPARE(f.marks(), names({"Button_Type", "MousePointer"}));
 
-    f.button->setButton_Type(OfficeXPSeparator);
+    f.button->setButtonType(OfficeXPSeparator);
     QVERIFY(!f.button->buttonEnabled());
-    f.button->setButton_Type(IEButton);
+    f.button->setButtonType(IEButton);
     QVERIFY(!f.button->buttonEnabled());
 }
 
@@ -471,13 +472,13 @@ void TestPresselSetters::standardColorSet()
         "SwitchPictureFrameBackSmoothColor", "SwitchPictureForeColor", "PictureForeColor", "ToolBarForeColor",
         "PictureFrameEffect"});
     Fixture f(OfficePressel);
-    PresselState &s = f.button->state();
-    s.Frame_Color = 1;
-    s.ShadowLength = 9;
-    s.CaptionBackSmoothColor = 5;
-    s.PictureAreaBackColor = 0x123;
-    s.PictureFrameEffect = Heave;
-    s.ToolBarForeColor = 0;
+    PresselState &s = PresselInternals::state(*f.button);
+    s.frameColor = 1;
+    s.shadowLength = 9;
+    s.captionBackSmoothColor = 5;
+    s.pictureAreaBackColor = 0x123;
+    s.pictureFrameEffect = Heave;
+    s.toolBarForeColor = 0;
 
     for (int round = 0; round < 2; ++round) {
         f.reset();
@@ -485,13 +486,13 @@ void TestPresselSetters::standardColorSet()
         QCOMPARE(f.marks(), standard);
         QCOMPARE(int(f.strength()), int(ForcedRepaint));
     }
-    QCOMPARE(s.Frame_Color, OleColor(0x00800000));
-    QCOMPARE(s.ShadowLength, qint16(2));
-    QCOMPARE(s.CaptionBackSmoothColor, OleColor(0x00F0F0F0));
-    QCOMPARE(s.PictureAreaBackColor, OleColor(0x8000000F));
-    QCOMPARE(s.PictureAreaBackSmoothColor, OleColor(0x00DBE3EB));
-    QCOMPARE(s.PictureForeColor, OleColor(0x00C0C0C0));
-    QCOMPARE(s.PictureFrameEffect, Normal);
+    QCOMPARE(s.frameColor, OleColor(0x00800000));
+    QCOMPARE(s.shadowLength, qint16(2));
+    QCOMPARE(s.captionBackSmoothColor, OleColor(0x00F0F0F0));
+    QCOMPARE(s.pictureAreaBackColor, OleColor(0x8000000F));
+    QCOMPARE(s.pictureAreaBackSmoothColor, OleColor(0x00DBE3EB));
+    QCOMPARE(s.pictureForeColor, OleColor(0x00C0C0C0));
+    QCOMPARE(s.pictureFrameEffect, Normal);
 }
 
 void TestPresselSetters::customColorSet_data()
@@ -509,10 +510,10 @@ void TestPresselSetters::customColorSet()
     QFETCH(bool, message);
     MessageRecorder boxes;
     Fixture f(style);
-    f.button->state().Frame_Color = 7;
+    PresselInternals::state(*f.button).frameColor = 7;
     QVERIFY(Dispatch::set(f.button, QStringLiteral("ButtonColorSet"), 1).ok());
-    QCOMPARE(f.button->ButtonColorSet(), CustomColorSet);
-    QCOMPARE(f.button->Frame_Color(), OleColor(7));
+    QCOMPARE(f.button->buttonColorSet(), CustomColorSet);
+    QCOMPARE(f.button->frameColor(), OleColor(7));
     QCOMPARE(f.marks(), names({"ButtonColorSet"}));
     QCOMPARE(int(f.strength()), int(None));
     QCOMPARE(boxes.count(), message ? 1 : 0);
@@ -529,21 +530,21 @@ void TestPresselSetters::addinWidthRecomputedAndOverflow()
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAddin_Width"), 10).ok());
     QVERIFY(Dispatch::set(f.button, QStringLiteral("PictureAddin_Margin"), 3).ok());
     // Recomputed by each setter, then the style's own metrics come back with its layout.
-    QCOMPARE(f.button->state().AddinAreaWidth, qint16(14));
+    QCOMPARE(PresselInternals::state(*f.button).addinAreaWidth, qint16(14));
 
     // Stored and marked, then the overflow reaches the caller; nothing is laid out.
     f.reset();
     const auto set = Dispatch::set(f.button, QStringLiteral("PictureAddin_Margin"), 20000);
     QCOMPARE(set.error(), HostError::Overflow);
-    QCOMPARE(f.button->PictureAddin_Margin(), qint16(20000));
-    QCOMPARE(f.button->state().AddinAreaWidth, qint16(14));
+    QCOMPARE(f.button->pictureAddinMargin(), qint16(20000));
+    QCOMPARE(PresselInternals::state(*f.button).addinAreaWidth, qint16(14));
     QCOMPARE(f.marks(), names({"PictureAddin_Margin"}));
     QCOMPARE(int(f.strength()), int(None));
 
     // On the separator the value is stored silently and nothing is computed.
     Fixture g(OfficeXPSeparator);
     QVERIFY(Dispatch::set(g.button, QStringLiteral("PictureAddin_Margin"), 20000).ok());
-    QCOMPARE(g.button->PictureAddin_Margin(), qint16(20000));
+    QCOMPARE(g.button->pictureAddinMargin(), qint16(20000));
     QCOMPARE(g.marks(), QStringList());
 }
 
@@ -555,22 +556,22 @@ void TestPresselSetters::normalPictureSizesTheFrame()
         QVERIFY(Dispatch::set(f.button, QLatin1String(margin), 2).ok());
     f.reset();
     QVERIFY(Dispatch::set(f.button, QStringLiteral("ButtonPicture_Normal"), QVariant::fromValue(picture(QSize(32, 30)))).ok());
-    QCOMPARE(f.button->PictureFrame_Width(), 36);
-    QCOMPARE(f.button->PictureFrame_Height(), 34);
+    QCOMPARE(f.button->pictureFrameWidth(), 36);
+    QCOMPARE(f.button->pictureFrameHeight(), 34);
     QCOMPARE(f.marks(), names({"ButtonPicture_Normal", "PictureFrame_Width", "PictureFrame_Height"}));
     QCOMPARE(int(f.strength()), int(Relayout));
-    QVERIFY(f.button->ButtonPicture_Over().isNull());
+    QVERIFY(f.button->buttonPictureOver().isNull());
 
     // Sized by hand, the frame keeps its size.
     f.button->setSwitchScalePicture(true);
     f.reset();
-    f.button->setButtonPicture_Normal(picture(QSize(48, 48)));
-    QCOMPARE(f.button->PictureFrame_Width(), 36);
+    f.button->setButtonPictureNormal(picture(QSize(48, 48)));
+    QCOMPARE(f.button->pictureFrameWidth(), 36);
     QCOMPARE(f.marks(), names({"ButtonPicture_Normal"}));
 
     // Removing the picture leaves the frame alone.
     f.reset();
-    f.button->setButtonPicture_Normal(PictureObject());
+    f.button->setButtonPictureNormal(PictureObject());
     QCOMPARE(f.marks(), names({"ButtonPicture_Normal"}));
 }
 
@@ -599,25 +600,25 @@ void TestPresselSetters::addinPictureMetrics()
     QFETCH(QList<int>, addin);
     QFETCH(QStringList, marks);
     Fixture f(style);
-    PresselState &s = f.button->state();
-    s.PictureAddin_Width = s.PictureAddin_Height = s.PictureAddin_Margin = s.AddinAreaWidth = 1;
+    PresselState &s = PresselInternals::state(*f.button);
+    s.pictureAddinWidth = s.pictureAddinHeight = s.pictureAddinMargin = s.addinAreaWidth = 1;
     if (withPicture)
-        s.PictureAddin_Margin = 0;
+        s.pictureAddinMargin = 0;
     const PictureObject pic = withPicture ? picture(QSize(12, 10)) : PictureObject();
     const auto set = Dispatch::set(f.button, QStringLiteral("ButtonPicture_Addin"), QVariant::fromValue(pic));
     QVERIFY2(set.ok(), qPrintable(set.message()));
-    QCOMPARE((QList<int>{s.PictureAddin_Width, s.PictureAddin_Height, s.PictureAddin_Margin, s.AddinAreaWidth}), addin);
+    QCOMPARE((QList<int>{s.pictureAddinWidth, s.pictureAddinHeight, s.pictureAddinMargin, s.addinAreaWidth}), addin);
     QCOMPARE(f.marks(), marks);
     QCOMPARE(int(f.strength()), int(Relayout));
-    QCOMPARE(f.button->ButtonPicture_Addin(), pic);
+    QCOMPARE(f.button->buttonPictureAddin(), pic);
 }
 
 void TestPresselSetters::overPictureLeavesTheFlag()
 {
     Fixture f;
-    QVERIFY(f.button->state().OverPictureIsNormal);
-    f.button->setButtonPicture_Over(picture(QSize(8, 8)));
-    QVERIFY(f.button->state().OverPictureIsNormal);
+    QVERIFY(PresselInternals::state(*f.button).overPictureIsNormal);
+    f.button->setButtonPictureOver(picture(QSize(8, 8)));
+    QVERIFY(PresselInternals::state(*f.button).overPictureIsNormal);
     QCOMPARE(f.marks(), names({"ButtonPicture_Over"}));
     QCOMPARE(int(f.strength()), int(None));
 }
@@ -631,9 +632,9 @@ void TestPresselSetters::windowShapeFollowsStyleAndSize()
     QVERIFY(!rounded.contains(QPoint(0, 0)));
     QVERIFY(rounded.contains(QPoint(45, 15)));
 
-    f.button->setButton_Type(OfficePressel);
+    f.button->setButtonType(OfficePressel);
     QCOMPARE(f.button->mask(), QRegion(0, 0, 90, 30));
-    f.button->setButton_Type(WindowsPressel);
+    f.button->setButtonType(WindowsPressel);
     QCOMPARE(f.button->mask(), rounded);
 
     f.button->resize(60, 20);

@@ -1,5 +1,6 @@
 #include "messagerecorder.h"
 #include "pressel.h"
+#include "pressel_p.h"
 #include "propertystore.h"
 #include "units.h"
 
@@ -83,34 +84,34 @@ void TestPresselStore::newControlValues()
     Pressel button;
     QSignalSpy marks(&button, &HostedControl::propertyChanged);
     button.initNew(ambient());
-    const PresselState &s = button.state();
-    QCOMPARE(s.Caption, QStringLiteral("cmdSave"));
+    const PresselState &s = PresselInternals::state(button);
+    QCOMPARE(s.caption, QStringLiteral("cmdSave"));
     QCOMPARE(button.buttonFont(), formFont());
-    QCOMPARE(s.Button_Type, WindowsPressel);
-    QCOMPARE(s.ButtonCaptionPosition, LayoutRight);
-    QCOMPARE(s.ButtonCaptionPercent, 80.0);
-    QCOMPARE(s.ButtonCaptionLayout, CenterCenter);
-    QCOMPARE(s.ButtonPictureLayout, CenterCenter);
-    QCOMPARE(s.ButtonSound_Over, QStringLiteral(".\\media\\over.wav"));
-    QCOMPARE(s.ButtonSound_Click, QStringLiteral(".\\media\\click.wav"));
-    QVERIFY(s.OverPictureIsNormal);
-    QCOMPARE(s.Frame_Color, OleColor(0x00800000));
-    QCOMPARE(s.PictureAreaBackColor, OleColor(0x8000000F));
-    QCOMPARE(s.PictureAreaBackSmoothColor, OleColor(0x00DBE3EB));
-    QCOMPARE(s.PictureFrame_Height, 26);
-    QCOMPARE(s.ToolBarHandle_Width, qint16(3));
+    QCOMPARE(s.buttonType, WindowsPressel);
+    QCOMPARE(s.buttonCaptionPosition, LayoutRight);
+    QCOMPARE(s.buttonCaptionPercent, 80.0);
+    QCOMPARE(s.buttonCaptionLayout, CenterCenter);
+    QCOMPARE(s.buttonPictureLayout, CenterCenter);
+    QCOMPARE(s.buttonSoundOver, QStringLiteral(".\\media\\over.wav"));
+    QCOMPARE(s.buttonSoundClick, QStringLiteral(".\\media\\click.wav"));
+    QVERIFY(s.overPictureIsNormal);
+    QCOMPARE(s.frameColor, OleColor(0x00800000));
+    QCOMPARE(s.pictureAreaBackColor, OleColor(0x8000000F));
+    QCOMPARE(s.pictureAreaBackSmoothColor, OleColor(0x00DBE3EB));
+    QCOMPARE(s.pictureFrameHeight, 26);
+    QCOMPARE(s.toolBarHandleWidth, qint16(3));
     // Left unset: they keep the zero the button was created with.
-    QCOMPARE(s.PictureForeColor, OleColor(0));
-    QCOMPARE(s.SwitchPictureForeColor, false);
-    QCOMPARE(s.PictureAddin_Margin, qint16(0));
-    QCOMPARE(s.PictureAddin_Width, qint16(0));
-    QCOMPARE(s.PictureAddin_Height, qint16(0));
-    QCOMPARE(s.AddinAreaWidth, qint16(0));
-    QCOMPARE(s.HotKey, QString());
+    QCOMPARE(s.pictureForeColor, OleColor(0));
+    QCOMPARE(s.switchPictureForeColor, false);
+    QCOMPARE(s.pictureAddinMargin, qint16(0));
+    QCOMPARE(s.pictureAddinWidth, qint16(0));
+    QCOMPARE(s.pictureAddinHeight, qint16(0));
+    QCOMPARE(s.addinAreaWidth, qint16(0));
+    QCOMPARE(s.hotKey, QString());
     QVERIFY(button.buttonEnabled());
-    QCOMPARE(button.MousePointer(), qint16(0));
+    QCOMPARE(button.mousePointer(), qint16(0));
     QCOMPARE(marks.count(), 0);
-    QCOMPARE(button.drawCounts().layouts, 0);
+    QCOMPARE(PresselInternals::drawCounts(button).layouts, 0);
 }
 
 void TestPresselStore::newControlSavedAtOnce()
@@ -132,15 +133,15 @@ void TestPresselStore::emptyStoreGivesDefaults()
 {
     Pressel button;
     QVERIFY(button.load(PropertyStore(), ambient()).ok());
-    const PresselState &s = button.state();
-    QCOMPARE(s.PictureForeColor, OleColor(0x00C0C0C0));
-    QCOMPARE(s.Caption, QStringLiteral("cmdSave"));
+    const PresselState &s = PresselInternals::state(button);
+    QCOMPARE(s.pictureForeColor, OleColor(0x00C0C0C0));
+    QCOMPARE(s.caption, QStringLiteral("cmdSave"));
     QCOMPARE(button.buttonFont(), formFont());
-    QCOMPARE(s.ButtonCaptionPercent, 80.0);
-    QCOMPARE(s.ButtonSound_Click, QStringLiteral(".\\media\\click.wav"));
-    QCOMPARE(s.CaptionBackSmoothColor, OleColor(0x00F0F0F0));
+    QCOMPARE(s.buttonCaptionPercent, 80.0);
+    QCOMPARE(s.buttonSoundClick, QStringLiteral(".\\media\\click.wav"));
+    QCOMPARE(s.captionBackSmoothColor, OleColor(0x00F0F0F0));
     // Neither picture stored: the flag keeps the False of a fresh button.
-    QVERIFY(!s.OverPictureIsNormal);
+    QVERIFY(!s.overPictureIsNormal);
 
     // Saving it writes nothing at all: every value is its default.
     PropertyStore saved;
@@ -156,9 +157,9 @@ void TestPresselStore::normalPictureIsTakenOverForHover()
 
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QVERIFY(button.state().OverPictureIsNormal);
-    QCOMPARE(button.ButtonPicture_Over(), button.ButtonPicture_Normal());
-    QCOMPARE(button.ButtonPicture_Over(), normal);
+    QVERIFY(PresselInternals::state(button).overPictureIsNormal);
+    QCOMPARE(button.buttonPictureOver(), button.buttonPictureNormal());
+    QCOMPARE(button.buttonPictureOver(), normal);
 
     PropertyStore saved;
     button.save(saved);
@@ -173,8 +174,8 @@ void TestPresselStore::storedOverPictureIsKept()
     store.writePicture(QStringLiteral("ButtonPicture_Over"), picture(QSize(16, 16), Qt::blue));
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QVERIFY(!button.state().OverPictureIsNormal);
-    QVERIFY(!(button.ButtonPicture_Over() == button.ButtonPicture_Normal()));
+    QVERIFY(!PresselInternals::state(button).overPictureIsNormal);
+    QVERIFY(!(button.buttonPictureOver() == button.buttonPictureNormal()));
 }
 
 void TestPresselStore::addinAreaWidthBoundary_data()
@@ -206,18 +207,18 @@ void TestPresselStore::addinAreaWidthBoundary()
     Pressel button;
     const auto loaded = button.load(store, ambient());
     QCOMPARE(loaded.ok(), loads);
-    QCOMPARE(button.state().AddinAreaWidth, qint16(areaWidth));
+    QCOMPARE(PresselInternals::state(button).addinAreaWidth, qint16(areaWidth));
     // The keys read before the failing step keep their values.
-    QCOMPARE(button.state().PictureAddin_Margin, qint16(margin));
+    QCOMPARE(PresselInternals::state(button).pictureAddinMargin, qint16(margin));
     if (loads) {
-        QCOMPARE(button.state().HotKey, QStringLiteral("q"));
-        QCOMPARE(button.state().PictureFrameEffect, Heave);
-        QCOMPARE(button.accessKeys(), QStringLiteral("Q"));
+        QCOMPARE(PresselInternals::state(button).hotKey, QStringLiteral("q"));
+        QCOMPARE(PresselInternals::state(button).pictureFrameEffect, Heave);
+        QCOMPARE(PresselInternals::accessKeys(button), QStringLiteral("Q"));
     } else {
         QCOMPARE(loaded.error(), HostError::Overflow);
-        QCOMPARE(button.state().HotKey, QString());
-        QCOMPARE(button.state().PictureFrameEffect, Normal);
-        QCOMPARE(button.accessKeys(), QString());
+        QCOMPARE(PresselInternals::state(button).hotKey, QString());
+        QCOMPARE(PresselInternals::state(button).pictureFrameEffect, Normal);
+        QCOMPARE(PresselInternals::accessKeys(button), QString());
     }
 }
 
@@ -252,12 +253,12 @@ void TestPresselStore::badValueStopsTheLoad()
     Pressel button;
     const auto loaded = button.load(store, ambient());
     QCOMPARE(loaded.error(), error);
-    QCOMPARE(button.state().Frame_Color, OleColor(32768));
+    QCOMPARE(PresselInternals::state(button).frameColor, OleColor(32768));
     // Not reached: the fresh zeros stay, not the stored value or the default.
-    QCOMPARE(button.state().CaptionMargin_Left, qint16(0));
-    QVERIFY(!button.state().SwitchShowCaption);
-    QCOMPARE(button.state().HotKey, QString());
-    QCOMPARE(button.accessKeys(), QString());
+    QCOMPARE(PresselInternals::state(button).captionMarginLeft, qint16(0));
+    QVERIFY(!PresselInternals::state(button).switchShowCaption);
+    QCOMPARE(PresselInternals::state(button).hotKey, QString());
+    QCOMPARE(PresselInternals::accessKeys(button), QString());
 }
 
 void TestPresselStore::storedValuesBypassTheSetters()
@@ -272,11 +273,11 @@ void TestPresselStore::storedValuesBypassTheSetters()
 
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QCOMPARE(button.ButtonCaptionPercent(), 150.0);
-    QCOMPARE(button.PictureFrame_Height(), 40);
-    QCOMPARE(int(button.Button_Type()), 9);
+    QCOMPARE(button.buttonCaptionPercent(), 150.0);
+    QCOMPARE(button.pictureFrameHeight(), 40);
+    QCOMPARE(int(button.buttonType()), 9);
     // The smooth colour is restored as stored, not derived.
-    QCOMPARE(button.CaptionBackSmoothColor(), OleColor(0x00F0F0F0));
+    QCOMPARE(button.captionBackSmoothColor(), OleColor(0x00F0F0F0));
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -291,18 +292,18 @@ void TestPresselStore::lowerCaseKeys()
 
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QCOMPARE(button.ButtonCaptionPercent(), 100.0);
-    QCOMPARE(button.Frame_Color(), OleColor(32768));
-    QCOMPARE(button.ShadowLength(), qint16(4));
-    QCOMPARE(button.ButtonSound_Click(), QString());
-    QCOMPARE(button.ButtonColorSet(), CustomColorSet);
+    QCOMPARE(button.buttonCaptionPercent(), 100.0);
+    QCOMPARE(button.frameColor(), OleColor(32768));
+    QCOMPARE(button.shadowLength(), qint16(4));
+    QCOMPARE(button.buttonSoundClick(), QString());
+    QCOMPARE(button.buttonColorSet(), CustomColorSet);
 }
 
 void TestPresselStore::sixteenBitDefaultsMatchLongValues()
 {
     Pressel button;
     button.initNew(ambient());
-    QCOMPARE(button.PictureFrame_Height(), 26);
+    QCOMPARE(button.pictureFrameHeight(), 26);
     PropertyStore store;
     store.writeLong(QStringLiteral("PictureFrame_Height"), 40, 26);
     button.save(store);
@@ -338,10 +339,10 @@ void TestPresselStore::saveLoadSaveRoundTrips()
     for (const QString &key : stored.keys())
         QVERIFY2(saved.contains(key), qPrintable(key));
     QVERIFY(saved.contains(QStringLiteral("ButtonPicture_Over")));
-    QCOMPARE(second.state().PictureAreaBackSmoothColor, OleColor(0x00E3F2E0));
+    QCOMPARE(PresselInternals::state(second).pictureAreaBackSmoothColor, OleColor(0x00E3F2E0));
     QVERIFY(!second.buttonEnabled());
-    QCOMPARE(second.MousePointer(), qint16(15));
-    QVERIFY(second.FontBold());
+    QCOMPARE(second.mousePointer(), qint16(15));
+    QVERIFY(second.fontBold());
 
     // Through the store's text form as well.
     const auto reread = PropertyStore::fromJson(saved.toJson());
@@ -370,11 +371,11 @@ void TestPresselStore::accessKeysFromHotKey()
     store.writeString(QStringLiteral("HotKey"), hotKey, QString());
     Pressel button;
     QVERIFY(button.load(store, ambient()).ok());
-    QCOMPARE(button.accessKeys(), accessKeys);
+    QCOMPARE(PresselInternals::accessKeys(button), accessKeys);
 
     // Changing HotKey later changes no access key.
     button.setHotKey(QStringLiteral("z"));
-    QCOMPARE(button.accessKeys(), accessKeys);
+    QCOMPARE(PresselInternals::accessKeys(button), accessKeys);
 }
 
 void TestPresselStore::loadMarksOnlyMouseIconAndDrawsNothing()
@@ -384,8 +385,8 @@ void TestPresselStore::loadMarksOnlyMouseIconAndDrawsNothing()
     QVERIFY(button.load(skillToggleStore(), ambient()).ok());
     QCOMPARE(marks.count(), 1);
     QCOMPARE(marks.at(0).at(0).toString(), QStringLiteral("MouseIcon"));
-    QCOMPARE(button.drawCounts().layouts, 0);
-    QCOMPARE(button.drawCounts().repaints + button.drawCounts().forcedRepaints, 0);
+    QCOMPARE(PresselInternals::drawCounts(button).layouts, 0);
+    QCOMPARE(PresselInternals::drawCounts(button).repaints + PresselInternals::drawCounts(button).forcedRepaints, 0);
 }
 
 QTEST_MAIN(TestPresselStore)

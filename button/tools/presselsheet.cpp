@@ -4,6 +4,7 @@
 //
 // Usage: presselsheet OUTPUT.png PICTURE.svg
 #include "pressel.h"
+#include "pressel_p.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -54,20 +55,20 @@ QImage shot(const Look &look, State state, const Platform::PictureObject &pictur
     button.resize(look.width, ButtonHeight);
     QResizeEvent resized(button.size(), QSize());
     QCoreApplication::sendEvent(&button, &resized);
-    button.setButton_Type(look.style);
+    button.setButtonType(look.style);
     button.setCaption(QStringLiteral("列印 Print"));
     if (look.style <= IEButton) {
-        button.setButtonPicture_Normal(picture);
-        button.setButtonPicture_Over(picture);
+        button.setButtonPictureNormal(picture);
+        button.setButtonPictureOver(picture);
         button.setButtonCaptionPercent(72);
     }
     button.setSwitchFocusRect(look.style != WindowsPressel);
-    PresselState &s = button.state();
+    PresselState &s = PresselInternals::state(button);
     switch (state) {
     case Plain: break;
-    case Hovered: s.IsMouseOver = true; break;
-    case Pressed: s.IsMouseOver = s.IsPressed = true; break;
-    case Focused: s.HasFocus = true; break;
+    case Hovered: s.isMouseOver = true; break;
+    case Pressed: s.isMouseOver = s.isPressed = true; break;
+    case Focused: s.hasFocus = true; break;
     case Disabled: button.setButtonEnabled(false); break;
     }
     button.Refresh();

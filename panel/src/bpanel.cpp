@@ -1,7 +1,7 @@
 #include "bpanel.h"
 
 #include "drawingcontext.h"
-#include "mgradient.h"
+#include "gradient.h"
 #include "mouseargs.h"
 #include "panelgeometry.h"
 #include "units.h"
@@ -45,7 +45,7 @@ bPanel::~bPanel() = default;
 void bPanel::setForeColor(OleColor color)
 {
     m_foreColor = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ForeColor"));
 }
 
@@ -75,20 +75,20 @@ void bPanel::setCaption(const QString &caption)
 {
     m_caption = caption;
     markPropertyChanged(QStringLiteral("Caption"));
-    Redraw();
+    redraw();
 }
 
 void bPanel::setColorTop(OleColor color)
 {
     m_colorTop = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ColorTop"));
 }
 
 void bPanel::setColorBottom(OleColor color)
 {
     m_colorBottom = color;
-    Redraw();
+    redraw();
     markPropertyChanged(QStringLiteral("ColorBottom"));
 }
 
@@ -102,14 +102,14 @@ void bPanel::setPicture(const PictureObject &picture)
     // No picture, or one without a usable handle, is not an error: the picture's place stays empty.
     m_pictureShown = qint32(picture.handle()) > 0 && !natural.isEmpty();
     if (m_pictureShown)
-        LayoutPicture();
+        layoutPicture();
     m_elements.imageVisible = m_pictureShown;
     m_elements.line2.visible = m_pictureShown;
     markPropertyChanged(QStringLiteral("Picture"));
-    Redraw();
+    redraw();
 }
 
-void bPanel::LayoutPicture()
+void bPanel::layoutPicture()
 {
     m_elements.image.setSize(PanelGeometry::pictureDisplaySize(m_elements.pictureBox.size()));
     m_elements.imageContents = m_elements.picture.image();
@@ -124,19 +124,19 @@ void bPanel::Refresh()
     update();
 }
 
-void bPanel::Redraw()
+void bPanel::redraw()
 {
     DrawingContext &dc = *drawingContext();
     const double width = scaleWidth();
     const double height = scaleHeight();
 
-    const mGradient::RECT band = PanelGeometry::titleBand(width);
-    mGradient::DrawGradient(dc, band, m_colorTop, m_colorBottom);
+    const Gradient::PixelRect band = PanelGeometry::titleBand(width);
+    Gradient::fill(dc, band, m_colorTop, m_colorBottom);
 
-    const double lineY = PanelGeometry::ToTwipsY(band.Bottom);
+    const double lineY = PanelGeometry::toTwipsY(band.bottom);
     m_elements.line1.twips = QLineF(0, lineY, width, lineY);
 
-    mGradient::DrawGradient(dc, PanelGeometry::body(width, height), m_colorTop, m_colorBottom);
+    Gradient::fill(dc, PanelGeometry::body(width, height), m_colorTop, m_colorBottom);
 
     m_elements.border = QRectF(0, 0, width, height);
 
@@ -159,55 +159,37 @@ void bPanel::initProperties()
     m_colorTop = DefaultColorTop;
     m_colorBottom = DefaultColorBottom;
     // The host may have sized the panel before giving it its first values.
-    Redraw();
+    redraw();
 }
 
 Result<void> bPanel::readProperties(const PropertyStore &store)
 {
-    const auto foreColor = store.readColor(QStringLiteral("ForeColor"), DefaultForeColor);
-    if (!foreColor)
-        return foreColor.failure();
-    m_foreColor = foreColor.value();
+    QUILLORA_TRY_ASSIGN(const OleColor foreColor, store.readColor(QStringLiteral("ForeColor"), DefaultForeColor));
+    m_foreColor = foreColor;
 
-    const auto enabled = store.readBoolean(QStringLiteral("Enabled"), DefaultEnabled);
-    if (!enabled)
-        return enabled.failure();
-    m_enabled = enabled.value();
+    QUILLORA_TRY_ASSIGN(const bool enabled, store.readBoolean(QStringLiteral("Enabled"), DefaultEnabled));
+    m_enabled = enabled;
 
-    const auto font = store.readFont(QStringLiteral("Font"), ambient().font);
-    if (!font)
-        return font.failure();
-    m_font = font.value();
+    QUILLORA_TRY_ASSIGN(const FontObject font, store.readFont(QStringLiteral("Font"), ambient().font));
+    m_font = font;
 
-    const auto border = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
-    if (!border)
-        return border.failure();
-    m_elements.borderColor = border.value();
-    const auto line = store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor);
-    if (!line)
-        return line.failure();
-    m_elements.line1.color = line.value();
+    QUILLORA_TRY_ASSIGN(const OleColor border, store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor));
+    m_elements.borderColor = border;
+    QUILLORA_TRY_ASSIGN(const OleColor line, store.readColor(QStringLiteral("BorderColor"), DefaultBorderColor));
+    m_elements.line1.color = line;
 
-    const auto caption = store.readString(QStringLiteral("Caption"), defaultCaption());
-    if (!caption)
-        return caption.failure();
-    m_caption = caption.value();
+    QUILLORA_TRY_ASSIGN(const QString caption, store.readString(QStringLiteral("Caption"), defaultCaption()));
+    m_caption = caption;
 
-    const auto colorTop = store.readColor(QStringLiteral("ColorTop"), DefaultColorTop);
-    if (!colorTop)
-        return colorTop.failure();
-    m_colorTop = colorTop.value();
+    QUILLORA_TRY_ASSIGN(const OleColor colorTop, store.readColor(QStringLiteral("ColorTop"), DefaultColorTop));
+    m_colorTop = colorTop;
 
-    const auto colorBottom = store.readColor(QStringLiteral("ColorBottom"), DefaultColorBottom);
-    if (!colorBottom)
-        return colorBottom.failure();
-    m_colorBottom = colorBottom.value();
+    QUILLORA_TRY_ASSIGN(const OleColor colorBottom, store.readColor(QStringLiteral("ColorBottom"), DefaultColorBottom));
+    m_colorBottom = colorBottom;
 
     // Last, and through the setter: it lays the picture out and draws the whole panel.
-    const auto picture = store.readPicture(QStringLiteral("Picture"));
-    if (!picture)
-        return picture.failure();
-    setPicture(picture.value());
+    QUILLORA_TRY_ASSIGN(const PictureObject picture, store.readPicture(QStringLiteral("Picture")));
+    setPicture(picture);
     return {};
 }
 
@@ -233,7 +215,7 @@ void bPanel::paintEvent(QPaintEvent *event)
 void bPanel::resizeEvent(QResizeEvent *event)
 {
     HostedControl::resizeEvent(event);
-    Redraw();
+    redraw();
 }
 
 void bPanel::keyPressEvent(QKeyEvent *event)
@@ -266,19 +248,19 @@ void bPanel::keyReleaseEvent(QKeyEvent *event)
 
 void bPanel::mousePressEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void bPanel::mouseMoveEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void bPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    MouseArgs a = MouseArgs::from(event, scaleMode() == ScaleMode::Twips);
+    MouseArgs a = MouseArgs::from(event, scaleMode() == Units::ScaleUnit::Twips);
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
 }
 

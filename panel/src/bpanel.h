@@ -92,8 +92,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Redraw();
-    void LayoutPicture();
+    void redraw();
+    void layoutPicture();
 
     Platform::OleColor m_foreColor = DefaultForeColor;
     bool m_enabled = DefaultEnabled;

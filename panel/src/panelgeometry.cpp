@@ -17,18 +17,18 @@ qint32 toPixels(double twips, double twipsPerPixel)
 }
 } // namespace
 
-qint32 PanelGeometry::ToPixelsX(double twips) { return toPixels(twips, Units::twipsPerPixelX()); }
-qint32 PanelGeometry::ToPixelsY(double twips) { return toPixels(twips, Units::twipsPerPixelY()); }
-double PanelGeometry::ToTwipsY(double pixels) { return pixels * Units::twipsPerPixelY(); }
+qint32 PanelGeometry::toPixelsX(double twips) { return toPixels(twips, Units::twipsPerPixelX()); }
+qint32 PanelGeometry::toPixelsY(double twips) { return toPixels(twips, Units::twipsPerPixelY()); }
+double PanelGeometry::toTwipsY(double pixels) { return pixels * Units::twipsPerPixelY(); }
 
-mGradient::RECT PanelGeometry::titleBand(double scaleWidth)
+Gradient::PixelRect PanelGeometry::titleBand(double scaleWidth)
 {
-    return {0, 0, ToPixelsX(scaleWidth), ToPixelsY(TitleBandHeight)};
+    return {0, 0, toPixelsX(scaleWidth), toPixelsY(TitleBandHeight)};
 }
 
-mGradient::RECT PanelGeometry::body(double scaleWidth, double scaleHeight)
+Gradient::PixelRect PanelGeometry::body(double scaleWidth, double scaleHeight)
 {
-    return {0, ToPixelsY(TitleBandHeight) - 1, ToPixelsX(scaleWidth), ToPixelsY(scaleHeight)};
+    return {0, toPixelsY(TitleBandHeight) - 1, toPixelsX(scaleWidth), toPixelsY(scaleHeight)};
 }
 
 QSizeF PanelGeometry::pictureDisplaySize(const QSizeF &natural)

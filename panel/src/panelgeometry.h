@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mgradient.h"
+#include "gradient.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -26,14 +26,14 @@ public:
 
     // Twips to whole pixels: the length and the twips per pixel are each
     // rounded (an exact half to even), then divided, truncating toward zero.
-    static qint32 ToPixelsX(double twips);
-    static qint32 ToPixelsY(double twips);
-    static double ToTwipsY(double pixels);
+    static qint32 toPixelsX(double twips);
+    static qint32 toPixelsY(double twips);
+    static double toTwipsY(double pixels);
 
     // The band and the body in pixels for a surface of the given size in twips.
     // The body starts one row above the band's end, so it covers the band's last row.
-    static mGradient::RECT titleBand(double scaleWidth);
-    static mGradient::RECT body(double scaleWidth, double scaleHeight);
+    static Gradient::PixelRect titleBand(double scaleWidth);
+    static Gradient::PixelRect body(double scaleWidth, double scaleHeight);
 
     // The size a picture of the given natural size is shown at: its longer side
     // PictureSpan, the other in proportion (ratio in single precision). A square

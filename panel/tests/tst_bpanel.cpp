@@ -1,5 +1,6 @@
 #include "bpanel.h"
-#include "mgradient.h"
+#include "gradient.h"
+#include "keyeventcounter.h"
 #include "panelgeometry.h"
 #include "units.h"
 
@@ -42,7 +43,7 @@ AmbientProperties ambient(const FontObject &font = FontObject())
 
 QRgb gradient(OleColor top, OleColor bottom, int row, int rows)
 {
-    return 0xFF000000u | mGradient::GradientRow(top, bottom, row, rows);
+    return 0xFF000000u | Gradient::rowColor(top, bottom, row, rows);
 }
 
 PictureObject solidPicture(QSize pixels, Qt::GlobalColor colour)
@@ -615,24 +616,13 @@ void TestBPanel::keyPress()
         if (clear)
             keyAscii = 0;
     });
-    int reachedWindow = 0;
-    struct Filter : QObject
-    {
-        int *count;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyPress)
-                ++*count;
-            return false;
-        }
-    } filter;
-    filter.count = &reachedWindow;
-    host.window->installEventFilter(&filter);
+    KeyEventCounter reachedWindow(QEvent::KeyPress);
+    host.window->installEventFilter(&reachedWindow);
 
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(panel, &press);
     QCOMPARE(seen, raised);
-    QCOMPARE(reachedWindow, passedOn ? 1 : 0);
+    QCOMPARE(reachedWindow.count(), passedOn ? 1 : 0);
 }
 
 void TestBPanel::keyUp_data()
@@ -670,24 +660,13 @@ void TestBPanel::keyUp()
         if (clear)
             keyCode = 0;
     });
-    bool reachedWindow = false;
-    struct Filter : QObject
-    {
-        bool *reached;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease)
-                *reached = true;
-            return false;
-        }
-    } filter;
-    filter.reached = &reachedWindow;
-    host.window->installEventFilter(&filter);
+    KeyEventCounter reachedWindow(QEvent::KeyRelease);
+    host.window->installEventFilter(&reachedWindow);
 
     QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
     QApplication::sendEvent(panel, &release);
     QCOMPARE(seen, raised);
-    QCOMPARE(reachedWindow, passedOn);
+    QCOMPARE(reachedWindow.count(), passedOn ? 1 : 0);
 }
 
 void TestBPanel::mouseEvents()

@@ -55,8 +55,8 @@ void TestPanelGeometry::toPixels()
     QFETCH(int, pixels);
 
     Units::overrideDpi(dpi);
-    QCOMPARE(PanelGeometry::ToPixelsX(twips), pixels);
-    QCOMPARE(PanelGeometry::ToPixelsY(twips), pixels);
+    QCOMPARE(PanelGeometry::toPixelsX(twips), pixels);
+    QCOMPARE(PanelGeometry::toPixelsY(twips), pixels);
 }
 
 void TestPanelGeometry::bands_data()
@@ -79,11 +79,11 @@ void TestPanelGeometry::bands()
     QFETCH(QRect, body);
 
     Units::overrideDpi(96);
-    const mGradient::RECT b = PanelGeometry::titleBand(width);
-    QCOMPARE(QRect(b.Left, b.Top, b.Right, b.Bottom), band);
-    const mGradient::RECT d = PanelGeometry::body(width, height);
-    QCOMPARE(QRect(d.Left, d.Top, d.Right, d.Bottom), body);
-    QCOMPARE(PanelGeometry::ToTwipsY(b.Bottom), 270.0);
+    const Gradient::PixelRect b = PanelGeometry::titleBand(width);
+    QCOMPARE(QRect(b.left, b.top, b.right, b.bottom), band);
+    const Gradient::PixelRect d = PanelGeometry::body(width, height);
+    QCOMPARE(QRect(d.left, d.top, d.right, d.bottom), body);
+    QCOMPARE(PanelGeometry::toTwipsY(b.bottom), 270.0);
 }
 
 void TestPanelGeometry::pictureDisplaySize_data()

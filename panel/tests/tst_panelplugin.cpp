@@ -2,6 +2,7 @@
 #include "dispatch.h"
 #include "fontobject.h"
 #include "hostedcontrol.h"
+#include "keyeventcounter.h"
 #include "pictureobject.h"
 #include "propertystore.h"
 #include "units.h"
@@ -139,26 +140,15 @@ void TestPanelPlugin::keyPressWriteBack()
                                                   });
     QVERIFY2(connected.ok(), qPrintable(connected.message()));
 
-    int reachedWindow = 0;
-    struct Filter : QObject
-    {
-        int *count = nullptr;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyPress)
-                ++*count;
-            return false;
-        }
-    } filter;
-    filter.count = &reachedWindow;
-    m_window->installEventFilter(&filter);
+    KeyEventCounter reachedWindow(QEvent::KeyPress);
+    m_window->installEventFilter(&reachedWindow);
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(m_panel, &press);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).toInt(), 97);
-    QCOMPARE(reachedWindow, passedOn ? 1 : 0);
-    m_window->removeEventFilter(&filter);
+    QCOMPARE(reachedWindow.count(), passedOn ? 1 : 0);
+    m_window->removeEventFilter(&reachedWindow);
 }
 
 void TestPanelPlugin::mouseDownByName()

@@ -3,6 +3,7 @@
 // store the reader accepts must paint without a fault; a refused one must
 // say why.
 #include "pressel.h"
+#include "pressel_p.h"
 #include "propertystore.h"
 
 #include <QApplication>
@@ -45,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     button.Refresh();
 
     // Then one interaction state, by the lighter or the full repaint.
-    Tactora::PresselState &s = button.state();
-    s.IsMouseOver = state & 1;
-    s.HasFocus = state & 2;
-    s.IsPressed = state & 4;
+    Tactora::PresselState &s = Tactora::PresselInternals::state(button);
+    s.isMouseOver = state & 1;
+    s.hasFocus = state & 2;
+    s.isPressed = state & 4;
     button.ReDraw(state & 8);
     return 0;
 }

@@ -10,7 +10,45 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 using namespace Platform;
+
+// Components whose class names start with Q, as Qt's do. Being Qt's is a
+// matter of where a class comes from, not of its name: these keep their
+// members.
+class QuietProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER m_caption)
+
+public:
+    Q_INVOKABLE int Twice(int n) const { return 2 * n; }
+
+Q_SIGNALS:
+    void Changed();
+
+private:
+    QString m_caption;
+};
+
+class HushedProbe : public QuietProbe
+{
+    Q_OBJECT
+    Q_PROPERTY(int Volume MEMBER m_volume)
+
+private:
+    int m_volume = 0;
+};
+
+class QuietControl : public HostedControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER m_caption)
+
+private:
+    QString m_caption;
+};
 
 // Creating components by class identifier and reaching them by name, the way
 // the wizard's windows reach the chart, panel and button libraries.
@@ -201,6 +239,38 @@ private Q_SLOTS:
         QObject plain;
         QCOMPARE(Dispatch::get(&plain, QStringLiteral("objectName")).error(), HostError::MemberNotFound);
         QCOMPARE(Dispatch::get(&plain, QStringLiteral("Width")).error(), HostError::MemberNotFound);
+    }
+
+    void keepsMembersOfClassesNamedLikeQts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("plain object") << "QuietProbe" << QStringList{"Caption", "Twice", "Changed"};
+        QTest::newRow("built on a class named Q...") << "HushedProbe" << QStringList{"Caption", "Volume", "Twice", "Changed"};
+        QTest::newRow("hosted control") << "QuietControl" << QStringList{"Caption"};
+    }
+    void keepsMembersOfClassesNamedLikeQts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, members);
+        std::unique_ptr<QObject> component;
+        if (kind == QLatin1String("QuietProbe"))
+            component = std::make_unique<QuietProbe>();
+        else if (kind == QLatin1String("HushedProbe"))
+            component = std::make_unique<HushedProbe>();
+        else
+            component = std::make_unique<QuietControl>();
+
+        QCOMPARE(Dispatch::memberNames(component.get()), members);
+        QVERIFY(Dispatch::set(component.get(), QStringLiteral("Caption"), QStringLiteral("靜")).ok());
+        QCOMPARE(Dispatch::get(component.get(), QStringLiteral("Caption")).value().toString(), QStringLiteral("靜"));
+        if (members.contains(QLatin1String("Twice"))) {
+            QCOMPARE(Dispatch::call(component.get(), QStringLiteral("Twice"), QVariantList{21}).value().toInt(), 42);
+            QVERIFY(Dispatch::connectEvent(component.get(), QStringLiteral("Changed"), nullptr, [](QVariantList &) {}).ok());
+        }
+        // Qt's classes underneath still offer nothing.
+        QCOMPARE(Dispatch::get(component.get(), QStringLiteral("objectName")).error(), HostError::MemberNotFound);
+        QCOMPARE(Dispatch::call(component.get(), QStringLiteral("deleteLater")).error(), HostError::MemberNotFound);
     }
 
     void looksOnlyWhereTheBuildOrTheInstallPutComponents()

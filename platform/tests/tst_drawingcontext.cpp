@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(5, 5), Ink.rgb());
     }
 
-    void edgesUseTheClassic3DColours_data()
+    void edgesUseThe3DSystemColours_data()
     {
         QTest::addColumn<uint>("edges");
         QTest::addColumn<uint>("sides");
@@ -246,7 +246,7 @@ private Q_SLOTS:
             << uint(D::RaisedInner) << uint(D::Bottom)
             << QList<OleColor>{none, none, OleColors::ButtonShadow, none, none, OleColors::ButtonShadow, none};
     }
-    void edgesUseTheClassic3DColours()
+    void edgesUseThe3DSystemColours()
     {
         QFETCH(uint, edges);
         QFETCH(uint, sides);
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(memory->pixel(QPoint(2, 2)), QColor(Qt::blue));
     }
 
-    void pixelBuffersKeepThePlatformLayout()
+    void pixelBuffersKeepTheirRowLayout()
     {
         QImage image = paper(15, 15);
         DrawingContext dc(&image);

@@ -65,8 +65,8 @@ void TestHostForm::unknownScaleModeRefused()
 {
     HostForm form;
     QVERIFY(Dispatch::set(&form, QStringLiteral("ScaleMode"), 3));
-    form.setScaleMode(HostForm::ScaleUnit(2));
-    QCOMPARE(form.scaleMode(), HostForm::Pixels);
+    form.setScaleMode(Units::ScaleUnit(2));
+    QCOMPARE(form.scaleMode(), Units::ScaleUnit::Pixels);
 }
 
 void TestHostForm::persistentDrawingSurvives()

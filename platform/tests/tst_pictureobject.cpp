@@ -16,7 +16,7 @@ private Q_SLOTS:
     void initTestCase() { Units::overrideDpi(96); }
     void cleanupTestCase() { Units::overrideDpi(0); }
 
-    void typesCarryThePlatformCodes()
+    void typesKeepTheirStoredCodes()
     {
         QCOMPARE(int(PictureObject::Type::None), 0);
         QCOMPARE(int(PictureObject::Type::Bitmap), 1);

@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     void colours_data()
     {
-        QTest::addColumn<quint32>("ole");
+        QTest::addColumn<quint32>("value");
         QTest::addColumn<QColor>("expected");
         QTest::newRow("red in the low byte") << quint32(0x000000FF) << QColor(255, 0, 0);
         QTest::newRow("panel bottom") << quint32(0x00F3E9DA) << QColor(0xDA, 0xE9, 0xF3);
@@ -81,10 +81,10 @@ private Q_SLOTS:
     }
     void colours()
     {
-        QFETCH(quint32, ole);
+        QFETCH(quint32, value);
         QFETCH(QColor, expected);
-        QCOMPARE(OleColors::toQColor(ole), expected);
-        QCOMPARE(OleColors::translate(ole), OleColors::fromQColor(expected));
+        QCOMPARE(OleColors::toQColor(value), expected);
+        QCOMPARE(OleColors::translate(value), OleColors::fromQColor(expected));
     }
 
     void colourText()

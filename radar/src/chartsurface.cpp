@@ -30,7 +30,7 @@ ChartSurface::ChartSurface(Platform::HostedControl *control, const QString &pict
       m_drawWidth(drawWidth)
 {
     Q_ASSERT(m_picture->isValid());
-    m_control->setScaleMode(Platform::HostedControl::ScaleMode::Twips);
+    m_control->setScaleMode(Platform::Units::ScaleUnit::Twips);
     m_control->setAutoRedraw(true);
     clear();
 }

@@ -37,7 +37,7 @@ public:
     void setText(const QString &text);
     QString text() const { return m_text; }
 
-    // An invalid colour follows the platform's tooltip palette.
+    // An invalid colour follows the application's tooltip palette.
     void setTextColor(const QColor &color);
     void setBackgroundColor(const QColor &color);
     QColor textColor() const;
@@ -47,7 +47,8 @@ public:
     void setMaximumTipWidth(int pixels);
     int maximumTipWidth() const { return m_maxWidth; }
 
-    // Milliseconds; a negative value takes the platform's default.
+    // Milliseconds; a negative value takes the default: the double-click
+    // interval before showing, ten times it while shown.
     void setDelays(int initialMs, int visibleMs);
     int initialDelay() const { return m_initialDelay; }
     int visibleTime() const { return m_visibleTime; }
@@ -86,7 +87,7 @@ private:
     QTimer m_restTimer;
     QTimer m_visibleTimer;
     QPoint m_pointer;
-    // Where the system's pointer was when the wait began: a tool that does
+    // Where the mouse pointer was when the wait began: a tool that does
     // not track the mouse reports no moves, so the pointer is asked instead.
     QPoint m_cursorAtWait;
     bool m_pointerInside = false;

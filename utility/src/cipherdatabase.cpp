@@ -179,14 +179,10 @@ void CipherDatabase::close()
 
 Result<void> CipherDatabase::execute(const QString &sql)
 {
-    auto statement = prepare(sql);
-    if (!statement)
-        return statement.failure();
+    QUILLORA_TRY_ASSIGN(CipherStatement statement, prepare(sql));
     for (;;) {
-        auto row = statement.value().step();
+        QUILLORA_TRY_ASSIGN(const bool row, statement.step());
         if (!row)
-            return row.failure();
-        if (!row.value())
             return {};
     }
 }

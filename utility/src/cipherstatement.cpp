@@ -73,9 +73,7 @@ Result<bool> CipherStatement::step()
 
 Result<void> CipherStatement::run()
 {
-    auto r = step();
-    if (!r)
-        return r.failure();
+    QUILLORA_TRY(step());
     return {};
 }
 

@@ -32,8 +32,8 @@ Form1::Form1()
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("gearbin"));
-    m_tmrMove.setInterval(100);
-    connect(&m_tmrMove, &QTimer::timeout, this, &Form1::tmrMove_Timer);
+    m_moveTimer.setInterval(100);
+    connect(&m_moveTimer, &QTimer::timeout, this, &Form1::moveStep);
 }
 
 Form1::~Form1() = default;
@@ -44,17 +44,17 @@ Form1 *Form1::load(const QString &text, qint16 textSize, Platform::OleColor text
     if (!form) {
         form = new Form1;
         banner() = form;
-        form->DemoText = text;
-        form->DemoTextSize = textSize;
-        form->DemoTextColor = textColor;
-        form->Form_Load();
+        form->demoText = text;
+        form->demoTextSize = textSize;
+        form->demoTextColor = textColor;
+        form->startBanner();
         // The library owns the banner; it goes with the application.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, &QObject::deleteLater);
         return form;
     }
-    form->DemoText = text;
-    form->DemoTextSize = textSize;
-    form->DemoTextColor = textColor;
+    form->demoText = text;
+    form->demoTextSize = textSize;
+    form->demoTextColor = textColor;
     return form;
 }
 
@@ -63,17 +63,17 @@ Form1 *Form1::loaded()
     return banner();
 }
 
-void Form1::Form_Load()
+void Form1::startBanner()
 {
     setGeometry(QRect(BannerLayout::startPosition(primaryScreen()), BannerLayout::windowSize()));
-    ShapeToText();
-    m_tmrMove.start();
+    shapeToText();
+    m_moveTimer.start();
 }
 
-void Form1::ShapeToText()
+void Form1::shapeToText()
 {
-    m_color = Platform::OleColors::toQColor(DemoTextColor);
-    const QRegion letters = BannerLayout::shape(DemoText, BannerLayout::font(DemoTextSize), size());
+    m_color = Platform::OleColors::toQColor(demoTextColor);
+    const QRegion letters = BannerLayout::shape(demoText, BannerLayout::font(demoTextSize), size());
     // No letters give no region; the window then has nothing to show and is
     // never shown, rather than appearing as a bare rectangle.
     m_hasShape = !letters.isEmpty();
@@ -82,7 +82,7 @@ void Form1::ShapeToText()
     update();
 }
 
-void Form1::tmrMove_Timer()
+void Form1::moveStep()
 {
     move(BannerLayout::nextLeft(x(), primaryScreen()), y());
 }

@@ -25,16 +25,16 @@ public:
     static Form1 *loaded();
 
     // What the last caller asked for; only the first reaches the screen.
-    QString DemoText;
-    qint16 DemoTextSize = 0;
-    Platform::OleColor DemoTextColor = 0;
+    QString demoText;
+    qint16 demoTextSize = 0;
+    Platform::OleColor demoTextColor = 0;
 
     ~Form1() override;
 
     QColor bannerColor() const { return m_color; }
     // Whether the text gave any letters to show.
     bool hasShape() const { return m_hasShape; }
-    QTimer *moveTimer() { return &m_tmrMove; }
+    QTimer *moveTimer() { return &m_moveTimer; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,11 +42,11 @@ protected:
 private:
     Form1();
 
-    void Form_Load();
-    void ShapeToText();
-    void tmrMove_Timer();
+    void startBanner();
+    void shapeToText();
+    void moveStep();
 
-    QTimer m_tmrMove;
+    QTimer m_moveTimer;
     QColor m_color = QColor(0x00, 0x80, 0x00);
     bool m_hasShape = false;
 };

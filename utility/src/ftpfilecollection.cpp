@@ -4,7 +4,7 @@ namespace Gearbin {
 
 FtpFileCollection::FtpFileCollection(QObject *parent) : QObject(parent) {}
 
-qint32 FtpFileCollection::Count() const
+qint32 FtpFileCollection::count() const
 {
     return qint32(m_items.size());
 }

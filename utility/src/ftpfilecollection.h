@@ -12,12 +12,12 @@ namespace Gearbin {
 class FtpFileCollection : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qint32 Count READ Count)
+    Q_PROPERTY(qint32 Count READ count)
 
 public:
     explicit FtpFileCollection(QObject *parent = nullptr);
 
-    qint32 Count() const;
+    qint32 count() const;
     Q_INVOKABLE void Add(const QString &Item);
     // The item at Index (1 to Count); an empty string for any other index.
     Q_INVOKABLE QString Item(qint32 Index) const;

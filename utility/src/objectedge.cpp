@@ -30,28 +30,23 @@ Result<void> ObjectEdge::draw(QObject *form, QObject *control, uint edges)
     const std::array<QString, 4> names{QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
                                        QStringLiteral("Height")};
     for (size_t i = 0; i < names.size(); ++i) {
-        const auto value = Dispatch::get(control, names[i]);
-        if (!value)
-            return value.failure();
+        QUILLORA_TRY_ASSIGN(const QVariant value, Dispatch::get(control, names[i]));
         bool ok = false;
-        place[i] = value.value().toDouble(&ok);
+        place[i] = value.toDouble(&ok);
         if (!ok)
             return Result<void>(HostError::TypeMismatch, names[i]);
     }
-    const auto rect = RECT::around(place[0], place[1], place[2], place[3]);
+    const auto rect = Rect::around(place[0], place[1], place[2], place[3]);
     if (!rect)
         return Result<void>(HostError::Overflow, QStringLiteral("DrawObjEdge"));
 
-    const auto hdc = Dispatch::get(form, QStringLiteral("hdc"));
-    if (!hdc)
-        return hdc.failure();
+    QUILLORA_TRY_ASSIGN(const QVariant hdc, Dispatch::get(form, QStringLiteral("hdc")));
     // A handle that names no drawing context draws nothing, as a stale one did.
     if (auto *dc = Platform::HandleTable::lookupAs<Platform::DrawingContext>(
-            hdc.value().toUInt(), Platform::HandleTable::Kind::DrawingContext))
+            hdc.toUInt(), Platform::HandleTable::Kind::DrawingContext))
         dc->drawEdge(rect->toQRect(), edges, Platform::DrawingContext::AllSides);
 
-    if (auto r = Dispatch::call(form, QStringLiteral("Refresh")); !r)
-        return r.failure();
+    QUILLORA_TRY(Dispatch::call(form, QStringLiteral("Refresh")));
     return Dispatch::set(form, QStringLiteral("AutoRedraw"), false);
 }
 

@@ -14,7 +14,7 @@ class ObjectEdge
 {
 public:
     // Switches the window to pixels (for good) and draws the edge of the given
-    // kind, the platform's edge flags, just outside the control. A member
+    // kind (DrawingContext::EdgeFlag values) just outside the control. A member
     // missing on either object, or a control placed beyond what 32 bits hold,
     // comes back as the error.
     static Platform::Result<void> draw(QObject *form, QObject *control, uint edges);

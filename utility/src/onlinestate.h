@@ -5,9 +5,9 @@
 
 namespace Gearbin {
 
-// Whether this computer has a live network connection: what the platform's
-// network information says where it can tell, else whether an interface that
-// is up, and not the loopback, carries a default route.
+// Whether this computer has a live network connection: what Qt's network
+// information backend reports where one is loaded and can tell, else whether
+// an interface that is up, and not the loopback, carries a default route.
 class OnlineState
 {
 public:

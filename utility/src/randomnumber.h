@@ -5,7 +5,7 @@ namespace Gearbin {
 // A whole number in a range, the way the library's classes pick them:
 // Int(r × (max − min + 1)) + min with r uniform in [0, 1) and Int rounding
 // down, so whole min ≤ max give every value from min to max inclusive. Every
-// call draws fresh from the system's entropy source rather than reseeding from
+// call draws fresh from the operating system's random source rather than reseeding from
 // the clock, so that calls in quick succession do not repeat a number.
 class RandomNumber
 {

@@ -17,19 +17,19 @@ std::optional<qint32> edge(double value)
 
 } // namespace
 
-std::optional<RECT> RECT::around(double left, double top, double width, double height)
+std::optional<Rect> Rect::around(double x, double y, double width, double height)
 {
-    const auto l = edge(left - 2);
-    const auto t = edge(top - 2);
-    const auto r = edge(left + width + 1.5);
-    const auto b = edge(top + height + 1.5);
+    const auto l = edge(x - 2);
+    const auto t = edge(y - 2);
+    const auto r = edge(x + width + 1.5);
+    const auto b = edge(y + height + 1.5);
     if (!l || !t || !r || !b)
         return std::nullopt;
-    RECT rect;
-    rect.Left = *l;
-    rect.Top = *t;
-    rect.Right = *r;
-    rect.Bottom = *b;
+    Rect rect;
+    rect.left = *l;
+    rect.top = *t;
+    rect.right = *r;
+    rect.bottom = *b;
     return rect;
 }
 

@@ -11,34 +11,34 @@
 namespace Gearbin {
 
 // A rectangle as the library's callers exchange it: right and bottom are exclusive.
-struct RECT
+struct Rect
 {
     Q_GADGET
-    Q_PROPERTY(qint32 Left MEMBER Left)
-    Q_PROPERTY(qint32 Top MEMBER Top)
-    Q_PROPERTY(qint32 Right MEMBER Right)
-    Q_PROPERTY(qint32 Bottom MEMBER Bottom)
+    Q_PROPERTY(qint32 Left MEMBER left)
+    Q_PROPERTY(qint32 Top MEMBER top)
+    Q_PROPERTY(qint32 Right MEMBER right)
+    Q_PROPERTY(qint32 Bottom MEMBER bottom)
 
 public:
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Right = 0;
-    qint32 Bottom = 0;
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 right = 0;
+    qint32 bottom = 0;
 
-    // The frame drawn round a control placed at (left, top) with that size in
+    // The frame drawn round a control placed at (x, y) with that size in
     // pixels: two pixels out on the top and left, one and a half on the right
     // and bottom, each edge rounded to the nearest pixel, halves to even.
     // Nothing when an edge does not fit in 32 bits.
-    static std::optional<RECT> around(double left, double top, double width, double height);
+    static std::optional<Rect> around(double x, double y, double width, double height);
 
     // Empty when the record holds no area; edges beyond any image saturate.
-    QRect toQRect() const { return Platform::SafeRect::fromEdges(Left, Top, Right, Bottom); }
-    friend bool operator==(const RECT &a, const RECT &b)
+    QRect toQRect() const { return Platform::SafeRect::fromEdges(left, top, right, bottom); }
+    friend bool operator==(const Rect &a, const Rect &b)
     {
-        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
 };
 
 } // namespace Gearbin
 
-Q_DECLARE_METATYPE(Gearbin::RECT)
+Q_DECLARE_METATYPE(Gearbin::Rect)

@@ -57,16 +57,13 @@ QString keyFrom(Draw draw)
 // would also accept the name in another case.
 Result<bool> hasTable(CipherDatabase &db, const QString &name)
 {
-    auto tables = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    if (!tables)
-        return tables.failure();
+    QUILLORA_TRY_ASSIGN(CipherStatement tables,
+                        db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")));
     for (;;) {
-        auto row = tables.value().step();
+        QUILLORA_TRY_ASSIGN(const bool row, tables.step());
         if (!row)
-            return row.failure();
-        if (!row.value())
             return false;
-        if (tables.value().text(0) == name)
+        if (tables.text(0) == name)
             return true;
     }
 }
@@ -90,8 +87,7 @@ bool isDatabaseOrItsOwn(const QString &target, const QString &database)
 // Opens an existing database; false when it holds no such table.
 Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteArray &key, const QString &table)
 {
-    if (auto r = db.open(path, key, CipherDatabase::OpenMode::ExistingFile); !r)
-        return r.failure();
+    QUILLORA_TRY(db.open(path, key, CipherDatabase::OpenMode::ExistingFile));
     return hasTable(db, table);
 }
 
@@ -101,18 +97,14 @@ Result<std::optional<qint64>> firstRecord(CipherDatabase &db, const QString &tab
     // Column names go with their table: the engine reads a quoted name that
     // is no column as text, so a table without the column would match
     // whatever row the key happens to spell.
-    auto query = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %1.%2 = ?1 LIMIT 1")
-                                .arg(CipherDatabase::quoted(table), CipherDatabase::quoted(IdField)));
-    if (!query)
-        return query.failure();
-    if (auto b = query.value().bind(1, key); !b)
-        return b.failure();
-    auto row = query.value().step();
+    QUILLORA_TRY_ASSIGN(CipherStatement query,
+                        db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %1.%2 = ?1 LIMIT 1")
+                                       .arg(CipherDatabase::quoted(table), CipherDatabase::quoted(IdField))));
+    QUILLORA_TRY(query.bind(1, key));
+    QUILLORA_TRY_ASSIGN(const bool row, query.step());
     if (!row)
-        return row.failure();
-    if (!row.value())
         return std::optional<qint64>();
-    return std::optional<qint64>(query.value().integer(0));
+    return std::optional<qint64>(query.integer(0));
 }
 
 // A transaction that is rolled back unless it was committed.
@@ -143,11 +135,6 @@ private:
     bool m_open = false;
 };
 
-Outcome fail(const Failure &failure)
-{
-    return Outcome(failure);
-}
-
 } // namespace
 
 QString VellFilePacker::defaultField()
@@ -173,13 +160,13 @@ void VellFilePacker::prepareDatabaseUse()
 {
     if (m_linkedField.isEmpty())
         m_linkedField = defaultField();
-    if (!m_databasePassWord.isEmpty() && !m_databasePassWord.startsWith(passwordPrefix()))
-        m_databasePassWord = passwordPrefix() + m_databasePassWord;
+    if (!m_databasePassword.isEmpty() && !m_databasePassword.startsWith(passwordPrefix()))
+        m_databasePassword = passwordPrefix() + m_databasePassword;
 }
 
 QByteArray VellFilePacker::key() const
 {
-    return m_databasePassWord.mid(passwordPrefix().size()).toUtf8();
+    return m_databasePassword.mid(passwordPrefix().size()).toUtf8();
 }
 
 Outcome VellFilePacker::CreateDatabaseAndTable()
@@ -195,42 +182,34 @@ Outcome VellFilePacker::CreateDatabaseAndTable()
     if (fd < 0) {
         if (errno == EEXIST)
             return QVariant(false);
-        return fail(FileDescriptor::failure(errno, m_linkedDatabase));
+        return FileDescriptor::failure(errno, m_linkedDatabase);
     }
     ::close(fd);
 
     auto created = [&]() -> Result<void> {
         CipherDatabase db;
-        if (auto r = db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::NewFile); !r)
-            return r;
+        QUILLORA_TRY(db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::NewFile));
         Transaction transaction(db);
-        if (auto r = transaction.begin("IMMEDIATE"); !r)
-            return r;
+        QUILLORA_TRY(transaction.begin("IMMEDIATE"));
         const QString table = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 BLOB)")
                                   .arg(CipherDatabase::quoted(m_linkedTable), CipherDatabase::quoted(IdField),
                                        CipherDatabase::quoted(m_linkedField));
-        if (auto r = db.execute(table); !r)
-            return r;
+        QUILLORA_TRY(db.execute(table));
         // The file says which language its texts are in.
-        if (auto r = db.execute(QStringLiteral("CREATE TABLE %1 (\"Locale\" TEXT)")
-                                    .arg(CipherDatabase::quoted(LocaleTable)));
-            !r)
-            return r;
-        auto insert = db.prepare(QStringLiteral("INSERT INTO %1 (\"Locale\") VALUES (?1)")
-                                     .arg(CipherDatabase::quoted(LocaleTable)));
-        if (!insert)
-            return insert.failure();
-        if (auto r = insert.value().bind(1, localeText()); !r)
-            return r;
-        if (auto r = insert.value().run(); !r)
-            return r;
+        QUILLORA_TRY(
+            db.execute(QStringLiteral("CREATE TABLE %1 (\"Locale\" TEXT)").arg(CipherDatabase::quoted(LocaleTable))));
+        QUILLORA_TRY_ASSIGN(CipherStatement insert,
+                            db.prepare(QStringLiteral("INSERT INTO %1 (\"Locale\") VALUES (?1)")
+                                           .arg(CipherDatabase::quoted(LocaleTable))));
+        QUILLORA_TRY(insert.bind(1, localeText()));
+        QUILLORA_TRY(insert.run());
         return transaction.commit();
     }();
     if (!created) {
         // Half a database is worse than none: the next call may try again.
         for (const char *suffix : {"", "-journal", "-wal", "-shm"})
             ::unlink((path + suffix).constData());
-        return fail(created.failure());
+        return created.failure();
     }
     return QVariant(true);
 }
@@ -245,37 +224,30 @@ Outcome VellFilePacker::PackFile()
     prepareDatabaseUse();
     Q_EMIT Packing();
 
-    auto source = FileDescriptor::openForReading(m_fileToBeStored);
-    if (!source)
-        return fail(source.failure());
-    const auto length = source.value().size(m_fileToBeStored);
-    if (!length)
-        return fail(length.failure());
+    QUILLORA_TRY_ASSIGN(FileDescriptor source, FileDescriptor::openForReading(m_fileToBeStored));
+    QUILLORA_TRY_ASSIGN(const qint64 length, source.size(m_fileToBeStored));
 
     CipherDatabase db;
-    const auto found = openWithTable(db, m_linkedDatabase, key(), m_linkedTable);
+    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable));
     if (!found)
-        return fail(found.failure());
-    if (!found.value())
         return QVariant(false);
     // Refused before anything is written. The record holds the key and a
     // small header beside the file's bytes, within the engine's limit.
     const qint64 largest = db.maximumValueLength() - m_storedId.toUtf8().size() - RecordHeaderReserve;
-    if (length.value() > largest)
-        return fail(Failure{HostError::DatabaseError,
-                            QStringLiteral("%1 is too large: %2 bytes, the database holds at most %3 bytes per file")
-                                .arg(m_fileToBeStored)
-                                .arg(length.value())
-                                .arg(largest)});
+    if (length > largest)
+        return Failure{HostError::DatabaseError,
+                       QStringLiteral("%1 is too large: %2 bytes, the database holds at most %3 bytes per file")
+                           .arg(m_fileToBeStored)
+                           .arg(length)
+                           .arg(largest)};
 
     // One transaction: a failure or a killed process leaves the earlier
     // record as it was.
     Transaction transaction(db);
-    if (auto r = transaction.begin("IMMEDIATE"); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(transaction.begin("IMMEDIATE"));
     auto record = firstRecord(db, m_linkedTable, m_storedId);
     if (!record)
-        return fail(record.failure());
+        return record.failure();
     if (generatedKey && record.value()) {
         // Keys are drawn, so one can come up again in a full table; replacing
         // the file stored under it would lose that file, so draw a free one.
@@ -283,10 +255,10 @@ Outcome VellFilePacker::PackFile()
             m_storedId = keyFrom(RandomNumber::between);
             record = firstRecord(db, m_linkedTable, m_storedId);
             if (!record)
-                return fail(record.failure());
+                return record.failure();
         }
         if (record.value())
-            return fail(Failure{HostError::DatabaseError, QStringLiteral("no free key left to generate")});
+            return Failure{HostError::DatabaseError, QStringLiteral("no free key left to generate")};
     }
 
     const QString table = CipherDatabase::quoted(m_linkedTable);
@@ -294,51 +266,39 @@ Outcome VellFilePacker::PackFile()
     qint64 rowId = 0;
     if (record.value()) {
         rowId = *record.value();
-        auto update = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE rowid = ?2").arg(table, field));
-        if (!update)
-            return fail(update.failure());
-        if (auto r = update.value().bindZeroBlob(1, length.value()); !r)
-            return fail(r.failure());
-        if (auto r = update.value().bind(2, rowId); !r)
-            return fail(r.failure());
-        if (auto r = update.value().run(); !r)
-            return fail(r.failure());
+        QUILLORA_TRY_ASSIGN(CipherStatement update,
+                            db.prepare(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE rowid = ?2").arg(table, field)));
+        QUILLORA_TRY(update.bindZeroBlob(1, length));
+        QUILLORA_TRY(update.bind(2, rowId));
+        QUILLORA_TRY(update.run());
     } else {
-        auto insert = db.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?1, ?2)")
-                                     .arg(table, CipherDatabase::quoted(IdField), field));
-        if (!insert)
-            return fail(insert.failure());
-        if (auto r = insert.value().bind(1, m_storedId); !r)
-            return fail(r.failure());
-        if (auto r = insert.value().bindZeroBlob(2, length.value()); !r)
-            return fail(r.failure());
-        if (auto r = insert.value().run(); !r)
-            return fail(r.failure());
+        QUILLORA_TRY_ASSIGN(CipherStatement insert,
+                            db.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?1, ?2)")
+                                           .arg(table, CipherDatabase::quoted(IdField), field)));
+        QUILLORA_TRY(insert.bind(1, m_storedId));
+        QUILLORA_TRY(insert.bindZeroBlob(2, length));
+        QUILLORA_TRY(insert.run());
         rowId = db.lastInsertRowId();
     }
 
-    if (length.value() > 0) {
+    if (length > 0) {
         CipherBlob blob;
-        if (auto r = blob.open(db, m_linkedTable, m_linkedField, rowId, true); !r)
-            return fail(r.failure());
+        QUILLORA_TRY(blob.open(db, m_linkedTable, m_linkedField, rowId, true));
         const auto buffer = std::make_unique<char[]>(size_t(StreamBufferSize));
         qint64 offset = 0;
-        while (offset < length.value()) {
-            const qint64 want = std::min(StreamBufferSize, length.value() - offset);
-            const ssize_t n = ::pread(source.value().get(), buffer.get(), size_t(want), offset);
+        while (offset < length) {
+            const qint64 want = std::min(StreamBufferSize, length - offset);
+            const ssize_t n = ::pread(source.get(), buffer.get(), size_t(want), offset);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) // a read error, or the file shrank while it was read
-                return fail(FileDescriptor::failure(n < 0 ? errno : ENODATA, m_fileToBeStored));
-            if (auto r = blob.write(buffer.get(), int(n), offset); !r)
-                return fail(r.failure());
+                return FileDescriptor::failure(n < 0 ? errno : ENODATA, m_fileToBeStored);
+            QUILLORA_TRY(blob.write(buffer.get(), int(n), offset));
             offset += n;
         }
-        if (auto r = blob.close(); !r)
-            return fail(r.failure());
+        QUILLORA_TRY(blob.close());
     }
-    if (auto r = transaction.commit(); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(transaction.commit());
     return QVariant(true);
 }
 
@@ -350,36 +310,31 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     Q_EMIT ReleasingFile();
 
     CipherDatabase db;
-    const auto found = openWithTable(db, m_linkedDatabase, key(), m_linkedTable);
+    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable));
     if (!found)
-        return fail(found.failure());
-    if (!found.value())
         return QVariant(false);
 
     // One snapshot from finding the record to its last byte, even with a
     // writer in another process.
     Transaction transaction(db);
-    if (auto r = transaction.begin("DEFERRED"); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(transaction.begin("DEFERRED"));
     const auto record = firstRecord(db, m_linkedTable, m_storedId);
     if (!record)
-        return fail(record.failure());
+        return record.failure();
     if (!record.value())
         return QVariant(false);
 
     {
         // typeof() looks at the record header only; reading the value itself
         // here would pull the whole file into memory.
-        auto value = db.prepare(QStringLiteral("SELECT typeof(%2.%1) FROM %2 WHERE rowid = ?1")
-                                    .arg(CipherDatabase::quoted(m_linkedField), CipherDatabase::quoted(m_linkedTable)));
-        if (!value)
-            return fail(value.failure());
-        if (auto r = value.value().bind(1, *record.value()); !r)
-            return fail(r.failure());
-        if (auto r = value.value().step(); !r)
-            return fail(r.failure());
-        if (value.value().text(0) == u"null")
-            return fail(Failure{HostError::DatabaseError, QStringLiteral("no file is stored under this key")});
+        QUILLORA_TRY_ASSIGN(CipherStatement value,
+                            db.prepare(QStringLiteral("SELECT typeof(%2.%1) FROM %2 WHERE rowid = ?1")
+                                           .arg(CipherDatabase::quoted(m_linkedField),
+                                                CipherDatabase::quoted(m_linkedTable))));
+        QUILLORA_TRY(value.bind(1, *record.value()));
+        QUILLORA_TRY(value.step());
+        if (value.text(0) == u"null")
+            return Failure{HostError::DatabaseError, QStringLiteral("no file is stored under this key")};
     }
 
     if (!OverWrite && QFileInfo::exists(m_fileToBeReleased))
@@ -387,30 +342,26 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     // Replacing the database, or a file of its own beside it, with one of the
     // files it holds would lose every other file in it.
     if (isDatabaseOrItsOwn(m_fileToBeReleased, m_linkedDatabase))
-        return fail(FileDescriptor::failure(EBUSY, m_fileToBeReleased));
+        return FileDescriptor::failure(EBUSY, m_fileToBeReleased);
 
     // The bytes go to a file beside the target that replaces it only when
     // complete: a failure leaves the earlier file, never half of a new one.
     WholeFileWriter writer(m_fileToBeReleased);
-    if (auto r = writer.open(); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(writer.open());
     CipherBlob blob;
-    if (auto r = blob.open(db, m_linkedTable, m_linkedField, *record.value(), false); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(blob.open(db, m_linkedTable, m_linkedField, *record.value(), false));
     const qint64 length = blob.size();
     const auto buffer = std::make_unique<char[]>(size_t(StreamBufferSize));
     for (qint64 offset = 0; offset < length;) {
         const int n = int(std::min(StreamBufferSize, length - offset));
-        if (auto r = blob.read(buffer.get(), n, offset); !r)
-            return fail(r.failure());
-        if (auto r = writer.write(buffer.get(), n); !r)
-            return fail(r.failure());
+        QUILLORA_TRY(blob.read(buffer.get(), n, offset));
+        QUILLORA_TRY(writer.write(buffer.get(), n));
         offset += n;
     }
     (void)blob.close();
     const auto placed = writer.commit(OverWrite ? WholeFileWriter::Existing::Replace : WholeFileWriter::Existing::Keep);
     if (!placed)
-        return fail(placed.failure());
+        return placed.failure();
     return QVariant(placed.value());
 }
 
@@ -433,30 +384,18 @@ Outcome VellFilePacker::MergeFile(const QString &FilePath, const QString &Filena
     Q_EMIT MergingFiles();
 
     const QString output = (OutputPath.isEmpty() ? directory : normalisedDirectory(OutputPath)) + OutputFilename;
-    auto a = FileDescriptor::openForReading(first);
-    if (!a)
-        return fail(a.failure());
-    auto b = FileDescriptor::openForReading(second);
-    if (!b)
-        return fail(b.failure());
-    const auto lengthA = a.value().size(first);
-    if (!lengthA)
-        return fail(lengthA.failure());
-    const auto lengthB = b.value().size(second);
-    if (!lengthB)
-        return fail(lengthB.failure());
+    QUILLORA_TRY_ASSIGN(FileDescriptor a, FileDescriptor::openForReading(first));
+    QUILLORA_TRY_ASSIGN(FileDescriptor b, FileDescriptor::openForReading(second));
+    QUILLORA_TRY_ASSIGN(const qint64 lengthA, a.size(first));
+    QUILLORA_TRY_ASSIGN(const qint64 lengthB, b.size(second));
 
     // Both pieces are read in full before the output takes its name, so the
     // output may even be one of the pieces.
     WholeFileWriter writer(output);
-    if (auto r = writer.open(); !r)
-        return fail(r.failure());
-    if (auto r = copyRange(a.value().get(), first, 0, lengthA.value(), writer); !r)
-        return fail(r.failure());
-    if (auto r = copyRange(b.value().get(), second, 0, lengthB.value(), writer); !r)
-        return fail(r.failure());
-    if (auto r = writer.commit(WholeFileWriter::Existing::Replace); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(writer.open());
+    QUILLORA_TRY(copyRange(a.get(), first, 0, lengthA, writer));
+    QUILLORA_TRY(copyRange(b.get(), second, 0, lengthB, writer));
+    QUILLORA_TRY(writer.commit(WholeFileWriter::Existing::Replace));
     return {};
 }
 
@@ -469,28 +408,19 @@ Outcome VellFilePacker::SplitFile(const QString &FilePath, const QString &Filena
     Q_EMIT SplitingFiles();
 
     const QString outputDirectory = OutputPath.isEmpty() ? directory : normalisedDirectory(OutputPath);
-    auto source = FileDescriptor::openForReading(input);
-    if (!source)
-        return fail(source.failure());
-    const auto length = source.value().size(input);
-    if (!length)
-        return fail(length.failure());
-    const qint64 firstLength = firstPieceLength(length.value());
+    QUILLORA_TRY_ASSIGN(FileDescriptor source, FileDescriptor::openForReading(input));
+    QUILLORA_TRY_ASSIGN(const qint64 length, source.size(input));
+    const qint64 firstLength = firstPieceLength(length);
 
     WholeFileWriter first(outputDirectory + Filename + QLatin1String(".001"));
     WholeFileWriter second(outputDirectory + Filename + QLatin1String(".002"));
-    if (auto r = first.open(); !r)
-        return fail(r.failure());
-    if (auto r = second.open(); !r)
-        return fail(r.failure());
-    if (auto r = copyRange(source.value().get(), input, 0, firstLength, first); !r)
-        return fail(r.failure());
-    if (auto r = copyRange(source.value().get(), input, firstLength, length.value() - firstLength, second); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(first.open());
+    QUILLORA_TRY(second.open());
+    QUILLORA_TRY(copyRange(source.get(), input, 0, firstLength, first));
+    QUILLORA_TRY(copyRange(source.get(), input, firstLength, length - firstLength, second));
     // Both pieces or neither: a piece beside the other half of an older split
     // would join into a file that never was.
-    if (auto r = WholeFileWriter::commitBoth(first, second); !r)
-        return fail(r.failure());
+    QUILLORA_TRY(WholeFileWriter::commitBoth(first, second));
     return {};
 }
 

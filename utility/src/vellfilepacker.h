@@ -17,13 +17,13 @@ namespace Gearbin {
 class VellFilePacker : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString StoredID READ StoredID WRITE setStoredID)
-    Q_PROPERTY(QString LinkedTable READ LinkedTable WRITE setLinkedTable)
-    Q_PROPERTY(QString LinkedField READ LinkedField WRITE setLinkedField)
-    Q_PROPERTY(QString FileToBeStored READ FileToBeStored WRITE setFileToBeStored)
-    Q_PROPERTY(QString FileToBeReleased READ FileToBeReleased WRITE setFileToBeReleased)
-    Q_PROPERTY(QString LinkedDatabase READ LinkedDatabase WRITE setLinkedDatabase)
-    Q_PROPERTY(QString DatabasePassWord READ DatabasePassWord WRITE setDatabasePassWord)
+    Q_PROPERTY(QString StoredID READ storedId WRITE setStoredId)
+    Q_PROPERTY(QString LinkedTable READ linkedTable WRITE setLinkedTable)
+    Q_PROPERTY(QString LinkedField READ linkedField WRITE setLinkedField)
+    Q_PROPERTY(QString FileToBeStored READ fileToBeStored WRITE setFileToBeStored)
+    Q_PROPERTY(QString FileToBeReleased READ fileToBeReleased WRITE setFileToBeReleased)
+    Q_PROPERTY(QString LinkedDatabase READ linkedDatabase WRITE setLinkedDatabase)
+    Q_PROPERTY(QString DatabasePassWord READ databasePassword WRITE setDatabasePassword)
 
 public:
     // The field that holds the files when no other is named.
@@ -35,20 +35,20 @@ public:
     explicit VellFilePacker(QObject *parent = nullptr);
     ~VellFilePacker() override;
 
-    QString StoredID() const { return m_storedId; }
-    void setStoredID(const QString &value) { m_storedId = value; }
-    QString LinkedTable() const { return m_linkedTable; }
+    QString storedId() const { return m_storedId; }
+    void setStoredId(const QString &value) { m_storedId = value; }
+    QString linkedTable() const { return m_linkedTable; }
     void setLinkedTable(const QString &value) { m_linkedTable = value; }
-    QString LinkedField() const { return m_linkedField; }
+    QString linkedField() const { return m_linkedField; }
     void setLinkedField(const QString &value) { m_linkedField = value; }
-    QString FileToBeStored() const { return m_fileToBeStored; }
+    QString fileToBeStored() const { return m_fileToBeStored; }
     void setFileToBeStored(const QString &value) { m_fileToBeStored = value; }
-    QString FileToBeReleased() const { return m_fileToBeReleased; }
+    QString fileToBeReleased() const { return m_fileToBeReleased; }
     void setFileToBeReleased(const QString &value) { m_fileToBeReleased = value; }
-    QString LinkedDatabase() const { return m_linkedDatabase; }
+    QString linkedDatabase() const { return m_linkedDatabase; }
     void setLinkedDatabase(const QString &value) { m_linkedDatabase = value; }
-    QString DatabasePassWord() const { return m_databasePassWord; }
-    void setDatabasePassWord(const QString &value) { m_databasePassWord = value; }
+    QString databasePassword() const { return m_databasePassword; }
+    void setDatabasePassword(const QString &value) { m_databasePassword = value; }
 
     // Each gives True or False, or the error of the engine or the file system.
     Q_INVOKABLE Platform::Outcome CreateDatabaseAndTable();
@@ -78,7 +78,7 @@ private:
     QString m_fileToBeStored;
     QString m_fileToBeReleased;
     QString m_linkedDatabase;
-    QString m_databasePassWord;
+    QString m_databasePassword;
 };
 
 } // namespace Gearbin

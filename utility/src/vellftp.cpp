@@ -41,12 +41,12 @@ void VellFTP::setFTPFile(FtpFileCollection *collection)
     m_files = collection;
 }
 
-QObject *VellFTP::FTPFileObject()
+QObject *VellFTP::ftpFileObject()
 {
     return FTPFile();
 }
 
-void VellFTP::setFTPFileObject(QObject *collection)
+void VellFTP::setFtpFileObject(QObject *collection)
 {
     if (!collection || qobject_cast<FtpFileCollection *>(collection))
         setFTPFile(static_cast<FtpFileCollection *>(collection));
@@ -153,7 +153,7 @@ QString VellFTP::ChangePath(qint32 hConnect, const QString &ServerPath)
 void VellFTP::FTPFileEraseAll()
 {
     FtpFileCollection *files = FTPFile();
-    for (qint32 n = files->Count(); n > 0; --n)
+    for (qint32 n = files->count(); n > 0; --n)
         files->Remove(1);
 }
 

@@ -19,7 +19,7 @@ class FtpSession;
 class VellFTP : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *FTPFile READ FTPFileObject WRITE setFTPFileObject)
+    Q_PROPERTY(QObject *FTPFile READ ftpFileObject WRITE setFtpFileObject)
 
 public:
     // The pauses after the network work of each kind of call, in milliseconds.
@@ -37,8 +37,8 @@ public:
     void setFTPFile(FtpFileCollection *collection);
     // The same by name: an object that is no such collection is refused and
     // the old collection kept.
-    QObject *FTPFileObject();
-    void setFTPFileObject(QObject *collection);
+    QObject *ftpFileObject();
+    void setFtpFileObject(QObject *collection);
 
     Q_INVOKABLE bool IsConnectOnline();
     // "host" (port 21) or "host:port". The connection handle, or 0 when the

@@ -103,7 +103,7 @@ bool VellTooltip::Create(quint32 ParentHwnd)
     // At creation a title goes up even without an icon, and an icon without a title.
     if (!m_title.isEmpty() || m_icon != TTNoIcon)
         sendTitle();
-    // Black (0) here means "the platform's colour"; only a later assignment makes it black.
+    // Black (0) here means "the tooltip palette's colour"; only a later assignment makes it black.
     if (m_foreColor != 0)
         m_tip->setTextColor(OleColors::lowBits(m_foreColor));
     if (m_backColor != 0)
@@ -183,15 +183,15 @@ QString VellTooltip::GetScreenR()
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-bool VellTooltip::IDCheck(const QString &strUserID, QString &strReason)
+bool VellTooltip::IDCheck(const QString &userId, QString &reason)
 {
-    return IdentityNumber::check(strUserID, strReason);
+    return IdentityNumber::check(userId, reason);
 }
 
-bool VellTooltip::IDCheck(const QString &strUserID)
+bool VellTooltip::IDCheck(const QString &userId)
 {
     QString reason;
-    return IdentityNumber::check(strUserID, reason);
+    return IdentityNumber::check(userId, reason);
 }
 
 } // namespace Gearbin

@@ -39,7 +39,7 @@ public:
     Q_ENUM(ttIconType)
     enum ttStyleEnum { TTStandard = 0, TTBalloon = 1 };
     Q_ENUM(ttStyleEnum)
-    // Edge kinds as the platform's edge flags combine them: raised outer 1,
+    // Edge kinds as DrawingContext::EdgeFlag values combine: raised outer 1,
     // sunken outer 2, raised inner 4, sunken inner 8.
     enum enumEdge { eBB = 6, eCC = 9, eDD = 14, eEE = 20 };
     Q_ENUM(enumEdge)
@@ -98,9 +98,9 @@ public:
     Q_INVOKABLE QString GetWindowsDir();
     // The primary screen's size in pixels, as "1024x768".
     Q_INVOKABLE QString GetScreenR();
-    // Checks a national identification number; strReason receives the verdict.
-    Q_INVOKABLE bool IDCheck(const QString &strUserID, QString &strReason);
-    Q_INVOKABLE bool IDCheck(const QString &strUserID);
+    // Checks a national identification number; `reason` receives the verdict.
+    Q_INVOKABLE bool IDCheck(const QString &userId, QString &reason);
+    Q_INVOKABLE bool IDCheck(const QString &userId);
 
     // The tip window while one exists, and the width it will be made with.
     BalloonTip *tipWindow() const { return m_tip; }

@@ -177,8 +177,7 @@ Result<void> WholeFileWriter::stage()
 Result<void> WholeFileWriter::published(bool syncDirectory)
 {
     m_temporary.clear();
-    if (auto closed = m_file.close(m_target); !closed)
-        return closed.failure();
+    QUILLORA_TRY(m_file.close(m_target));
     if (!syncDirectory)
         return {};
     // The new name itself is on the disk too.
@@ -229,8 +228,7 @@ Result<bool> WholeFileWriter::commit(Existing existing)
         if (::rename(m_temporary.constData(), m_targetPath.constData()) != 0)
             return failed(errno);
     }
-    if (auto r = published(true); !r)
-        return r.failure();
+    QUILLORA_TRY(published(true));
     return true;
 }
 

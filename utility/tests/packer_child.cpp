@@ -86,8 +86,8 @@ int main(int argc, char *argv[])
     } else if (args.size() >= 6) {
         packer.setLinkedDatabase(args.at(2));
         packer.setLinkedTable(args.at(3));
-        packer.setStoredID(args.at(4));
-        packer.setDatabasePassWord(args.value(6));
+        packer.setStoredId(args.at(4));
+        packer.setDatabasePassword(args.value(6));
         if (operation.startsWith(u"pack")) {
             packer.setFileToBeStored(args.at(5));
             result = packer.PackFile();

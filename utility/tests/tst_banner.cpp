@@ -137,7 +137,7 @@ void TestBanner::desktopTextLoadsOnce()
     QCOMPARE(tooltip.DesktopText(QStringLiteral("abc"), QStringLiteral("12.5"), 0x000000FF), HostError::None);
     Form1 *banner = Form1::loaded();
     QVERIFY(banner);
-    QCOMPARE(banner->DemoTextSize, qint16(12));
+    QCOMPARE(banner->demoTextSize, qint16(12));
     const QRegion firstShape = BannerLayout::shape(QStringLiteral("abc"), BannerLayout::font(12), banner->size());
     QVERIFY(!firstShape.isEmpty());
     QCOMPARE(banner->mask(), firstShape);
@@ -145,8 +145,8 @@ void TestBanner::desktopTextLoadsOnce()
     QCOMPARE(tooltip.DesktopText(QStringLiteral("Quillora 英文自傳"), QStringLiteral("2.5"), 0x00008000),
              HostError::None);
     QCOMPARE(Form1::loaded(), banner);
-    QCOMPARE(banner->DemoText, QStringLiteral("Quillora 英文自傳"));
-    QCOMPARE(banner->DemoTextSize, qint16(2));
+    QCOMPARE(banner->demoText, QStringLiteral("Quillora 英文自傳"));
+    QCOMPARE(banner->demoTextSize, qint16(2));
     // The first call shaped and coloured the banner; the later one only stored its values.
     QCOMPARE(banner->bannerColor(), QColor(255, 0, 0));
     QCOMPARE(banner->mask(), firstShape);

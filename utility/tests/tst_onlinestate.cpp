@@ -4,8 +4,8 @@
 
 using Gearbin::OnlineState;
 
-// The route-table test the online check falls back on where the platform's
-// network information cannot tell.
+// The route-table test the online check falls back on where no network
+// information backend can tell.
 class TestOnlineState : public QObject
 {
     Q_OBJECT

@@ -22,14 +22,14 @@ private Q_SLOTS:
 
 void TestRect::membersInOrder()
 {
-    const QMetaObject &meta = RECT::staticMetaObject;
+    const QMetaObject &meta = Rect::staticMetaObject;
     QStringList names;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         names << QString::fromLatin1(meta.property(i).name());
     QCOMPARE(names, (QStringList{QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Right"),
                                  QStringLiteral("Bottom")}));
-    RECT r;
-    r.Right = 7;
+    Rect r;
+    r.right = 7;
     QCOMPARE(meta.property(meta.indexOfProperty("Right")).readOnGadget(&r).toInt(), 7);
 }
 
@@ -58,13 +58,13 @@ void TestRect::around()
     QFETCH(double, height);
     QFETCH(QRect, expected);
     QFETCH(bool, fits);
-    const std::optional<RECT> r = RECT::around(left, top, width, height);
+    const std::optional<Rect> r = Rect::around(left, top, width, height);
     QCOMPARE(r.has_value(), fits);
     if (!fits)
         return;
-    QCOMPARE(QRect(QPoint(r->Left, r->Top), QPoint(r->Right, r->Bottom)), expected);
+    QCOMPARE(QRect(QPoint(r->left, r->top), QPoint(r->right, r->bottom)), expected);
     // Right and bottom are exclusive.
-    QCOMPARE(r->toQRect().right(), r->Right - 1);
+    QCOMPARE(r->toQRect().right(), r->right - 1);
 }
 
 void TestRect::toQRectAtTheEnds_data()
@@ -85,11 +85,11 @@ void TestRect::toQRectAtTheEnds()
     QFETCH(int, left);
     QFETCH(int, right);
     QFETCH(bool, empty);
-    RECT r;
-    r.Left = left;
-    r.Right = right;
-    r.Top = 0;
-    r.Bottom = 10;
+    Rect r;
+    r.left = left;
+    r.right = right;
+    r.top = 0;
+    r.bottom = 10;
     const QRect q = r.toQRect();
     QCOMPARE(q.isEmpty(), empty);
     // Whatever the edges, the width fits an int.

@@ -109,7 +109,7 @@ std::unique_ptr<VellFilePacker> TestVellFilePacker::madePacker(const QString &pa
     packer->setLinkedDatabase(path(QStringLiteral("db.sqlite")));
     packer->setLinkedTable(table);
     packer->setLinkedField(field);
-    packer->setDatabasePassWord(password);
+    packer->setDatabasePassword(password);
     const auto made = packer->CreateDatabaseAndTable();
     if (!made.ok() || !made.value.toBool())
         qWarning() << "CreateDatabaseAndTable failed:" << made.failure.detail;
@@ -123,7 +123,7 @@ std::unique_ptr<VellFilePacker> TestVellFilePacker::packerHolding(const QByteArr
     if (!writeFile(path(QStringLiteral("in.bin")), contents))
         qWarning() << "in.bin could not be written";
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(key);
+    packer->setStoredId(key);
     const auto packed = packer->PackFile();
     if (!packed.ok() || !packed.value.toBool())
         qWarning() << "PackFile failed:" << packed.failure.detail;
@@ -153,7 +153,7 @@ void TestVellFilePacker::roundTrip()
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), bytes));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
-    packer->setStoredID(QStringLiteral("1211121112"));
+    packer->setStoredId(QStringLiteral("1211121112"));
 
     QSignalSpy packing(packer.get(), &VellFilePacker::Packing);
     QSignalSpy releasing(packer.get(), &VellFilePacker::ReleasingFile);
@@ -187,7 +187,7 @@ void TestVellFilePacker::createdDatabaseLayout()
     QFETCH(QString, expectedField);
     auto packer = madePacker(password, QStringLiteral("Files"), field);
     QVERIFY(QFileInfo::exists(path(QStringLiteral("db.sqlite"))));
-    QCOMPARE(packer->LinkedField(), expectedField);
+    QCOMPARE(packer->linkedField(), expectedField);
 
     // Encrypted means not even the engine's file header is readable.
     const bool plainHeader = readFile(path(QStringLiteral("db.sqlite"))).startsWith("SQLite format 3");
@@ -223,7 +223,7 @@ void TestVellFilePacker::createRefusesExistingOrMissing()
     packer.setLinkedTable(QString());
     QCOMPARE(packer.CreateDatabaseAndTable().value, QVariant(false)); // no table name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("new.sqlite"))));
-    QCOMPARE(packer.LinkedField(), QString()); // refused before anything was filled in
+    QCOMPARE(packer.linkedField(), QString()); // refused before anything was filled in
 
     // A database that cannot be made is an error, and no file is left behind.
     packer.setLinkedDatabase(path(QStringLiteral("missing/new.sqlite")));
@@ -254,12 +254,12 @@ void TestVellFilePacker::missingInputsGiveFalseBeforeAnyEvent()
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), "abc"));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
-    packer->setStoredID(QStringLiteral("k"));
+    packer->setStoredId(QStringLiteral("k"));
     packer->setLinkedField(QString());
-    packer->setDatabasePassWord(QStringLiteral("pw"));
+    packer->setDatabasePassword(QStringLiteral("pw"));
     // Paths that must name an existing file name a missing one; the others are empty.
     const bool mustExist = missing == u"FileToBeStored" || missing == u"LinkedDatabase";
-    QVERIFY(packer->setProperty(missing.toLatin1(), mustExist ? path(QStringLiteral("nothing")) : QString()));
+    QVERIFY(packer->setProperty(missing.toLatin1().constData(), mustExist ? path(QStringLiteral("nothing")) : QString()));
 
     QSignalSpy packing(packer.get(), &VellFilePacker::Packing);
     QSignalSpy releasing(packer.get(), &VellFilePacker::ReleasingFile);
@@ -267,15 +267,15 @@ void TestVellFilePacker::missingInputsGiveFalseBeforeAnyEvent()
     QVERIFY(result.ok());
     QCOMPARE(result.value, QVariant(false));
     QCOMPARE(packing.count() + releasing.count(), 0);
-    QCOMPARE(packer->DatabasePassWord(), QStringLiteral("pw")); // untouched
-    QCOMPARE(packer->LinkedField(), QString());
+    QCOMPARE(packer->databasePassword(), QStringLiteral("pw")); // untouched
+    QCOMPARE(packer->linkedField(), QString());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.bin"))));
 }
 
 void TestVellFilePacker::samekeyReplaces()
 {
     auto packer = madePacker();
-    packer->setStoredID(QStringLiteral("same"));
+    packer->setStoredId(QStringLiteral("same"));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), randomBytes(5000, 1)));
@@ -299,7 +299,7 @@ void TestVellFilePacker::releaseOntoExistingFile()
     const QByteArray stored = randomBytes(4096, 3);
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), stored));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
+    packer->setStoredId(QStringLiteral("k"));
     QCOMPARE(packer->PackFile().value, QVariant(true));
 
     const QString target = path(QStringLiteral("existing.bin"));
@@ -332,7 +332,7 @@ void TestVellFilePacker::releaseNeverReplacesTheDatabase()
     const QByteArray stored = randomBytes(4096, 5);
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), stored));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
+    packer->setStoredId(QStringLiteral("k"));
     QCOMPARE(packer->PackFile().value, QVariant(true));
     QVERIFY(QFile::link(path(QStringLiteral("db.sqlite")), path(QStringLiteral("link.sqlite"))));
 
@@ -360,7 +360,7 @@ void TestVellFilePacker::tableWithoutKeyColumnIsLeftAlone()
     packer->setLinkedTable(QStringLiteral("Other"));
     packer->setLinkedField(QStringLiteral("StoredFile"));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("ID"));
+    packer->setStoredId(QStringLiteral("ID"));
     QVERIFY(!packer->PackFile().ok());
 
     CipherDatabase db;
@@ -387,11 +387,11 @@ void TestVellFilePacker::lookupsThatFindNothing()
     auto packer = madePacker();
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), "abc"));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-    packer->setStoredID(QStringLiteral("k"));
+    packer->setStoredId(QStringLiteral("k"));
     QCOMPARE(packer->PackFile().value, QVariant(true));
 
     packer->setLinkedTable(table);
-    packer->setStoredID(key);
+    packer->setStoredId(key);
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
     QSignalSpy releasing(packer.get(), &VellFilePacker::ReleasingFile);
     const auto released = packer->ReleaseFile();
@@ -426,7 +426,7 @@ void TestVellFilePacker::unreadableDatabases()
         auto maker = madePacker(madeWith);
         QVERIFY(writeFile(path(QStringLiteral("in.bin")), "stored before"));
         maker->setFileToBeStored(path(QStringLiteral("in.bin")));
-        maker->setStoredID(QStringLiteral("k"));
+        maker->setStoredId(QStringLiteral("k"));
         QCOMPARE(maker->PackFile().value, QVariant(true));
     }
     const QByteArray before = readFile(database);
@@ -434,8 +434,8 @@ void TestVellFilePacker::unreadableDatabases()
     VellFilePacker packer;
     packer.setLinkedDatabase(database);
     packer.setLinkedTable(QStringLiteral("Files"));
-    packer.setDatabasePassWord(usedWith);
-    packer.setStoredID(QStringLiteral("k"));
+    packer.setDatabasePassword(usedWith);
+    packer.setStoredId(QStringLiteral("k"));
     QVERIFY(writeFile(path(QStringLiteral("new.bin")), "new contents"));
     packer.setFileToBeStored(path(QStringLiteral("new.bin")));
     packer.setFileToBeReleased(path(QStringLiteral("out.bin")));
@@ -453,7 +453,7 @@ void TestVellFilePacker::tooLargeForOneValue()
     auto packer = madePacker();
     {
         CipherDatabase db;
-        QVERIFY(db.open(packer->LinkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
+        QVERIFY(db.open(packer->linkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
         QCOMPARE(db.maximumValueLength(), qint64(2147483647));
     }
     QFile sparse(path(QStringLiteral("huge.bin")));
@@ -461,15 +461,15 @@ void TestVellFilePacker::tooLargeForOneValue()
     QVERIFY(sparse.resize(2147483648LL)); // holes only: no disk space taken
     sparse.close();
     packer->setFileToBeStored(sparse.fileName());
-    packer->setStoredID(QStringLiteral("k"));
-    const QByteArray before = readFile(packer->LinkedDatabase());
+    packer->setStoredId(QStringLiteral("k"));
+    const QByteArray before = readFile(packer->linkedDatabase());
     const auto refused = packer->PackFile();
     QCOMPARE(refused.failure.code, HostError::DatabaseError);
     QVERIFY2(refused.failure.detail.contains(QLatin1String("too large")), qPrintable(refused.failure.detail));
     QVERIFY2(refused.failure.detail.contains(QLatin1String("2147483648 bytes")), qPrintable(refused.failure.detail));
     QVERIFY2(QRegularExpression(QStringLiteral("at most 21474835\\d\\d bytes")).match(refused.failure.detail).hasMatch(),
              qPrintable(refused.failure.detail));
-    QCOMPARE(readFile(packer->LinkedDatabase()), before);
+    QCOMPARE(readFile(packer->linkedDatabase()), before);
     QCOMPARE(entries(), (QStringList{QStringLiteral("db.sqlite"), QStringLiteral("huge.bin")}));
 }
 
@@ -478,10 +478,10 @@ void TestVellFilePacker::recordWithoutValue()
     auto packer = madePacker();
     {
         CipherDatabase db;
-        QVERIFY(db.open(packer->LinkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
+        QVERIFY(db.open(packer->linkedDatabase(), {}, CipherDatabase::OpenMode::ExistingFile));
         QVERIFY(db.execute(QStringLiteral("INSERT INTO \"Files\" VALUES ('k', NULL)")));
     }
-    packer->setStoredID(QStringLiteral("k"));
+    packer->setStoredId(QStringLiteral("k"));
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
     QCOMPARE(packer->ReleaseFile().failure.code, HostError::DatabaseError);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.bin"))));
@@ -510,16 +510,16 @@ void TestVellFilePacker::hostileNames()
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), bytes));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
-    packer->setStoredID(QStringLiteral("plain key"));
+    packer->setStoredId(QStringLiteral("plain key"));
     QCOMPARE(packer->PackFile().value, QVariant(true));
-    packer->setStoredID(key);
+    packer->setStoredId(key);
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), bytes.left(1000)));
     const auto packed = packer->PackFile();
     QVERIFY2(packed.ok(), qPrintable(packed.failure.detail));
     QCOMPARE(packed.value, QVariant(true));
     QCOMPARE(packer->ReleaseFile().value, QVariant(true));
     QCOMPARE(readFile(path(QStringLiteral("out.bin"))), bytes.left(1000));
-    packer->setStoredID(QStringLiteral("plain key"));
+    packer->setStoredId(QStringLiteral("plain key"));
     QCOMPARE(packer->ReleaseFile().value, QVariant(true));
     QCOMPARE(readFile(path(QStringLiteral("out.bin"))), bytes);
 }
@@ -527,13 +527,13 @@ void TestVellFilePacker::hostileNames()
 void TestVellFilePacker::generatedKeyAndPasswordPrefix()
 {
     auto packer = madePacker(QStringLiteral("secret"));
-    QCOMPARE(packer->DatabasePassWord(), QStringLiteral(";pwd=secret"));
+    QCOMPARE(packer->databasePassword(), QStringLiteral(";pwd=secret"));
     QVERIFY(writeFile(path(QStringLiteral("in.bin")), "abc"));
     packer->setFileToBeStored(path(QStringLiteral("in.bin")));
     QCOMPARE(packer->PackFile().value, QVariant(true));
-    QCOMPARE(packer->DatabasePassWord(), QStringLiteral(";pwd=secret")); // not prefixed twice
+    QCOMPARE(packer->databasePassword(), QStringLiteral(";pwd=secret")); // not prefixed twice
 
-    const QString key = packer->StoredID();
+    const QString key = packer->storedId();
     const auto match = QRegularExpression(QStringLiteral("^(\\d{4})(\\d{3})(\\d{3})$")).match(key);
     QVERIFY2(match.hasMatch(), qPrintable(key));
     QVERIFY(match.captured(1).toInt() >= 1000);
@@ -541,14 +541,14 @@ void TestVellFilePacker::generatedKeyAndPasswordPrefix()
 
     // The key read back finds the file; the password may be given with or without its prefix.
     VellFilePacker reader;
-    reader.setLinkedDatabase(packer->LinkedDatabase());
+    reader.setLinkedDatabase(packer->linkedDatabase());
     reader.setLinkedTable(QStringLiteral("Files"));
-    reader.setDatabasePassWord(QStringLiteral(";pwd=secret"));
-    reader.setStoredID(key);
+    reader.setDatabasePassword(QStringLiteral(";pwd=secret"));
+    reader.setStoredId(key);
     reader.setFileToBeReleased(path(QStringLiteral("out.bin")));
     QCOMPARE(reader.ReleaseFile().value, QVariant(true));
-    QCOMPARE(reader.DatabasePassWord(), QStringLiteral(";pwd=secret"));
-    QCOMPARE(reader.LinkedField(), QStringLiteral("OLEObject"));
+    QCOMPARE(reader.databasePassword(), QStringLiteral(";pwd=secret"));
+    QCOMPARE(reader.linkedField(), QStringLiteral("OLEObject"));
     QCOMPARE(readFile(path(QStringLiteral("out.bin"))), QByteArray("abc"));
 }
 
@@ -560,14 +560,14 @@ void TestVellFilePacker::generatedKeyNeverReplacesAnotherFile()
     for (int i = 0; i < 3; ++i) {
         QVERIFY(writeFile(path(QStringLiteral("in.bin")), QByteArray::number(i)));
         packer->setFileToBeStored(path(QStringLiteral("in.bin")));
-        packer->setStoredID(QString());
+        packer->setStoredId(QString());
         QCOMPARE(packer->PackFile().value, QVariant(true));
-        QVERIFY(!keys.contains(packer->StoredID()));
-        keys << packer->StoredID();
+        QVERIFY(!keys.contains(packer->storedId()));
+        keys << packer->storedId();
     }
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
     for (int i = 0; i < 3; ++i) {
-        packer->setStoredID(keys.at(i));
+        packer->setStoredId(keys.at(i));
         QCOMPARE(packer->ReleaseFile().value, QVariant(true));
         QCOMPARE(readFile(path(QStringLiteral("out.bin"))), QByteArray::number(i));
     }
@@ -580,28 +580,28 @@ void TestVellFilePacker::killedWhilePacking()
     QVERIFY(writeFile(path(QStringLiteral("earlier.bin")), earlier));
     packer->setFileToBeStored(path(QStringLiteral("earlier.bin")));
     for (const QString &key : {QStringLiteral("kept"), QStringLiteral("replaced")}) {
-        packer->setStoredID(key);
+        packer->setStoredId(key);
         QCOMPARE(packer->PackFile().value, QVariant(true));
     }
     QVERIFY(writeFile(path(QStringLiteral("large.bin")), randomBytes(48 << 20, 12)));
 
     QProcess process;
-    process.start(child(), {QStringLiteral("pack"), packer->LinkedDatabase(), QStringLiteral("Files"), QStringLiteral("replaced"),
+    process.start(child(), {QStringLiteral("pack"), packer->linkedDatabase(), QStringLiteral("Files"), QStringLiteral("replaced"),
                  path(QStringLiteral("large.bin")), QStringLiteral("pw")});
     QVERIFY(process.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000);
     QCOMPARE(process.exitStatus(), QProcess::CrashExit); // killed, not finished
-    QVERIFY(QFileInfo::exists(packer->LinkedDatabase() + QLatin1String("-wal")));
+    QVERIFY(QFileInfo::exists(packer->linkedDatabase() + QLatin1String("-wal")));
 
     CipherDatabase db;
-    QVERIFY(db.open(packer->LinkedDatabase(), "pw", CipherDatabase::OpenMode::ExistingFile));
+    QVERIFY(db.open(packer->linkedDatabase(), "pw", CipherDatabase::OpenMode::ExistingFile));
     auto check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
     QVERIFY(check && check.value().step().valueOr(false));
     QCOMPARE(check.value().text(0), QStringLiteral("ok"));
     db.close();
 
     for (const QString &key : {QStringLiteral("kept"), QStringLiteral("replaced")}) {
-        packer->setStoredID(key);
+        packer->setStoredId(key);
         packer->setFileToBeReleased(path(key));
         QCOMPARE(packer->ReleaseFile().value, QVariant(true));
         QVERIFY2(readFile(path(key)) == earlier, qPrintable(key));
@@ -768,7 +768,7 @@ void TestVellFilePacker::cipherSettings()
     QFETCH(QString, change);
     QFETCH(bool, opens);
     auto packer = packerHolding("kept safe", QStringLiteral("k"), QStringLiteral("secret"));
-    const QByteArray file = readFile(packer->LinkedDatabase());
+    const QByteArray file = readFile(packer->linkedDatabase());
     QVERIFY(!file.startsWith("SQLite format 3"));
     QCOMPARE(file.size() % 4096, 0);
 
@@ -791,7 +791,7 @@ void TestVellFilePacker::cipherSettings()
         settings.plaintextHeaderSize = 32;
 
     CipherDatabase db;
-    const auto opened = db.open(packer->LinkedDatabase(), "secret", CipherDatabase::OpenMode::ExistingFile, settings);
+    const auto opened = db.open(packer->linkedDatabase(), "secret", CipherDatabase::OpenMode::ExistingFile, settings);
     QCOMPARE(opened.ok(), opens);
     if (!opens) {
         QCOMPARE(opened.failure().code, HostError::DatabaseUnrecognised);
@@ -885,10 +885,10 @@ void TestVellFilePacker::killedWhileWriting()
     if (operation == u"release") {
         auto packer = madePacker(QStringLiteral("pw"));
         packer->setFileToBeStored(path(QStringLiteral("large.bin")));
-        packer->setStoredID(QStringLiteral("k"));
+        packer->setStoredId(QStringLiteral("k"));
         QCOMPARE(packer->PackFile().value, QVariant(true));
         QVERIFY(QFile::remove(path(QStringLiteral("large.bin"))));
-        arguments = QStringList{operation, packer->LinkedDatabase(), QStringLiteral("Files"), QStringLiteral("k"),
+        arguments = QStringList{operation, packer->linkedDatabase(), QStringLiteral("Files"), QStringLiteral("k"),
                                 path(QStringLiteral("out.bin")), QStringLiteral("pw")};
     } else {
         arguments = QStringList{operation, m_dir->path(), QStringLiteral("large.bin")};
@@ -915,17 +915,17 @@ void TestVellFilePacker::readersServedAndWriterWaitsDuringPack()
     QVERIFY(writeFile(path(QStringLiteral("large.bin")), large));
 
     QProcess process;
-    process.start(child(), {QStringLiteral("pack-whole"), packer->LinkedDatabase(), QStringLiteral("Files"),
+    process.start(child(), {QStringLiteral("pack-whole"), packer->linkedDatabase(), QStringLiteral("Files"),
                             QStringLiteral("large"), path(QStringLiteral("large.bin"))});
     QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(packer->LinkedDatabase() + QLatin1String("-wal")).size() > (1 << 20)
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(packer->linkedDatabase() + QLatin1String("-wal")).size() > (1 << 20)
                                  || process.state() == QProcess::NotRunning,
                              60000);
 
     packer->setFileToBeReleased(path(QStringLiteral("out.bin")));
     QCOMPARE(packer->ReleaseFile().value, QVariant(true));
     QCOMPARE(readFile(path(QStringLiteral("out.bin"))), QByteArray("small"));
-    packer->setStoredID(QStringLiteral("later"));
+    packer->setStoredId(QStringLiteral("later"));
     const auto packed = packer->PackFile();
     QVERIFY2(packed.ok(), qPrintable(packed.failure.detail));
     QCOMPARE(packed.value, QVariant(true));
@@ -934,7 +934,7 @@ void TestVellFilePacker::readersServedAndWriterWaitsDuringPack()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 3);
     for (const QString &key : {QStringLiteral("large"), QStringLiteral("later")}) {
-        packer->setStoredID(key);
+        packer->setStoredId(key);
         QCOMPARE(packer->ReleaseFile().value, QVariant(true));
         QVERIFY2(readFile(path(QStringLiteral("out.bin"))) == (key == u"large" ? large : QByteArray("small")),
                  qPrintable(key));
@@ -948,7 +948,7 @@ void TestVellFilePacker::secondWriterIsToldBusy()
     auto packer = packerHolding("small", QStringLiteral("earlier"));
 
     QProcess process;
-    process.start(child(), {QStringLiteral("hold"), packer->LinkedDatabase()});
+    process.start(child(), {QStringLiteral("hold"), packer->linkedDatabase()});
     QVERIFY(process.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine() || process.state() == QProcess::NotRunning, 30000);
     QCOMPARE(process.readLine(), QByteArray("holding\n"));
@@ -957,7 +957,7 @@ void TestVellFilePacker::secondWriterIsToldBusy()
     QCOMPARE(packer->ReleaseFile().value, QVariant(true));
     const int previousLimit = CipherDatabase::stallLimitMs();
     CipherDatabase::setStallLimitMs(300);
-    packer->setStoredID(QStringLiteral("later"));
+    packer->setStoredId(QStringLiteral("later"));
     const auto refused = packer->PackFile();
     CipherDatabase::setStallLimitMs(previousLimit);
     QCOMPARE(refused.failure.code, HostError::DatabaseLocked);

@@ -170,7 +170,7 @@ void TestVellFTP::connectTo()
         QString wrong = QStringLiteral("wrong");
         QCOMPARE(ftp.ConnectTo(server, user, wrong), 0);
         ftp.ListFTPPathDetail();
-        QCOMPARE(ftp.FTPFile()->Count(), 0);
+        QCOMPARE(ftp.FTPFile()->count(), 0);
         QCOMPARE(ftp.ChangePath(handle, QStringLiteral("..")), QString());
     }
 }
@@ -208,7 +208,7 @@ void TestVellFTP::listingAccumulates()
     QCOMPARE(items.count(QStringLiteral("..")), 3);
     QCOMPARE(items.count(QStringLiteral("readme.txt")), 2);
     m_ftp->FTPFileEraseAll();
-    QCOMPARE(m_ftp->FTPFile()->Count(), 0);
+    QCOMPARE(m_ftp->FTPFile()->count(), 0);
     QVERIFY(QDir(m_server.root()).rmdir(QStringLiteral("empty")));
 }
 
@@ -220,7 +220,7 @@ void TestVellFTP::listingWithoutConnection()
     QList<bool> events;
     connect(&ftp, &VellFTP::StillConnecting, this, [&events](bool &busy) { events.append(busy); });
     ftp.ListFTPPathDetail();
-    QCOMPARE(ftp.FTPFile()->Count(), 0);
+    QCOMPARE(ftp.FTPFile()->count(), 0);
     QCOMPARE(events, (QList<bool>{true, false}));
 }
 
@@ -420,10 +420,10 @@ void TestVellFTP::collectionSharedAndReplaced()
     QCOMPARE(shared.Item(1), QStringLiteral("kept"));
     QVERIFY(shared.items().contains(QStringLiteral("docs/")));
     QCOMPARE(shared.Item(0), QString());
-    QCOMPARE(shared.Item(shared.Count() + 1), QString());
-    QCOMPARE(shared.Remove(shared.Count() + 1), Platform::HostError::SubscriptOutOfRange);
+    QCOMPARE(shared.Item(shared.count() + 1), QString());
+    QCOMPARE(shared.Remove(shared.count() + 1), Platform::HostError::SubscriptOutOfRange);
     m_ftp->setFTPFile(nullptr);
-    QCOMPARE(m_ftp->FTPFile()->Count(), 0);
+    QCOMPARE(m_ftp->FTPFile()->count(), 0);
     QVERIFY(m_ftp->FTPFile() != &shared);
 }
 
@@ -490,6 +490,9 @@ void TestVellFTP::byNameFromThePlugin()
 // the class keeps the names as they are.
 void TestVellFTP::exampleShowsHostileNamesEscaped()
 {
+#ifndef GEARBIN_FTP_EXAMPLE_BUILT
+    QSKIP("the example programs are not part of this build (QUILLORA_BUILD_EXAMPLES)");
+#endif
     FtpFixtureServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     const QByteArray hostile = "\x1b]0;owned\x07\x1b[2Jred.txt";

@@ -123,7 +123,7 @@ void TestVellTooltip::wizardConfiguration()
 void TestVellTooltip::liveSettings_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::newRow("ForeColor 0 before is the platform's, after is black") << QStringLiteral("ForeColor");
+    QTest::newRow("ForeColor 0 before is the palette's, after is black") << QStringLiteral("ForeColor");
     QTest::newRow("BackColor reaches the live tip") << QStringLiteral("BackColor");
     QTest::newRow("Title without an icon leaves the old title") << QStringLiteral("TitleNoIcon");
     QTest::newRow("Title with an icon replaces it") << QStringLiteral("Title");
