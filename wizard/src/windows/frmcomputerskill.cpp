@@ -49,6 +49,17 @@ QList<T *> listOf(const std::array<T *, N> &array)
 constexpr int MinTypingSpeed = 1;
 constexpr int MaxTypingSpeed = 250;
 
+// Each page's form holds a toggle and a counter for every skill of the page.
+template<typename Array>
+constexpr int countOf = int(std::tuple_size_v<Array>);
+using Form = Ui::FrmComputerSkill;
+static_assert(countOf<decltype(Form::DocumentSkill)> == DocumentSkillCount
+              && countOf<decltype(Form::labDocument)> == DocumentSkillCount);
+static_assert(countOf<decltype(Form::Programming)> == ProgrammingSkillCount
+              && countOf<decltype(Form::labProgramming)> == ProgrammingSkillCount);
+static_assert(countOf<decltype(Form::cmdImage)> == ImageSkillCount && countOf<decltype(Form::labImage)> == ImageSkillCount
+              && countOf<decltype(Form::txtImage)> == ImageSkillCount);
+
 } // namespace
 
 FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)

@@ -12,6 +12,9 @@
 
 namespace {
 constexpr int ItemCount = 3;
+// A title and a tick box for every hobby offered.
+static_assert(std::tuple_size_v<decltype(Ui::FrmHobby::labTitle)> == ItemCount
+              && std::tuple_size_v<decltype(Ui::FrmHobby::chkItem)> == ItemCount);
 }
 
 FrmHobby::FrmHobby(QWidget *parent)

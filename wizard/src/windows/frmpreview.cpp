@@ -303,7 +303,7 @@ QByteArray FrmPreview::pdfData() const
     return buffer.data();
 }
 
-void FrmPreview::writeFile(const QString &path, const QByteArray &data)
+void FrmPreview::writeFile(const QString &path, const QByteArray &bytes)
 {
     const QString shown = QDir::toNativeSeparators(path);
     // Written beside the old file and put in its place only when complete,
@@ -311,9 +311,9 @@ void FrmPreview::writeFile(const QString &path, const QByteArray &data)
     // a short write (a full disk) shows in the count written: a buffered
     // write that fails later, while flushing, can still be committed.
     QSaveFile file(path);
-    bool saved = !data.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    bool saved = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (saved)
-        saved = file.write(data) == data.size() && file.commit();
+        saved = file.write(bytes) == bytes.size() && file.commit();
     if (!saved) {
         MessageService::show(u"無法儲存成檔案："_s + shown, MessageIcon::Error);
         return;

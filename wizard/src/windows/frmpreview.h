@@ -70,7 +70,7 @@ private:
     void save();
     void saveAs(SaveFormat preferred);
     // Writes the file whole or not at all, and tells the user which.
-    void writeFile(const QString &path, const QByteArray &data);
+    void writeFile(const QString &path, const QByteArray &bytes);
     QByteArray textFileData() const;
     QByteArray pdfData() const;
     void forum();

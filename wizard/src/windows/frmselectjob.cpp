@@ -18,6 +18,8 @@ namespace {
 
 constexpr int CategoryCount = 5;
 constexpr int PointCount = 5;
+// An option for every category.
+static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == CategoryCount);
 
 // What each category asks for, point 1 to 5: foreign language, communication,
 // creativity, proficiency, computer (the axis labels of the form).
