@@ -1,22 +1,13 @@
 #include "presselplugin.h"
 
 #include "pressel.h"
+#include "presselinterface.h"
 
 namespace Tactora {
 
-QString PresselPlugin::classId()
+QObject *PresselPlugin::create(const QString &classId, QWidget *parent)
 {
-    return QStringLiteral("Tactora.Pressel");
-}
-
-QStringList PresselPlugin::classIds() const
-{
-    return {classId()};
-}
-
-QObject *PresselPlugin::create(const QString &id, QWidget *parent)
-{
-    if (id.compare(classId(), Qt::CaseInsensitive) == 0)
+    if (classId.compare(Interface::PresselClassId, Qt::CaseInsensitive) == 0)
         return new Pressel(parent);
     return nullptr;
 }

@@ -14,9 +14,6 @@ class PresselPlugin : public QObject, public Platform::ComponentFactory
     Q_INTERFACES(Platform::ComponentFactory)
 
 public:
-    static QString classId();
-
-    QStringList classIds() const override;
     QObject *create(const QString &classId, QWidget *parent) override;
 };
 

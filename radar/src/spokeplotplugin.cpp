@@ -2,24 +2,15 @@
 
 #include "radar.h"
 #include "radarsmall.h"
+#include "spokeplotinterface.h"
 
 namespace Spokeplot {
 
-namespace {
-const QString RadarId = QStringLiteral("Spokeplot.Radar");
-const QString RadarSmallId = QStringLiteral("Spokeplot.RadarSmall");
-} // namespace
-
-QStringList SpokeplotPlugin::classIds() const
-{
-    return {RadarId, RadarSmallId};
-}
-
 QObject *SpokeplotPlugin::create(const QString &classId, QWidget *parent)
 {
-    if (classId.compare(RadarId, Qt::CaseInsensitive) == 0)
+    if (classId.compare(Interface::RadarClassId, Qt::CaseInsensitive) == 0)
         return new Radar(parent);
-    if (classId.compare(RadarSmallId, Qt::CaseInsensitive) == 0)
+    if (classId.compare(Interface::RadarSmallClassId, Qt::CaseInsensitive) == 0)
         return new RadarSmall(parent);
     return nullptr;
 }

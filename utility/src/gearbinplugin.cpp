@@ -1,6 +1,6 @@
 #include "gearbinplugin.h"
 
-#include "gearbinids.h"
+#include "gearbininterface.h"
 #include "vellfilepacker.h"
 #include "vellftp.h"
 #include "velltooltip.h"
@@ -17,25 +17,17 @@ using Maker = std::function<QObject *()>;
 
 // One row per creatable class. The classes are not widgets: the parent a host
 // passes for controls has no meaning for them, and the host owns the object.
-const std::vector<std::pair<QString, Maker>> &classTable()
+const std::vector<std::pair<QLatin1StringView, Maker>> &classTable()
 {
-    static const std::vector<std::pair<QString, Maker>> table{
-        {tooltipClassId(), [] { return new VellTooltip; }},
-        {ftpClassId(), [] { return static_cast<QObject *>(new VellFTP); }},
-        {filePackerClassId(), [] { return static_cast<QObject *>(new VellFilePacker); }},
+    static const std::vector<std::pair<QLatin1StringView, Maker>> table{
+        {Interface::VellTooltipClassId, [] { return new VellTooltip; }},
+        {Interface::VellFTPClassId, [] { return static_cast<QObject *>(new VellFTP); }},
+        {Interface::VellFilePackerClassId, [] { return static_cast<QObject *>(new VellFilePacker); }},
     };
     return table;
 }
 
 } // namespace
-
-QStringList GearbinPlugin::classIds() const
-{
-    QStringList ids;
-    for (const auto &row : classTable())
-        ids << row.first;
-    return ids;
-}
 
 QObject *GearbinPlugin::create(const QString &classId, QWidget *)
 {

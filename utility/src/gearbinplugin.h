@@ -14,7 +14,6 @@ class GearbinPlugin : public QObject, public Platform::ComponentFactory
     Q_INTERFACES(Platform::ComponentFactory)
 
 public:
-    QStringList classIds() const override;
     QObject *create(const QString &classId, QWidget *parent) override;
 };
 

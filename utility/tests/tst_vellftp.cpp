@@ -1,6 +1,6 @@
 #include "ftpfilecollection.h"
 #include "ftpfixtureserver.h"
-#include "gearbinids.h"
+#include "gearbininterface.h"
 #include "vellftp.h"
 
 #include <componentregistry.h>
@@ -431,7 +431,7 @@ void TestVellFTP::collectionSharedAndReplaced()
 // the plugin, members and the event by name, arguments by reference.
 void TestVellFTP::byNameFromThePlugin()
 {
-    auto created = Platform::ComponentRegistry::create(Gearbin::ftpClassId());
+    auto created = Platform::ComponentRegistry::create(Gearbin::Interface::VellFTPClassId);
     QVERIFY2(created.ok(), qPrintable(created.message()));
     std::unique_ptr<QObject> ftp(created.value());
     QCOMPARE(Dispatch::memberNames(ftp.get()),
@@ -464,7 +464,7 @@ void TestVellFTP::byNameFromThePlugin()
 
     // Set by reference: the object lists into the collection it is given,
     // here another object's; given none, it starts a new one.
-    auto second = Platform::ComponentRegistry::create(Gearbin::ftpClassId());
+    auto second = Platform::ComponentRegistry::create(Gearbin::Interface::VellFTPClassId);
     QVERIFY(second.ok());
     std::unique_ptr<QObject> other(second.value());
     const QVariant otherFiles = Dispatch::get(other.get(), QStringLiteral("FTPFile")).value();

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
+
 namespace Platform {
 
 class HostedControl;
@@ -33,6 +35,27 @@ public:
     // is not, so a faulty design is refused when the window is built instead
     // of surfacing later as a missing control.
     Result<void> require(const QList<Need> &needs) const;
+
+    // Points control at the named control when it is there and a T; the
+    // failure names what is missing or of another class. A window's
+    // generated control access is filled this way.
+    template<typename T>
+    Result<void> find(T *&control, const QString &name, int index = -1) const
+    {
+        Result<void> found = require({Need{name, index, &T::staticMetaObject}});
+        control = found ? qobject_cast<T *>(object(name, index)) : nullptr;
+        return found;
+    }
+    // Every member of a control array, indexes 0 to N - 1.
+    template<typename T, std::size_t N>
+    Result<void> find(std::array<T *, N> &members, const QString &name) const
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (Result<void> found = find(members[i], name, int(i)); !found)
+                return found;
+        }
+        return {};
+    }
 
     QObject *object(const QString &name, int index = -1) const;
     template<typename T>

@@ -2,11 +2,6 @@
 
 #include "probecontrol.h"
 
-QStringList ProbePlugin::classIds() const
-{
-    return {QStringLiteral("QuilloraTest.Probe")};
-}
-
 QObject *ProbePlugin::create(const QString &classId, QWidget *parent)
 {
     if (classId.compare(QLatin1String("QuilloraTest.Probe"), Qt::CaseInsensitive) == 0)

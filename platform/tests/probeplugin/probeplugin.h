@@ -11,6 +11,5 @@ class ProbePlugin : public QObject, public Platform::ComponentFactory
     Q_INTERFACES(Platform::ComponentFactory)
 
 public:
-    QStringList classIds() const override;
     QObject *create(const QString &classId, QWidget *parent) override;
 };

@@ -56,13 +56,7 @@ DatePicker::DatePicker(QWidget *parent)
     const QLocale taiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
     setLocale(taiwan);
 
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, Theme::ink());
-    pal.setColor(QPalette::Disabled, QPalette::Text, Theme::mutedInk());
-    pal.setColor(QPalette::Highlight, Theme::accent());
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    setPalette(pal);
+    Theme::applyFieldPalette(this);
     lineEdit()->setTextMargins(3, 0, 0, 0);
     lineEdit()->installEventFilter(this);
 

@@ -16,7 +16,7 @@ TextInput::TextInput(QWidget *parent)
     setFrame(false);
     setTextMargins(4, 1, 4, 1);
     setFont(Theme::font());
-    applyPalette();
+    Theme::applyFieldPalette(this);
     setValidator(new SingleLineValidator(this));
 }
 
@@ -47,17 +47,6 @@ void TextInput::setBackColor(const QColor &color)
 void TextInput::SetFocus()
 {
     setFocus(Qt::OtherFocusReason);
-}
-
-void TextInput::applyPalette()
-{
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, Theme::ink());
-    pal.setColor(QPalette::Disabled, QPalette::Text, Theme::mutedInk());
-    pal.setColor(QPalette::Highlight, Theme::accent());
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    setPalette(pal);
 }
 
 void TextInput::changeEvent(QEvent *event)

@@ -35,8 +35,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyPalette();
-
     QColor m_backColor = Qt::white;
 };
 

@@ -120,6 +120,17 @@ QFont Theme::font(qreal pointSize, bool bold)
     return f;
 }
 
+void Theme::applyFieldPalette(QWidget *field)
+{
+    QPalette pal = field->palette();
+    pal.setBrush(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Text, ink());
+    pal.setColor(QPalette::Disabled, QPalette::Text, mutedInk());
+    pal.setColor(QPalette::Highlight, accent());
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    field->setPalette(pal);
+}
+
 QColor Theme::mix(const QColor &a, const QColor &b, qreal t)
 {
     t = std::clamp(t, 0.0, 1.0);

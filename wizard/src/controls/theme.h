@@ -66,10 +66,15 @@ public:
     static State stateFor(bool enabled, bool down, bool hovered);
     static State stateOf(const QWidget *widget, bool down);
 
-    // Traditional Chinese text, in the program's mapping of the designs' face.
+    // The wizard's Traditional Chinese face (the families the forms' font
+    // name resolves to) at the given size.
     static QFont font(qreal pointSize = DefaultPointSize, bool bold = false);
     // Gives a control's own font another size; sizes of 0 or less are ignored.
     static void setPointSize(QWidget *widget, double points);
+    // The palette of a text field drawn on its own surface: a transparent
+    // base, the wizard's ink (muted when disabled) and its accent for the
+    // selection.
+    static void applyFieldPalette(QWidget *field);
 
     // Colour maths.
     static QColor mix(const QColor &a, const QColor &b, qreal t);

@@ -38,81 +38,47 @@ void fillList(ComboBoxControl *combo, const QStringList &entries)
 
 FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
 {
-    using Platform::FormControls;
-    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
-    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
-    const QList<FormControls::Need> needs = QList<FormControls::Need>{
-        {u"ExplorerBar1"_s, -1, &Controls::ExplorerBar::staticMetaObject},
-        {u"txtName"_s, -1, textType},
-        {u"txtHeight"_s, -1, textType},
-        {u"txtWeight"_s, -1, textType},
-        {u"UpDown1"_s, -1, &Controls::SpinButton::staticMetaObject},
-        {u"UpDown2"_s, -1, &Controls::SpinButton::staticMetaObject},
-        {u"cboSex"_s, -1, comboType},
-        {u"cboSchool"_s, -1, comboType},
-        {u"cboMajor"_s, -1, comboType},
-        {u"cboMinor"_s, -1, comboType},
-        {u"cboGrad"_s, -1, comboType},
-        {u"dateBirthday"_s, -1, &Controls::DatePicker::staticMetaObject},
-        {u"chkPersonality"_s, -1, &Controls::CheckBox::staticMetaObject},
-        {u"cmdOK"_s, -1, &Controls::ThemedButton::staticMetaObject},
-        {u"cmdNo"_s, -1, &Controls::ThemedButton::staticMetaObject},
-    } + FormControls::array(u"labTitle"_s, 9, &Controls::NiceLabel::staticMetaObject);
-    m_ready = WizardComponents::buildWindow(this, u":/forms/frmBasicInfo.json"_s, m_controls, needs);
+    m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
         return;
     setModal(true);
 
-    auto combo = [this](const char *name) { return m_controls.get<ComboBoxControl>(QLatin1String(name)); };
-    auto text = [this](const char *name) { return m_controls.get<Controls::TextInput>(QLatin1String(name)); };
-
-    fillList(combo("cboSchool"), BasicComposer::schools());
-    fillList(combo("cboMajor"), BasicComposer::departments());
-    fillList(combo("cboMinor"), BasicComposer::departments());
+    fillList(ui.cboSchool, BasicComposer::schools());
+    fillList(ui.cboMajor, BasicComposer::departments());
+    fillList(ui.cboMinor, BasicComposer::departments());
 
     // Height and weight take numbers only, full-width digits from an input
     // method included; a value is accepted within the range its spin button
     // steps through, so the arrows and the check never disagree.
-    for (const auto &[field, spinName] : {std::pair{"txtHeight", "UpDown1"}, std::pair{"txtWeight", "UpDown2"}}) {
-        auto *spin = m_controls.get<Controls::SpinButton>(QLatin1String(spinName));
-        auto *numbers = new NumberFieldValidator(text(field));
+    for (const auto &[field, spin] : {std::pair{ui.txtHeight, ui.UpDown1}, std::pair{ui.txtWeight, ui.UpDown2}}) {
+        auto *numbers = new NumberFieldValidator(field);
         numbers->setRange(spin->minimum(), spin->maximum());
-        text(field)->setValidator(numbers);
-        spin->setBuddy(text(field));
+        field->setValidator(numbers);
+        spin->setBuddy(field);
     }
     // The school and department boxes are one line, as the name field is.
-    for (const char *name : {"cboSchool", "cboMajor", "cboMinor"})
-        combo(name)->setValidator(new Controls::SingleLineValidator(combo(name)));
+    for (ComboBoxControl *combo : {ui.cboSchool, ui.cboMajor, ui.cboMinor})
+        combo->setValidator(new Controls::SingleLineValidator(combo));
 
     m_inputs = {
-        text("txtName"),
-        combo("cboSex"),
-        m_controls.get<Controls::DatePicker>(u"dateBirthday"_s),
-        text("txtHeight"),
-        text("txtWeight"),
-        combo("cboSchool"),
-        combo("cboMajor"),
-        combo("cboMinor"),
-        combo("cboGrad"),
+        ui.txtName, ui.cboSex, ui.dateBirthday, ui.txtHeight, ui.txtWeight,
+        ui.cboSchool, ui.cboMajor, ui.cboMinor, ui.cboGrad,
     };
 
     loadItems();
 
-    connect(m_controls.get<Controls::ExplorerBar>(u"ExplorerBar1"_s), &Controls::ExplorerBar::ItemClick,
-            this, &FrmBasicInfo::itemClick);
-    connect(m_controls.get<Controls::ThemedButton>(u"cmdOK"_s), &Controls::ThemedButton::Click,
-            this, &FrmBasicInfo::confirm);
+    connect(ui.ExplorerBar1, &Controls::ExplorerBar::ItemClick, this, &FrmBasicInfo::itemClick);
+    connect(ui.cmdOK, &Controls::ThemedButton::Click, this, &FrmBasicInfo::confirm);
     // Hiding, not unloading: QDialog::reject() only hides, and so does a
     // close request, which ends in reject() too. Without a control box or a
     // cancel button, Escape does nothing.
-    connect(m_controls.get<Controls::ThemedButton>(u"cmdNo"_s), &Controls::ThemedButton::Click,
-            this, &QDialog::reject);
+    connect(ui.cmdNo, &Controls::ThemedButton::Click, this, &QDialog::reject);
     WizardComponents::closeWithCloseBoxOnly(this);
 }
 
 void FrmBasicInfo::loadItems()
 {
-    auto *bar = m_controls.get<Controls::ExplorerBar>(u"ExplorerBar1"_s);
+    auto *bar = ui.ExplorerBar1;
     bar->setPicture(u"headeritem"_s, u":/pictures/headeritem.svg"_s);
     const int group = bar->addGroup(u"設定項目清單"_s, u"headeritem"_s);
     for (const QString &itemText : BasicComposer::itemTexts()) {
@@ -123,33 +89,29 @@ void FrmBasicInfo::loadItems()
     }
 
     // Each title beside an input names it as its item does.
-    const auto titles = m_controls.arrayOf<Controls::NiceLabel>(u"labTitle"_s);
-    for (int i = 0; i < bar->itemCount() && i < titles.size(); ++i)
-        titles[i]->setCaption(bar->itemText(i));
+    for (int i = 0; i < bar->itemCount() && i < int(ui.labTitle.size()); ++i)
+        ui.labTitle[std::size_t(i)]->setCaption(bar->itemText(i));
 
-    m_controls.get<ComboBoxControl>(u"cboSex"_s)->setCurrentIndex(0);
-    m_controls.get<ComboBoxControl>(u"cboGrad"_s)->setCurrentIndex(0);
+    ui.cboSex->setCurrentIndex(0);
+    ui.cboGrad->setCurrentIndex(0);
 
     // The first opening starts at the name, not on the list beside it.
-    m_controls.get<QWidget>(u"txtName"_s)->setFocus(Qt::OtherFocusReason);
+    ui.txtName->setFocus(Qt::OtherFocusReason);
 }
 
 BasicAnswers FrmBasicInfo::answers() const
 {
-    auto combo = [this](const char *name) { return m_controls.get<ComboBoxControl>(QLatin1String(name)); };
-    auto text = [this](const char *name) { return m_controls.get<Controls::TextInput>(QLatin1String(name))->text(); };
-
     BasicAnswers a;
-    a.name = text("txtName");
-    a.birthYear = m_controls.get<Controls::DatePicker>(u"dateBirthday"_s)->year();
-    a.sex = combo("cboSex")->text();
-    a.height = text("txtHeight");
-    a.weight = text("txtWeight");
-    a.school = combo("cboSchool")->text();
-    a.major = combo("cboMajor")->text();
-    a.minor = combo("cboMinor")->text();
-    a.graduation = combo("cboGrad")->currentIndex();
-    a.personality = m_controls.get<Controls::CheckBox>(u"chkPersonality"_s)->isChecked();
+    a.name = ui.txtName->text();
+    a.birthYear = ui.dateBirthday->year();
+    a.sex = ui.cboSex->text();
+    a.height = ui.txtHeight->text();
+    a.weight = ui.txtWeight->text();
+    a.school = ui.cboSchool->text();
+    a.major = ui.cboMajor->text();
+    a.minor = ui.cboMinor->text();
+    a.graduation = ui.cboGrad->currentIndex();
+    a.personality = ui.chkPersonality->isChecked();
     return a;
 }
 
@@ -161,8 +123,7 @@ QWidget *FrmBasicInfo::inputControl(int item) const
 void FrmBasicInfo::itemClick(int index)
 {
     // The item is known by its text, as the list and the titles share it.
-    const auto *bar = m_controls.get<Controls::ExplorerBar>(u"ExplorerBar1"_s);
-    QWidget *input = inputControl(int(BasicComposer::itemTexts().indexOf(bar->itemText(index))));
+    QWidget *input = inputControl(int(BasicComposer::itemTexts().indexOf(ui.ExplorerBar1->itemText(index))));
     // A control that cannot take the focus just does not get it.
     if (input)
         input->setFocus(Qt::OtherFocusReason);
@@ -172,11 +133,11 @@ QWidget *FrmBasicInfo::controlFor(BasicCheck check) const
 {
     switch (check) {
     case BasicCheck::Name:
-        return m_controls.get<QWidget>(u"txtName"_s);
+        return ui.txtName;
     case BasicCheck::School:
-        return m_controls.get<QWidget>(u"cboSchool"_s);
+        return ui.cboSchool;
     case BasicCheck::Major:
-        return m_controls.get<QWidget>(u"cboMajor"_s);
+        return ui.cboMajor;
     case BasicCheck::None:
         break;
     }
@@ -186,17 +147,14 @@ QWidget *FrmBasicInfo::controlFor(BasicCheck check) const
 bool FrmBasicInfo::refusesNumbers() const
 {
     // The weight is written only beside a height.
-    auto *height = m_controls.get<Controls::TextInput>(u"txtHeight"_s);
-    if (height->text().isEmpty())
+    if (ui.txtHeight->text().isEmpty())
         return false;
     // The spin buttons step through the range a person's values lie in.
-    auto range = [this](const char *spin, const QString &message) {
-        const auto *s = m_controls.get<Controls::SpinButton>(QLatin1String(spin));
-        return message.arg(s->minimum()).arg(s->maximum());
+    auto range = [](const Controls::SpinButton *spin, const QString &message) {
+        return message.arg(spin->minimum()).arg(spin->maximum());
     };
-    return WizardComponents::refuseUnacceptable(height, range("UpDown1", u"請填寫 %1 至 %2 公分的身高"_s))
-        || WizardComponents::refuseUnacceptable(m_controls.get<Controls::TextInput>(u"txtWeight"_s),
-                                                range("UpDown2", u"請填寫 %1 至 %2 公斤的體重"_s));
+    return WizardComponents::refuseUnacceptable(ui.txtHeight, range(ui.UpDown1, u"請填寫 %1 至 %2 公分的身高"_s))
+        || WizardComponents::refuseUnacceptable(ui.txtWeight, range(ui.UpDown2, u"請填寫 %1 至 %2 公斤的體重"_s));
 }
 
 void FrmBasicInfo::confirm()

@@ -2,6 +2,7 @@
 
 #include "basiccomposer.h"
 #include "formcontrols.h"
+#include "frmbasicinfo_ui.h"
 
 #include <QDialog>
 #include <QList>
@@ -40,6 +41,7 @@ private:
     bool refusesNumbers() const;
 
     Platform::FormControls m_controls;
+    Ui::FrmBasicInfo ui;
     bool m_ready = false;
     QList<QWidget *> m_inputs; // in the order of the list's items
 };

@@ -7,6 +7,8 @@
 #include "messageservice.h"
 #include "numberfieldvalidator.h"
 #include "olecolor.h"
+#include "panelinterface.h"
+#include "presselinterface.h"
 #include "tabstrip.h"
 #include "textinput.h"
 #include "themedbutton.h"
@@ -21,100 +23,83 @@ using Platform::LabelControl;
 
 namespace {
 
-// The controls of one tab page: its panel, its skill toggles and the
-// counters beside them.
-struct PageDesign
+// How each tab page is shown on its tab.
+struct PageLook
 {
-    QString panel;
-    QString toggles;
-    QString counters;
-    int skills;
     QString tabCaption;
     QString tabIcon;
 };
 
-const std::array<PageDesign, PageCount> &pages()
+const PageLook &look(Page page)
 {
-    static const std::array<PageDesign, PageCount> designs{{
-        {QStringLiteral("panelDocument"), QStringLiteral("DocumentSkill"), QStringLiteral("labDocument"),
-         DocumentSkillCount, QStringLiteral("文書處理"), QStringLiteral(":/pictures/tab-document.svg")},
-        {QStringLiteral("panelProgramming"), QStringLiteral("Programming"), QStringLiteral("labProgramming"),
-         ProgrammingSkillCount, QStringLiteral("程式設計"), QStringLiteral(":/pictures/tab-programming.svg")},
-        {QStringLiteral("panelImage"), QStringLiteral("cmdImage"), QStringLiteral("labImage"), ImageSkillCount,
-         QStringLiteral("視覺設計"), QStringLiteral(":/pictures/tab-visual.svg")},
+    static const std::array<PageLook, PageCount> looks{{
+        {QStringLiteral("文書處理"), QStringLiteral(":/pictures/tab-document.svg")},
+        {QStringLiteral("程式設計"), QStringLiteral(":/pictures/tab-programming.svg")},
+        {QStringLiteral("視覺設計"), QStringLiteral(":/pictures/tab-visual.svg")},
     }};
-    return designs;
+    return looks[std::size_t(page)];
 }
 
-const PageDesign &design(Page page)
+template<typename T, std::size_t N>
+QList<T *> listOf(const std::array<T *, N> &array)
 {
-    return pages()[std::size_t(page)];
+    return QList<T *>(array.begin(), array.end());
 }
 
 constexpr int MinTypingSpeed = 1;
 constexpr int MaxTypingSpeed = 250;
 
+// Each page's form holds a toggle and a counter for every skill of the page.
+template<typename Array>
+constexpr int countOf = int(std::tuple_size_v<Array>);
+using Form = Ui::FrmComputerSkill;
+static_assert(countOf<decltype(Form::DocumentSkill)> == DocumentSkillCount
+              && countOf<decltype(Form::labDocument)> == DocumentSkillCount);
+static_assert(countOf<decltype(Form::Programming)> == ProgrammingSkillCount
+              && countOf<decltype(Form::labProgramming)> == ProgrammingSkillCount);
+static_assert(countOf<decltype(Form::cmdImage)> == ImageSkillCount && countOf<decltype(Form::labImage)> == ImageSkillCount
+              && countOf<decltype(Form::txtImage)> == ImageSkillCount);
+
 } // namespace
 
 FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
 {
-    using Platform::FormControls;
-    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
-    QList<FormControls::Need> needs{
-        {QStringLiteral("XTab1"), -1, &Controls::TabStrip::staticMetaObject},
-        {QStringLiteral("cboProgHigh"), -1, comboType},
-        {QStringLiteral("cboHTML"), -1, comboType},
-        {QStringLiteral("cboDB"), -1, comboType},
-    };
-    needs += FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
-    for (const PageDesign &page : pages()) {
-        needs.append({page.panel});
-        needs += FormControls::array(page.toggles, page.skills);
-        needs += FormControls::array(page.counters, page.skills, &LabelControl::staticMetaObject);
-    }
-    // The details the paragraph is written from.
-    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
-    needs += {{QStringLiteral("txtETyping"), -1, textType}, {QStringLiteral("txtCTyping"), -1, textType}};
-    needs += FormControls::array(QStringLiteral("txtImage"), ImageSkillCount, textType);
-    if (!WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmComputerSkill.json"), m_controls, needs))
+    if (!WizardComponents::buildWindow(this, ui, m_controls))
         return;
     setModal(true);
 
-    auto *tabs = m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"));
     for (int i = 0; i < PageCount; ++i) {
-        const PageDesign &page = design(Page(i));
-        tabs->setTabCaption(i, page.tabCaption);
-        tabs->setTabIcon(i, page.tabIcon);
-        tabs->setTabPage(i, qobject_cast<QWidget *>(m_controls.object(page.panel)));
+        const PageControls page = pageControls(Page(i));
+        ui.XTab1->setTabCaption(i, look(Page(i)).tabCaption);
+        ui.XTab1->setTabIcon(i, look(Page(i)).tabIcon);
+        ui.XTab1->setTabPage(i, qobject_cast<QWidget *>(page.panel));
 
-        const QList<QObject *> toggles = m_controls.array(page.toggles);
-        for (int skill = 0; skill < toggles.size(); ++skill) {
-            const auto connected = Dispatch::connectEvent(toggles.at(skill), QStringLiteral("Click"), this,
+        for (int skill = 0; skill < page.toggles.size(); ++skill) {
+            QObject *toggle = page.toggles.at(skill);
+            const auto connected = Dispatch::connectEvent(toggle, Tactora::Interface::Click, this,
                                                           [this, i, skill](QVariantList &) {
                                                               toggleSkill(Page(i), skill);
                                                           });
             if (!connected) {
-                Platform::MessageService::show(toggles.at(skill)->objectName() + QStringLiteral(".Click: ")
-                                                   + connected.message(),
+                Platform::MessageService::show(toggle->objectName() + u'.' + Tactora::Interface::Click
+                                                   + QStringLiteral(": ") + connected.message(),
                                                Platform::MessageIcon::Error);
                 return;
             }
         }
     }
-    connect(tabs, &Controls::TabStrip::TabChanged, this, &FrmComputerSkill::tabChanged);
+    connect(ui.XTab1, &Controls::TabStrip::TabChanged, this, &FrmComputerSkill::tabChanged);
 
     // Typing speeds take whole numbers only, from one word a minute to what
     // the fastest typists reach.
-    for (const char *field : {"txtETyping", "txtCTyping"}) {
-        auto *speed = m_controls.get<Controls::TextInput>(QLatin1String(field));
+    for (Controls::TextInput *speed : {ui.txtETyping, ui.txtCTyping}) {
         auto *numbers = new NumberFieldValidator(speed, &NumberFieldValidator::digits);
         numbers->setRange(MinTypingSpeed, MaxTypingSpeed);
         speed->setValidator(numbers);
     }
 
-    const auto buttons = m_controls.arrayOf<Controls::ThemedButton>(QStringLiteral("cmdOK"));
-    connect(buttons.at(0), &Controls::ThemedButton::Click, this, &FrmComputerSkill::confirm);
-    connect(buttons.at(1), &Controls::ThemedButton::Click, this, &FrmComputerSkill::cancel);
+    connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmComputerSkill::confirm);
+    connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, &FrmComputerSkill::cancel);
 
     load();
     m_ready = true;
@@ -122,28 +107,35 @@ FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
 
 void FrmComputerSkill::load()
 {
-    for (const char *list : {"cboProgHigh", "cboHTML", "cboDB"})
-        m_controls.get<ComboBoxControl>(QLatin1String(list))->setCurrentIndex(0);
-    auto *tabs = m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"));
-    tabs->setCurrentTab(Paperwork);
+    for (ComboBoxControl *list : {ui.cboProgHigh, ui.cboHTML, ui.cboDB})
+        list->setCurrentIndex(0);
+    ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
 }
 
-QObject *FrmComputerSkill::panel(Page page) const
+FrmComputerSkill::PageControls FrmComputerSkill::pageControls(Page page) const
 {
-    return m_controls.object(design(page).panel);
+    switch (page) {
+    case Programming:
+        return {ui.panelProgramming, listOf(ui.Programming), listOf(ui.labProgramming)};
+    case Visual:
+        return {ui.panelImage, listOf(ui.cmdImage), listOf(ui.labImage)};
+    case Paperwork:
+        break;
+    }
+    return {ui.panelDocument, listOf(ui.DocumentSkill), listOf(ui.labDocument)};
 }
 
 int FrmComputerSkill::remaining(Page page) const
 {
-    const auto caption = Dispatch::get(panel(page), QStringLiteral("Caption"));
+    const auto caption = Dispatch::get(pageControls(page).panel, Panel::Interface::Caption);
     return caption ? remainingCount(caption.value().toString()) : 0;
 }
 
 QList<bool> FrmComputerSkill::countersOn(Page page) const
 {
     QList<bool> on;
-    for (const auto *counter : m_controls.arrayOf<LabelControl>(design(page).counters))
+    for (const auto *counter : pageControls(page).counters)
         on.append(counterOn(counter->caption()));
     return on;
 }
@@ -154,17 +146,17 @@ void FrmComputerSkill::tabChanged(int index)
         return;
     // The active tab runs into its page: it starts from the colour the
     // page's panel ends with.
-    const auto bottom = Dispatch::get(panel(Page(index)), QStringLiteral("ColorBottom"));
+    const auto bottom = Dispatch::get(pageControls(Page(index)).panel, Panel::Interface::ColorBottom);
     if (!bottom)
         return;
-    m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"))
-        ->setActiveTabColor(Platform::OleColors::lowBits(bottom.value().value<Platform::OleColor>()));
+    ui.XTab1->setActiveTabColor(Platform::OleColors::lowBits(bottom.value().value<Platform::OleColor>()));
 }
 
 void FrmComputerSkill::toggleSkill(Page page, int skill)
 {
     // The page's panel caption is the only place that keeps its count.
-    auto *counter = m_controls.get<LabelControl>(design(page).counters, skill);
+    const PageControls controls = pageControls(page);
+    auto *counter = controls.counters.value(skill);
     if (!counter)
         return;
     const Toggle t = toggle(counterOn(counter->caption()), remaining(page));
@@ -172,47 +164,39 @@ void FrmComputerSkill::toggleSkill(Page page, int skill)
         Platform::MessageService::show(exhaustedMessage(page), Platform::MessageIcon::Warning);
     else
         counter->setCaption(counterCaption(t.on));
-    const auto set = Dispatch::set(panel(page), QStringLiteral("Caption"), panelCaption(t.remaining));
+    const auto set = Dispatch::set(controls.panel, Panel::Interface::Caption, panelCaption(t.remaining));
     // The panel's caption is the only record of the count: a failure to
     // write it is the user's to know, not a line in a log.
     if (!set)
-        Platform::MessageService::show(design(page).panel + QStringLiteral(".Caption: ") + set.message(),
+        Platform::MessageService::show(controls.panel->objectName() + u'.' + Panel::Interface::Caption + QStringLiteral(": ") + set.message(),
                                        Platform::MessageIcon::Error);
 }
 
 ComputerAnswers FrmComputerSkill::answers() const
 {
-    const auto text = [this](const char *name, int index = -1) {
-        return m_controls.get<Controls::TextInput>(QLatin1String(name), index)->text();
-    };
-    const auto selected = [this](const char *name) {
-        return m_controls.get<ComboBoxControl>(QLatin1String(name))->currentText();
-    };
-
     ComputerAnswers a;
     for (int page = 0; page < PageCount; ++page)
         a.remaining[std::size_t(page)] = remaining(Page(page));
 
     const QList<bool> document = countersOn(Paperwork);
-    const auto documentCounters = m_controls.arrayOf<LabelControl>(design(Paperwork).counters);
     for (int i = 0; i < DocumentSkillCount; ++i) {
         a.document[std::size_t(i)] = document.value(i);
-        a.documentTags[std::size_t(i)] = documentCounters.at(i)->tag();
+        a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
     }
-    a.englishTypingSpeed = text("txtETyping");
-    a.chineseTypingSpeed = text("txtCTyping");
+    a.englishTypingSpeed = ui.txtETyping->text();
+    a.chineseTypingSpeed = ui.txtCTyping->text();
 
     const QList<bool> programming = countersOn(Programming);
     for (int i = 0; i < ProgrammingSkillCount; ++i)
         a.programming[std::size_t(i)] = programming.value(i);
-    a.highLevelLanguage = selected("cboProgHigh");
-    a.webLanguage = selected("cboHTML");
-    a.database = selected("cboDB");
+    a.highLevelLanguage = ui.cboProgHigh->currentText();
+    a.webLanguage = ui.cboHTML->currentText();
+    a.database = ui.cboDB->currentText();
 
     const QList<bool> image = countersOn(Visual);
     for (int i = 0; i < ImageSkillCount; ++i) {
         a.image[std::size_t(i)] = image.value(i);
-        a.imageSoftware[std::size_t(i)] = text("txtImage", i);
+        a.imageSoftware[std::size_t(i)] = ui.txtImage[std::size_t(i)]->text();
     }
     return a;
 }
@@ -221,13 +205,13 @@ bool FrmComputerSkill::refusesTypingSpeed()
 {
     // A speed counts only while its skill is on; an empty box stays allowed.
     const QList<bool> on = countersOn(Paperwork);
-    const std::pair<int, const char *> speeds[] = {{EnglishTyping, "txtETyping"}, {ChineseTyping, "txtCTyping"}};
-    for (const auto &[skill, name] : speeds) {
-        auto *field = m_controls.get<Controls::TextInput>(QLatin1String(name));
+    const std::pair<int, Controls::TextInput *> speeds[] = {{EnglishTyping, ui.txtETyping},
+                                                            {ChineseTyping, ui.txtCTyping}};
+    for (const auto &[skill, field] : speeds) {
         if (!on.value(skill) || field->hasAcceptableInput())
             continue;
         // The box can take the focus only on its own page.
-        m_controls.get<Controls::TabStrip>(QStringLiteral("XTab1"))->setCurrentTab(Paperwork);
+        ui.XTab1->setCurrentTab(Paperwork);
         const QString language = skill == EnglishTyping ? QStringLiteral("英文") : QStringLiteral("中文");
         WizardComponents::refuseEntry(field, QStringLiteral("請填寫 %1 至 %2 字／分鐘的%3打字速度")
                                                  .arg(MinTypingSpeed)

@@ -2,6 +2,7 @@
 
 #include "computercomposer.h"
 #include "formcontrols.h"
+#include "frmcomputerskill_ui.h"
 
 #include <QDialog>
 
@@ -39,10 +40,19 @@ private:
     bool refusesTypingSpeed();
     void cancel();
 
-    QObject *panel(ComputerComposer::Page page) const;
+    // The controls of one tab page: its panel, its skill toggles and the
+    // counters beside them.
+    struct PageControls
+    {
+        QObject *panel = nullptr;
+        QList<QObject *> toggles;
+        QList<Platform::LabelControl *> counters;
+    };
+    PageControls pageControls(ComputerComposer::Page page) const;
     int remaining(ComputerComposer::Page page) const;
     QList<bool> countersOn(ComputerComposer::Page page) const;
 
     Platform::FormControls m_controls;
+    Ui::FrmComputerSkill ui;
     bool m_ready = false;
 };

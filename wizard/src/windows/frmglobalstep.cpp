@@ -26,19 +26,7 @@ using Platform::LabelControl;
 FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    using Platform::FormControls;
-    const QMetaObject *buttonType = &ThemedButton::staticMetaObject;
-    const QList<FormControls::Need> needs = QList<FormControls::Need>{
-        {QStringLiteral("Picture2"), -1, &Platform::PictureBoxControl::staticMetaObject},
-        {QStringLiteral("fraIntro"), -1, &Controls::ThemedFrame::staticMetaObject},
-        {QStringLiteral("labInfo"), -1, &LabelControl::staticMetaObject},
-        {QStringLiteral("cmdSelectJob"), -1, buttonType},
-        {QStringLiteral("cmdBasicInfo"), -1, buttonType},
-        {QStringLiteral("cmdInterest"), -1, buttonType},
-        {QStringLiteral("cmdProfessional"), -1, buttonType},
-        {QStringLiteral("cmdResult"), -1, buttonType},
-    } + FormControls::array(QStringLiteral("labAbility"), 5, &LabelControl::staticMetaObject);
-    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmGlobalStep.json"), m_controls, needs);
+    m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
         return;
 
@@ -58,18 +46,15 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
     }
     setWindowIcon(icon);
 
-    connect(m_controls.get<Platform::PictureBoxControl>(QStringLiteral("Picture2")),
-            &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::hideIntro);
-    const auto labels = m_controls.arrayOf<LabelControl>(QStringLiteral("labAbility"));
-    for (int i = 0; i < labels.size(); ++i)
-        connect(labels[i], &LabelControl::MouseMove, this, [this, i] { showIntro(i); });
+    connect(ui.Picture2, &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::hideIntro);
+    for (int i = 0; i < int(ui.labAbility.size()); ++i)
+        connect(ui.labAbility[std::size_t(i)], &LabelControl::MouseMove, this, [this, i] { showIntro(i); });
 
-    auto button = [this](const char *name) { return m_controls.get<ThemedButton>(QLatin1String(name)); };
-    connect(button("cmdSelectJob"), &ThemedButton::Click, this, &FrmGlobalStep::selectJob);
-    connect(button("cmdBasicInfo"), &ThemedButton::Click, this, &FrmGlobalStep::basicInfo);
-    connect(button("cmdInterest"), &ThemedButton::Click, this, &FrmGlobalStep::interest);
-    connect(button("cmdProfessional"), &ThemedButton::Click, this, &FrmGlobalStep::professional);
-    connect(button("cmdResult"), &ThemedButton::Click, this, &FrmGlobalStep::result);
+    connect(ui.cmdSelectJob, &ThemedButton::Click, this, &FrmGlobalStep::selectJob);
+    connect(ui.cmdBasicInfo, &ThemedButton::Click, this, &FrmGlobalStep::basicInfo);
+    connect(ui.cmdInterest, &ThemedButton::Click, this, &FrmGlobalStep::interest);
+    connect(ui.cmdProfessional, &ThemedButton::Click, this, &FrmGlobalStep::professional);
+    connect(ui.cmdResult, &ThemedButton::Click, this, &FrmGlobalStep::result);
 }
 
 FrmGlobalStep::~FrmGlobalStep() = default;
@@ -83,16 +68,16 @@ void FrmGlobalStep::closeEvent(QCloseEvent *event)
 
 void FrmGlobalStep::showIntro(int index)
 {
-    auto *frame = m_controls.get<Controls::ThemedFrame>(QStringLiteral("fraIntro"));
-    const auto *label = m_controls.get<LabelControl>(QStringLiteral("labAbility"), index);
-    frame->setCaption(label->tag());
-    m_controls.get<LabelControl>(QStringLiteral("labInfo"))->setCaption(m_abilityIntro.value(index));
-    frame->show();
+    if (index < 0 || index >= int(ui.labAbility.size()))
+        return;
+    ui.fraIntro->setCaption(ui.labAbility[std::size_t(index)]->tag());
+    ui.labInfo->setCaption(m_abilityIntro.value(index));
+    ui.fraIntro->show();
 }
 
 void FrmGlobalStep::hideIntro()
 {
-    m_controls.get<Controls::ThemedFrame>(QStringLiteral("fraIntro"))->hide();
+    ui.fraIntro->hide();
 }
 
 bool FrmGlobalStep::jobChosen() const
@@ -163,7 +148,7 @@ void FrmGlobalStep::professional()
         return;
     }
     if (!modGlob::BasicText.isEmpty())
-        m_controls.get<ThemedButton>(QStringLiteral("cmdResult"))->setEnabled(true);
+        ui.cmdResult->setEnabled(true);
 }
 
 void FrmGlobalStep::result()

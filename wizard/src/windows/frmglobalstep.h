@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmglobalstep_ui.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -40,6 +41,7 @@ private:
     bool jobChosen() const;
 
     Platform::FormControls m_controls;
+    Ui::FrmGlobalStep ui;
     bool m_ready = false;
     QStringList m_abilityIntro;
     qint16 m_jobSelected = 0;

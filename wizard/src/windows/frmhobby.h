@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmhobby_ui.h"
 
 #include <QDialog>
 
@@ -27,5 +28,6 @@ private:
     void confirm();
 
     Platform::FormControls m_controls;
+    Ui::FrmHobby ui;
     bool m_ready = false;
 };

@@ -16,7 +16,7 @@ using Platform::ComboBoxControl;
 namespace {
 
 // Editing shortcuts type no character of their own: they must keep working
-// in the score boxes even though the platform attaches a control code to them.
+// in the score boxes even though their key events carry a control code as text.
 bool isEditingShortcut(QKeyEvent *event)
 {
     static const QKeySequence::StandardKey shortcuts[] = {
@@ -34,24 +34,11 @@ bool isEditingShortcut(QKeyEvent *event)
 
 FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
 {
-    using Platform::FormControls;
-    const QMetaObject *comboType = &ComboBoxControl::staticMetaObject;
-    const QMetaObject *textType = &Controls::TextInput::staticMetaObject;
-    const QList<FormControls::Need> needs = QList<FormControls::Need>{
-        {QStringLiteral("cboGEPT"), -1, comboType},
-        {QStringLiteral("cboIELTS"), -1, comboType},
-        {QStringLiteral("txtOtherCer"), -1, textType},
-        {QStringLiteral("txtOtherLan"), -1, textType},
-    } + FormControls::array(QStringLiteral("cboEnglish"), 4, comboType)
-      + FormControls::array(QStringLiteral("cboCerti"), 4, comboType)
-      + FormControls::array(QStringLiteral("cboOtherLan"), 4, comboType)
-      + FormControls::array(QStringLiteral("txtGrade"), 2, textType)
-      + FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
-    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmLanguage.json"), m_controls, needs);
+    m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
         return;
 
-    for (auto *score : m_controls.arrayOf<Controls::TextInput>(QStringLiteral("txtGrade"))) {
+    for (auto *score : ui.txtGrade) {
         // Typed keys are filtered one by one in eventFilter; text that
         // arrives in one piece (a paste, a drop, an input method's commit)
         // is cut down to the characters a score may hold.
@@ -59,9 +46,8 @@ FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
         score->installEventFilter(this);
     }
 
-    const auto buttons = m_controls.arrayOf<Controls::ThemedButton>(QStringLiteral("cmdOK"));
-    connect(buttons.at(0), &Controls::ThemedButton::Click, this, &FrmLanguage::confirm);
-    connect(buttons.at(1), &Controls::ThemedButton::Click, this, &FrmLanguage::cancel);
+    connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmLanguage::confirm);
+    connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, &FrmLanguage::cancel);
 
     load();
 }
@@ -69,37 +55,30 @@ FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
 void FrmLanguage::load()
 {
     using namespace LanguageComposer;
-    for (auto *rating : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboEnglish")))
+    for (auto *rating : ui.cboEnglish)
         rating->setCurrentIndex(defaultRating);
-    for (auto *rating : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboOtherLan")))
+    for (auto *rating : ui.cboOtherLan)
         rating->setCurrentIndex(defaultRating);
-    for (auto *certificate : m_controls.arrayOf<ComboBoxControl>(QStringLiteral("cboCerti")))
+    for (auto *certificate : ui.cboCerti)
         certificate->setCurrentIndex(defaultCertificate);
-    m_controls.get<ComboBoxControl>(QStringLiteral("cboGEPT"))->setCurrentIndex(defaultGeptLevel);
-    m_controls.get<ComboBoxControl>(QStringLiteral("cboIELTS"))->setCurrentIndex(defaultIeltsBand);
+    ui.cboGEPT->setCurrentIndex(defaultGeptLevel);
+    ui.cboIELTS->setCurrentIndex(defaultIeltsBand);
 }
 
 LanguageAnswers FrmLanguage::answers() const
 {
-    const auto text = [this](const QString &name, int index = -1) {
-        return m_controls.get<Controls::TextInput>(name, index)->text();
-    };
-    const auto position = [this](const QString &name, int index = -1) {
-        return m_controls.get<ComboBoxControl>(name, index)->currentIndex();
-    };
-
     LanguageAnswers a;
-    for (int i = 0; i < 4; ++i) {
-        a.english[i] = position(QStringLiteral("cboEnglish"), i);
-        a.certificates[i] = position(QStringLiteral("cboCerti"), i) == 1;
-        a.otherLanguages[i] = position(QStringLiteral("cboOtherLan"), i);
+    for (std::size_t i = 0; i < 4; ++i) {
+        a.english[i] = ui.cboEnglish[i]->currentIndex();
+        a.certificates[i] = ui.cboCerti[i]->currentIndex() == 1;
+        a.otherLanguages[i] = ui.cboOtherLan[i]->currentIndex();
     }
-    a.toeicScore = text(QStringLiteral("txtGrade"), 0);
-    a.geptLevel = position(QStringLiteral("cboGEPT"));
-    a.toeflScore = text(QStringLiteral("txtGrade"), 1);
-    a.ieltsBand = m_controls.get<ComboBoxControl>(QStringLiteral("cboIELTS"))->currentText();
-    a.otherCertificate = text(QStringLiteral("txtOtherCer"));
-    a.otherLanguage = text(QStringLiteral("txtOtherLan"));
+    a.toeicScore = ui.txtGrade[0]->text();
+    a.geptLevel = ui.cboGEPT->currentIndex();
+    a.toeflScore = ui.txtGrade[1]->text();
+    a.ieltsBand = ui.cboIELTS->currentText();
+    a.otherCertificate = ui.txtOtherCer->text();
+    a.otherLanguage = ui.txtOtherLan->text();
     return a;
 }
 
@@ -111,7 +90,7 @@ bool FrmLanguage::refusesScore()
                                                     {1, 2, QStringLiteral("請以數字填寫托福分數")}};
     const LanguageAnswers a = answers();
     for (const auto &[box, certificate, message] : scores) {
-        auto *field = m_controls.get<Controls::TextInput>(QStringLiteral("txtGrade"), box);
+        auto *field = ui.txtGrade[std::size_t(box)];
         if (a.certificates[std::size_t(certificate)] && WizardComponents::refuseUnacceptable(field, message))
             return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmlanguage_ui.h"
 #include "languagecomposer.h"
 
 #include <QDialog>
@@ -40,5 +41,6 @@ private:
     void cancel();
 
     Platform::FormControls m_controls;
+    Ui::FrmLanguage ui;
     bool m_ready = false;
 };

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmmain_ui.h"
 
 #include <QWidget>
-
-class QTimer;
-namespace Controls {
-class ThemedButton;
-}
 
 // The splash window: a loading bar shrinks toward the start button, which
 // then opens the step hub.
@@ -32,7 +28,6 @@ private:
     void startClicked();
 
     Platform::FormControls m_controls;
+    Ui::FrmMain ui;
     bool m_ready = false;
-    QTimer *m_timer = nullptr;
-    Controls::ThemedButton *m_loading = nullptr;
 };

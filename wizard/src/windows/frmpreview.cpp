@@ -6,6 +6,7 @@
 #include "dispatch.h"
 #include "formbuilder.h"
 #include "frmsoftware.h"
+#include "gearbininterface.h"
 #include "glossview.h"
 #include "handletable.h"
 #include "knownwords.h"
@@ -13,6 +14,7 @@
 #include "messageservice.h"
 #include "modglob.h"
 #include "pagereadings.h"
+#include "presselinterface.h"
 #include "printerservice.h"
 #include "resultpage.h"
 #include "resulttypesetter.h"
@@ -36,14 +38,10 @@ using namespace Qt::StringLiterals;
 using Platform::Dispatch;
 using Platform::MessageIcon;
 using Platform::MessageService;
+namespace Tooltip = Gearbin::Interface;
+namespace Button = Tactora::Interface;
 
 namespace {
-
-const QString tooltipClassId = u"gearbin.VellTooltip"_s;
-
-// Values of the tooltip class's enumerations that the window uses.
-constexpr int TTIconInfo = 1;
-constexpr int TTBalloon = 1;
 
 QStringList functionTipTexts()
 {
@@ -56,32 +54,31 @@ QStringList functionTipTexts()
     };
 }
 
+// One tip and one action for each function button of the form.
+static_assert(std::tuple_size_v<decltype(Ui::FrmPreview::cmdFunction)> == FrmPreview::FunctionCount);
+
 } // namespace
 
 FrmPreview::FrmPreview(QWidget *parent) : QDialog(parent)
 {
-    const QList<Platform::FormControls::Need> needs =
-        QList<Platform::FormControls::Need>{{u"labPreview"_s, -1, &Platform::LabelControl::staticMetaObject},
-                                            {u"label3"_s, -1, &Platform::LabelControl::staticMetaObject},
-                                            {u"chkGloss"_s, -1, &Controls::CheckBox::staticMetaObject}}
-        + Platform::FormControls::array(u"cmdFunction"_s, FunctionCount);
-    if (!WizardComponents::buildWindow(this, u":/forms/frmPreview.json"_s, m_controls, needs))
+    if (!WizardComponents::buildWindow(this, ui, m_controls))
         return;
     setModal(true);
     WizardComponents::closeWithCloseBoxOnly(this);
     buildPage();
     addShortcuts();
 
-    const QList<QObject *> buttons = m_controls.array(u"cmdFunction"_s);
-    for (int i = 0; i < buttons.size(); ++i) {
-        const auto connected = Dispatch::connectEvent(buttons.at(i), u"Click"_s, this,
+    for (int i = 0; i < FunctionCount; ++i) {
+        QObject *button = ui.cmdFunction[std::size_t(i)];
+        const auto connected = Dispatch::connectEvent(button, Button::Click, this,
                                                       [this, i](QVariantList &) { functionClicked(i); });
         if (!connected) {
-            MessageService::show(buttons.at(i)->objectName() + u".Click: "_s + connected.message(), MessageIcon::Error);
+            MessageService::show(button->objectName() + u'.' + Button::Click + u": "_s + connected.message(),
+                                 MessageIcon::Error);
             return;
         }
     }
-    connect(m_controls.get<Controls::CheckBox>(u"chkGloss"_s), &QCheckBox::toggled, this, &FrmPreview::showReadings);
+    connect(ui.chkGloss, &QCheckBox::toggled, this, &FrmPreview::showReadings);
     m_ready = true;
     attachTips();
 }
@@ -102,7 +99,7 @@ void FrmPreview::buildPage()
     // buttons, it comes after them in the tab order, and the first button
     // keeps the focus when the window opens: no cursor shows until the user
     // clicks into the text.
-    auto *label = m_controls.get<Platform::LabelControl>(u"labPreview"_s);
+    auto *label = ui.labPreview;
     m_page = new ResultPage(this);
     m_page->setObjectName(u"txtPreview"_s);
     m_page->takeDesignOf(label);
@@ -110,7 +107,7 @@ void FrmPreview::buildPage()
 
     // The scroll bar stands in the sheet's right margin, beside the text.
     const QRect text = label->geometry();
-    const QRect sheet = m_controls.get<Platform::LabelControl>(u"label3"_s)->geometry();
+    const QRect sheet = ui.label3->geometry();
     const int margin = sheet.right() - 1 - text.right(); // inside the sheet's border
     const int width = std::min(margin, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_page));
     m_page->setScrollBarGeometry(QRect(text.right() + 1 + (margin - width) / 2, text.top(), width, text.height()));
@@ -150,14 +147,14 @@ void FrmPreview::addShortcuts()
 void FrmPreview::attachTips()
 {
     // The function buttons, then the 中文對照 box.
-    QList<QObject *> targets = m_controls.array(u"cmdFunction"_s);
-    QObject *glossBox = m_controls.get<Controls::CheckBox>(u"chkGloss"_s);
+    QList<QObject *> targets(ui.cmdFunction.begin(), ui.cmdFunction.end());
+    QObject *glossBox = ui.chkGloss;
     targets.append(glossBox);
     for (int i = 0; i < int(m_tips.size()) && i < targets.size(); ++i) {
         if (!m_tips[std::size_t(i)]) {
-            auto created = Platform::ComponentRegistry::create(tooltipClassId);
+            auto created = Platform::ComponentRegistry::create(Tooltip::VellTooltipClassId);
             if (!created) {
-                MessageService::show(tooltipClassId + u": "_s + created.message(), MessageIcon::Error);
+                MessageService::show(Tooltip::VellTooltipClassId + u": "_s + created.message(), MessageIcon::Error);
                 return;
             }
             created.value()->setParent(this);
@@ -174,21 +171,21 @@ void FrmPreview::attachTips()
         const auto hwnd = targets.at(i) == glossBox
             ? Platform::Result<QVariant>(QVariant::fromValue(
                   Platform::HandleTable::handleOf(glossBox, Platform::HandleTable::Kind::Window)))
-            : Dispatch::get(targets.at(i), u"hwnd"_s);
-        check(targets.at(i)->objectName() + u".hwnd"_s, hwnd);
+            : Dispatch::get(targets.at(i), Button::hwnd);
+        check(targets.at(i)->objectName() + u'.' + Button::hwnd, hwnd);
         // The tip's look is settled before Create attaches it to the
         // button's window; what Create returns is of no use here.
-        check(u"Title"_s, Dispatch::set(tip, u"Title"_s, MessageService::applicationTitle()));
-        check(u"Icon"_s, Dispatch::set(tip, u"Icon"_s, TTIconInfo));
-        check(u"Style"_s, Dispatch::set(tip, u"Style"_s, TTBalloon));
-        check(u"SetWidth"_s, Dispatch::call(tip, u"SetWidth"_s, {QVariant::fromValue(qint16(320))}));
-        check(u"DelayTime"_s, Dispatch::set(tip, u"DelayTime"_s, 30));
-        check(u"VisibleTime"_s, Dispatch::set(tip, u"VisibleTime"_s, 10000));
-        check(u"TipText"_s, Dispatch::set(tip, u"TipText"_s, i < FunctionCount ? tipText(i) : glossTipText()));
+        check(Tooltip::Title, Dispatch::set(tip, Tooltip::Title, MessageService::applicationTitle()));
+        check(Tooltip::Icon, Dispatch::set(tip, Tooltip::Icon, Tooltip::IconInfo.value));
+        check(Tooltip::Style, Dispatch::set(tip, Tooltip::Style, Tooltip::StyleBalloon.value));
+        check(Tooltip::SetWidth, Dispatch::call(tip, Tooltip::SetWidth, {QVariant::fromValue(qint16(320))}));
+        check(Tooltip::DelayTime, Dispatch::set(tip, Tooltip::DelayTime, 30));
+        check(Tooltip::VisibleTime, Dispatch::set(tip, Tooltip::VisibleTime, 10000));
+        check(Tooltip::TipText, Dispatch::set(tip, Tooltip::TipText, i < FunctionCount ? tipText(i) : glossTipText()));
         if (hwnd)
-            check(u"Create"_s, Dispatch::call(tip, u"Create"_s, {hwnd.value()}));
+            check(Tooltip::Create, Dispatch::call(tip, Tooltip::Create, {hwnd.value()}));
         if (!failures.isEmpty()) {
-            MessageService::show(tooltipClassId + u": "_s + failures.join(u"; "_s), MessageIcon::Error);
+            MessageService::show(Tooltip::VellTooltipClassId + u": "_s + failures.join(u"; "_s), MessageIcon::Error);
             return;
         }
     }

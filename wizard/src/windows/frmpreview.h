@@ -2,6 +2,7 @@
 
 #include "composedtext.h"
 #include "formcontrols.h"
+#include "frmpreview_ui.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -88,6 +89,7 @@ private:
     void showcase();
 
     Platform::FormControls m_controls;
+    Ui::FrmPreview ui;
     // One per function button, then the tip of the 中文對照 box.
     std::array<QPointer<QObject>, FunctionCount + 1> m_tips;
     bool m_ready = false;

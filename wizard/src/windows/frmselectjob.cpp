@@ -5,17 +5,21 @@
 #include "messageservice.h"
 #include "modglob.h"
 #include "optionbutton.h"
+#include "spokeplotinterface.h"
 #include "themedbutton.h"
 #include "wizardcomponents.h"
 
 #include <array>
 
 using Platform::Dispatch;
+namespace Chart = Spokeplot::Interface;
 
 namespace {
 
 constexpr int CategoryCount = 5;
 constexpr int PointCount = 5;
+// An option for every category.
+static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == CategoryCount);
 
 // What each category asks for, point 1 to 5: foreign language, communication,
 // creativity, proficiency, computer (the axis labels of the form).
@@ -36,25 +40,17 @@ FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
     : QDialog(parent), m_jobSelected(jobSelected)
 {
     setModal(true);
-    using Platform::FormControls;
-    const QList<FormControls::Need> needs = QList<FormControls::Need>{
-        {QStringLiteral("RadarSmall1")},
-    } + FormControls::array(QStringLiteral("optJobCate"), CategoryCount, &Controls::OptionButton::staticMetaObject)
-      + FormControls::array(QStringLiteral("cmdOK"), 2, &Controls::ThemedButton::staticMetaObject);
-    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmSelectJob.json"), m_controls, needs);
+    m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
         return;
 
-    m_radar = m_controls.object(QStringLiteral("RadarSmall1"));
-    for (auto *option : m_controls.arrayOf<Controls::OptionButton>(QStringLiteral("optJobCate")))
+    for (auto *option : ui.optJobCate)
         connect(option, &Controls::OptionButton::Click, this, &FrmSelectJob::drawProfile);
-    connect(m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdOK"), 0), &Controls::ThemedButton::Click,
-            this, &FrmSelectJob::confirm);
-    connect(m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdOK"), 1), &Controls::ThemedButton::Click,
-            this, &FrmSelectJob::cancel);
+    connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmSelectJob::confirm);
+    connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, &FrmSelectJob::cancel);
     // Enter on an option confirms the category it shows; on a button it
     // presses that button.
-    m_controls.get<Controls::ThemedButton>(QStringLiteral("cmdOK"), 0)->setDefault(true);
+    ui.cmdOK[0]->setDefault(true);
 
     // Every opening starts on the first category with its profile drawn.
     drawProfile(0);
@@ -72,41 +68,40 @@ void FrmSelectJob::drawProfile(int category)
     // point's colour and rate, then the one drawing call.
     // The wizard handles no error of a component: the user is told which
     // call failed, rather than left with a blank chart.
-    const auto report = [](const QString &member, const QString &message) {
-        Platform::MessageService::show(QStringLiteral("RadarSmall1.") + member + QStringLiteral(": ") + message,
+    const auto report = [this](QLatin1StringView member, const QString &message) {
+        Platform::MessageService::show(ui.RadarSmall1->objectName() + u'.' + member + QStringLiteral(": ") + message,
                                        Platform::MessageIcon::Error);
     };
-    if (const auto cleared = Dispatch::call(m_radar, QStringLiteral("ClearAll")); !cleared) {
-        report(QStringLiteral("ClearAll"), cleared.message());
+    if (const auto cleared = Dispatch::call(ui.RadarSmall1, Chart::ClearAll); !cleared) {
+        report(Chart::ClearAll, cleared.message());
         return;
     }
     for (int k = 1; k <= PointCount; ++k) {
-        const auto set = Dispatch::set(m_radar, QStringLiteral("POINTColorSetup"),
+        const auto set = Dispatch::set(ui.RadarSmall1, Chart::POINTColorSetup,
                                        QVariant::fromValue(EdgeColors[std::size_t(k - 1)]), {QVariant::fromValue(qint16(k))});
         if (!set) {
-            report(QStringLiteral("POINTColorSetup"), set.message());
+            report(Chart::POINTColorSetup, set.message());
             return;
         }
     }
     const auto &rates = AbilityRates[std::size_t(category)];
     for (int k = 1; k <= PointCount; ++k) {
-        const auto set = Dispatch::set(m_radar, QStringLiteral("POINTSetup"),
+        const auto set = Dispatch::set(ui.RadarSmall1, Chart::POINTSetup,
                                        QVariant::fromValue(rates[std::size_t(k - 1)]), {QVariant::fromValue(qint16(k))});
         if (!set) {
-            report(QStringLiteral("POINTSetup"), set.message());
+            report(Chart::POINTSetup, set.message());
             return;
         }
     }
-    if (const auto drawn = Dispatch::call(m_radar, QStringLiteral("DrawRadar")); !drawn)
-        report(QStringLiteral("DrawRadar"), drawn.message());
+    if (const auto drawn = Dispatch::call(ui.RadarSmall1, Chart::DrawRadar); !drawn)
+        report(Chart::DrawRadar, drawn.message());
 }
 
 void FrmSelectJob::confirm()
 {
     // The group always has exactly one selected option; the first one found wins.
-    const auto options = m_controls.arrayOf<Controls::OptionButton>(QStringLiteral("optJobCate"));
-    for (qsizetype i = 0; i < options.size(); ++i) {
-        if (options.at(i)->isChecked()) {
+    for (std::size_t i = 0; i < ui.optJobCate.size(); ++i) {
+        if (ui.optJobCate[i]->isChecked()) {
             m_jobSelected = qint16(i);
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmselectjob_ui.h"
 
 #include <QDialog>
 
@@ -34,7 +35,7 @@ private:
     void cancel();
 
     Platform::FormControls m_controls;
+    Ui::FrmSelectJob ui;
     bool m_ready = false;
-    QObject *m_radar = nullptr;
     qint16 m_jobSelected = 0;
 };

@@ -4,8 +4,8 @@
 
 FrmSoftware::FrmSoftware(QWidget *parent) : QDialog(parent)
 {
-    // A showcase without behaviour: it needs no particular control.
-    m_ready = WizardComponents::buildWindow(this, QStringLiteral(":/forms/frmSoftware.json"), m_controls, {});
+    // A showcase without behaviour: it uses none of its controls.
+    m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (m_ready) {
         setModal(true);
         WizardComponents::closeWithCloseBoxOnly(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formcontrols.h"
+#include "frmsoftware_ui.h"
 
 #include <QDialog>
 
@@ -20,5 +21,6 @@ public:
 
 private:
     Platform::FormControls m_controls;
+    Ui::FrmSoftware ui;
     bool m_ready = false;
 };

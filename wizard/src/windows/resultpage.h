@@ -19,8 +19,8 @@ class LabelControl;
 
 // The result window's page: the autobiography, editable in place, with undo
 // and redo and the usual keys, misspelt words underlined and put right from
-// the context menu. Until the user types it looks exactly like the label of
-// the window's design it stands in for.
+// the context menu. Until the user types it looks exactly like the form's
+// label whose place it takes.
 class ResultPage : public QTextEdit
 {
     Q_OBJECT

@@ -2,7 +2,11 @@
 
 #include "componentregistry.h"
 #include "formbuilder.h"
+#include "gearbininterface.h"
 #include "messageservice.h"
+#include "panelinterface.h"
+#include "presselinterface.h"
+#include "spokeplotinterface.h"
 #include "wizardcontrols.h"
 
 #include <QDialog>
@@ -41,10 +45,10 @@ protected:
 QStringList classIds()
 {
     return {
-        QStringLiteral("Spokeplot.RadarSmall"), // the job step's chart
-        QStringLiteral("bPanel"),               // the language and computer steps' panels
-        QStringLiteral("Tactora.Pressel"),      // the computer step's toggles, the result window's buttons
-        QStringLiteral("gearbin.VellTooltip"),  // the result window's button tips
+        Spokeplot::Interface::RadarSmallClassId, // the job step's chart
+        Panel::Interface::bPanelClassId,         // the language and computer steps' panels
+        Tactora::Interface::PresselClassId,      // the computer step's toggles, the result window's buttons
+        Gearbin::Interface::VellTooltipClassId,  // the result window's button tips
     };
 }
 
@@ -70,14 +74,14 @@ bool selfCheck(QTextStream &out)
 }
 
 bool buildWindow(QWidget *window, const QString &formPath, Platform::FormControls &controls,
-                 const QList<Platform::FormControls::Need> &needs)
+                 const std::function<Platform::Result<void>(const Platform::FormControls &)> &takeControls)
 {
     registerWizardControls();
     auto built = Platform::FormBuilder::build(window, formPath);
     Platform::Result<void> complete;
     if (built) {
         controls = built.value();
-        complete = controls.require(needs);
+        complete = takeControls(controls);
         if (!complete)
             complete = Platform::Result<void>(complete.error(),
                                               window->objectName() + QLatin1String(": ") + complete.failure().detail);

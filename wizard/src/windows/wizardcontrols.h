@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers our own controls under the class identifiers the window designs
-// use for the third-party controls, and sets up fonts. Call once before any
-// window is built.
+// Registers the wizard's controls under the kinds the forms name them by, and
+// sets up the font substitutes the forms' font names resolve through. Call
+// once before any window is built.
 void registerWizardControls();

@@ -1,6 +1,7 @@
 #include "comboboxcontrol.h"
 #include "computercomposer.h"
 #include "controlgeometry.h"
+#include "designchecks.h"
 #include "dispatch.h"
 #include "frmcomputerskill.h"
 #include "labelcontrol.h"
@@ -102,23 +103,12 @@ private Q_SLOTS:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.size(), QSize(731, 544)); // 10965 x 8160 twips
 
-        const auto *ok = dialog.controls().get<Controls::ThemedButton>(u"cmdOK"_s, 0);
-        const auto *cancel = dialog.controls().get<Controls::ThemedButton>(u"cmdOK"_s, 1);
-        QVERIFY(ok && cancel);
-        QCOMPARE(ok->caption(), u"確定"_s);
-        QCOMPARE(cancel->caption(), u"取消"_s);
-        QCOMPARE(ControlGeometry::twips(ok), QRectF(9240, 7560, 1635, 495));
-        QCOMPARE(ControlGeometry::twips(cancel), QRectF(7500, 7560, 1635, 495));
+        verifyConfirmButtons(&dialog, u"確定"_s, QRectF(9240, 7560, 1635, 495), QRectF(7500, 7560, 1635, 495));
         QCOMPARE(ControlGeometry::twips(widget(dialog, u"XTab1"_s)), QRectF(120, 60, 10725, 7395));
 
         // Nothing is cut off by the edge of the window, the tab area or a panel.
-        static const QRegularExpression designed(u"^(XTab1|panel|Label2|lab|txt|cbo|cmd|DocumentSkill|Programming)"_s);
-        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
-            if (designed.match(child->objectName()).hasMatch()) {
-                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
-                         qPrintable(child->objectName()));
-            }
-        }
+        verifyNothingCutOff(&dialog,
+                            QRegularExpression(u"^(XTab1|panel|Label2|lab|txt|cbo|cmd|DocumentSkill|Programming)"_s));
     }
 
     // Each page is a gradient panel component with its colours and the

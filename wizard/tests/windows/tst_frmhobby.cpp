@@ -1,5 +1,6 @@
 #include "checkbox.h"
 #include "controlgeometry.h"
+#include "designchecks.h"
 #include "frmhobby.h"
 #include "frmselectjob.h"
 #include "hobbycomposer.h"
@@ -128,18 +129,8 @@ private Q_SLOTS:
             QVERIFY(check->sizeHint().width() <= check->width());
         }
 
-        auto *ok = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(0)"));
-        auto *cancel = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(1)"));
-        QVERIFY(ok && cancel);
-        QCOMPARE(ok->caption(), tr16(u"選定"));
-        QCOMPARE(cancel->caption(), tr16(u"取消"));
-        QCOMPARE(ControlGeometry::twips(ok), QRectF(3960, 1620, 1395, 435));
-        QCOMPARE(ControlGeometry::twips(cancel), QRectF(3960, 2160, 1395, 435));
-
-        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
-            if (!child->objectName().isEmpty())
-                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
-        }
+        verifyConfirmButtons(&dialog, tr16(u"選定"), QRectF(3960, 1620, 1395, 435), QRectF(3960, 2160, 1395, 435));
+        verifyNothingCutOff(&dialog);
     }
 
     void titlesFollowTheCategory_data()

@@ -1,5 +1,6 @@
 #include "comboboxcontrol.h"
 #include "controlgeometry.h"
+#include "designchecks.h"
 #include "dispatch.h"
 #include "frmlanguage.h"
 #include "labelcontrol.h"
@@ -87,22 +88,9 @@ private Q_SLOTS:
         // 7080 x 6795 twips of room for the panels and the buttons below them.
         QCOMPARE(dialog.size(), QSize(472, 453));
 
-        const auto *ok = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(0)"));
-        const auto *cancel = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(1)"));
-        QVERIFY(ok && cancel);
-        QCOMPARE(ok->caption(), tr16(u"確定"));
-        QCOMPARE(cancel->caption(), tr16(u"取消"));
-        QCOMPARE(ControlGeometry::twips(ok), QRectF(5340, 6240, 1635, 495));
-        QCOMPARE(ControlGeometry::twips(cancel), QRectF(3600, 6240, 1635, 495));
-
+        verifyConfirmButtons(&dialog, tr16(u"確定"), QRectF(5340, 6240, 1635, 495), QRectF(3600, 6240, 1635, 495));
         // Nothing is cut off by the window's edge or by the panel it lies in.
-        static const QRegularExpression designed(QStringLiteral("^(bPanel|cbo|txt|lab|cmd)"));
-        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
-            if (designed.match(child->objectName()).hasMatch()) {
-                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
-                         qPrintable(child->objectName()));
-            }
-        }
+        verifyNothingCutOff(&dialog, QRegularExpression(QStringLiteral("^(bPanel|cbo|txt|lab|cmd)")));
     }
 
     // Both panels are the gradient panel component, loaded from the design's

@@ -1,5 +1,6 @@
 #include "componentregistry.h"
 #include "controlgeometry.h"
+#include "designchecks.h"
 #include "dispatch.h"
 #include "frmselectjob.h"
 #include "labelcontrol.h"
@@ -210,18 +211,8 @@ private Q_SLOTS:
             QVERIFY(label->fontMetrics().height() <= label->height());
         }
 
-        auto *ok = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(0)"));
-        auto *cancel = find<Controls::ThemedButton>(&dialog, QStringLiteral("cmdOK(1)"));
-        QVERIFY(ok && cancel);
-        QCOMPARE(ok->caption(), tr16(u"選定"));
-        QCOMPARE(cancel->caption(), tr16(u"取消"));
-        QCOMPARE(ControlGeometry::twips(ok), QRectF(7080, 4320, 1755, 495));
-        QCOMPARE(ControlGeometry::twips(cancel), QRectF(5220, 4320, 1755, 495));
-
-        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
-            if (!child->objectName().isEmpty())
-                QVERIFY2(child->parentWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
-        }
+        verifyConfirmButtons(&dialog, tr16(u"選定"), QRectF(7080, 4320, 1755, 495), QRectF(5220, 4320, 1755, 495));
+        verifyNothingCutOff(&dialog);
     }
 
     // Every opening shows the first category's profile, whatever was kept before.
