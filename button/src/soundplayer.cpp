@@ -1,5 +1,7 @@
 #include "soundplayer.h"
 
+#include "pressellog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,7 @@ void SoundPlayer::onStatusChanged()
         break;
     case QSoundEffect::Error:
         // A file that looked like a wave but is not one: silence.
+        qCInfo(presselLog) << "cannot play" << m_file;
         m_waitingForLoad = false;
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "drawingcontext.h"
 #include "gradient.h"
+#include "panellog.h"
 #include "mouseargs.h"
 #include "panelgeometry.h"
 #include "units.h"
@@ -101,6 +102,8 @@ void bPanel::setPicture(const PictureObject &picture)
 
     // No picture, or one without a usable handle, is not an error: the picture's place stays empty.
     m_pictureShown = qint32(picture.handle()) > 0 && !natural.isEmpty();
+    if (!picture.isNull() && !m_pictureShown)
+        qCDebug(panelLog) << "picture of" << natural << "with handle" << qint32(picture.handle()) << "left out";
     if (m_pictureShown)
         layoutPicture();
     m_elements.imageVisible = m_pictureShown;

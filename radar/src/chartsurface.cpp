@@ -1,4 +1,5 @@
 #include "chartsurface.h"
+#include "spokeplotlog.h"
 
 #include <drawingcontext.h>
 #include <hostedcontrol.h>
@@ -29,7 +30,10 @@ ChartSurface::ChartSurface(Platform::HostedControl *control, const QString &pict
       m_pictureTwips(pictureTwips),
       m_drawWidth(drawWidth)
 {
-    Q_ASSERT(m_picture->isValid());
+    // The web is built into the library, so a broken one is a build fault;
+    // the chart still draws its points without it.
+    if (!m_picture->isValid())
+        qCWarning(spokeplotLog) << "the chart picture" << pictureResource << "cannot be drawn";
     m_control->setScaleMode(Platform::Units::ScaleUnit::Twips);
     m_control->setAutoRedraw(true);
     clear();

@@ -1,5 +1,6 @@
 #include "ftpsession_p.h"
 
+#include "gearbinlog.h"
 #include "wholefilewriter.h"
 
 #include <QFile>
@@ -125,7 +126,13 @@ void FtpSession::resetRequest(const QByteArray &url)
 
 bool FtpSession::perform()
 {
-    return m_curl && curl_easy_perform(m_curl) == CURLE_OK;
+    if (!m_curl)
+        return false;
+    const CURLcode code = curl_easy_perform(m_curl);
+    // The request's address is left out: it names the user.
+    if (code != CURLE_OK)
+        qCDebug(gearbinLog) << "FTP request failed:" << curl_easy_strerror(code);
+    return code == CURLE_OK;
 }
 
 bool FtpSession::logIn(const QByteArray &user, QByteArray &password)
@@ -188,8 +195,10 @@ bool FtpSession::list(const QString &absoluteDirectory, QList<FtpEntry> *entries
     const CURLcode code = curl_easy_perform(m_curl);
     resetRequest(FtpLocation::url(m_server, m_current));
     // An empty directory matches nothing, which is no failure.
-    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND)
+    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND) {
+        qCDebug(gearbinLog) << "FTP listing failed:" << curl_easy_strerror(code);
         return false;
+    }
     *entries = found;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "spellchecker.h"
 
+#include "wizardlog.h"
+
 #include <hunspell/hunspell.hxx>
 
 #include <QDir>
@@ -68,8 +70,11 @@ SpellChecker::SpellChecker(const QString &language)
             break;
         }
     }
-    if (!m_dictionary)
+    if (!m_dictionary) {
+        qCInfo(wizardLog) << "no" << language << "dictionary in" << dictionaryPaths()
+                          << "- the result page is not spell-checked";
         return;
+    }
     m_utf8 = QString::fromStdString(m_dictionary->get_dict_encoding()).compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0;
 
     QFile personal(personalDictionaryPath());

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "gearbinlog.h"
+
+namespace Gearbin {
+
+Q_LOGGING_CATEGORY(gearbinLog, "quillora.gearbin", QtInfoMsg)
+
+} // namespace Gearbin
