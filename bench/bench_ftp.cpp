@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One transfer through VellFTP, for bench/ftp_run.py: logs in, then uploads
 // or downloads one file and prints the seconds the transfer took, less the
 // fixed pause that follows it by design.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The references: the smallest Qt Widgets program that shows one window and
 // exits once it has been painted, and, with --chinese, the same window
 // showing one line of Traditional Chinese in the wizard's CJK font: the floor

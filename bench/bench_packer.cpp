@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One file-packer operation per process, so the caller can take its wall time
 // and peak memory from the operating system (bench/packer.py):
 //

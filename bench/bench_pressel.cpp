@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paint costs of the multi-style button beside their Qt counterparts, measured
 // in the same run: a full repaint of each look at 120 x 32 against a
 // QPushButton painted by the Fusion style, the lighter repaint against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing into the result page while it spell-checks a long text: the time of
 // one key press, from the key to the repainted page, beside the time a check
 // of the whole text would take on every key.

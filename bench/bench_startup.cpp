@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the wizard as a user sees it: the splash window painted, then the
 // step hub painted, then exits. Timed from outside as a whole process by run.py.
 #include "afterfirstpaint.h"

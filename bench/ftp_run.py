@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times FTP uploads and downloads through VellFTP beside the curl tool.
 
 Usage: bench/ftp_run.py [BUILD_DIR] [MIB] [ROUNDS]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times the file packer beside the system's own tools, in the same run.
 
 Usage: bench/packer.py [BUILD_DIR] [--pack-mib N] [--split-mib N] [--rss-mib N,N] [--runs N] [--dir DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times the wizard's start-up beside two minimal Qt programs, side by side.
 
 Usage: bench/run.py [BUILD_DIR] [RUNS]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Saves docs/designer.png: Qt Designer on a private virtual screen with a form
 # holding the four controls, the button selected and its properties in the
 # property editor. Uses the plugin of ./build. Needs designer-qt6, xvfb,

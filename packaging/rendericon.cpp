@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders an SVG icon into a square PNG of one size, for the icon theme's
 // fixed-size folders: rendericon SVG SIZE PNG
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws an SVG picture beforehand, at one size and pixel ratio, into the file
 // of raw pixels that the program then takes instead of drawing the picture
 // itself (see Platform::RenderedSvg).

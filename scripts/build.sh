@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds Quillora in ./build (Ninja, RelWithDebInfo). Uses
 # ccache when the machine has it, so rebuilds in fresh trees stay cheap.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Quillora needs to build, test and take screenshots.
 # Idempotent: packages already present are left alone and nothing is printed.
 set -euo pipefail

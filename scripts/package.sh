@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package (build/quillora_<version>_<arch>.deb) and runs the
 # distribution's checks on it: lintian on the package, appstreamcli on its
 # AppStream metadata, desktop-file-validate on its desktop entry. Arguments go

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws docs/pressel.png (100 %) and docs/pressel-200.png (200 %): the button's
 # seven looks in their normal, hover, pressed, focused and disabled states.
 set -euo pipefail

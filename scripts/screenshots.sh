@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Reproduces the README's screenshots on a private virtual screen, walking the
 # program as a user does:
 #   docs/splash.png          the splash window, the loading bar mid-way

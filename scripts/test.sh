@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds (with the benchmarks, examples and tools, so
 # they keep compiling), and runs every test headless. Arguments go to the
 # configure step (for example -DCMAKE_INSTALL_PREFIX=/usr).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselaccessible.h"
 
 #include "pressel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselfaces.h"
 
 #include "drawingcontext.h"

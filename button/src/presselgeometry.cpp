@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselgeometry.h"
 
 #include "saferect.h"

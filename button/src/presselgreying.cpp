@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselgreying.h"
 
 #include "units.h"

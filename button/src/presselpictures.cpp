@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselpictures.h"
 
 #include "drawingcontext.h"

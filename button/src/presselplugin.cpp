@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselplugin.h"
 
 #include "pressel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pressel.h"
 
 #include "drawingcontext.h"

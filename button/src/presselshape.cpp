@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselshape.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "presselcolor.h"
 #include "presselshape.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pressel.h"
 #include "pressel_p.h"
 #include "presselgeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dispatch.h"
 #include "pressel.h"
 #include "pressel_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "drawingcontext.h"
 #include "olecolor.h"
 #include "pressel.h"

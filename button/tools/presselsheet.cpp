@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a sheet of the button's seven looks in their five states (normal,
 // hovered, pressed, focused, disabled) and saves it as a PNG, at the pixel
 // ratio of the screen it runs on (QT_SCALE_FACTOR=2 gives the 200 % sheet).

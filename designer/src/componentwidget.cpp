@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "componentwidget.h"
 
 #include "componentregistry.h"

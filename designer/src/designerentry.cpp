@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "designerentry.h"
 
 QList<DesignerEntry> DesignerEntry::all()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "designerpaths.h"
 
 #include "designerbuildpaths.h"

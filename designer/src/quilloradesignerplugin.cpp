@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quilloradesignerplugin.h"
 
 #include "componentregistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bpanel.h"
 
 #include "drawingcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panelelements.h"
 
 #include "linewalk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panelplugin.h"
 
 #include "bpanel.h"

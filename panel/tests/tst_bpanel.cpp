@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bpanel.h"
 #include "gradient.h"
 #include "keyeventcounter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panelgeometry.h"
 #include "units.h"
 

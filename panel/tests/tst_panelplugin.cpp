@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "componentregistry.h"
 #include "dispatch.h"
 #include "fontobject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the form-data reader. Whatever it accepts must
 // keep the reader's promises: named controls of a kind, each name and index
 // once (without regard to case), places and sizes within range.

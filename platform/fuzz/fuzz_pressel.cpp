@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads arbitrary bytes as a button's property store into a button of the
 // size the first bytes give, and paints it in the state the third gives. Any
 // store the reader accepts must paint without a fault; a refused one must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the property-store reader. Whatever it accepts
 // must write back to text that reads again to the same store.
 #include "propertystore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every fuzz target needs before its first input: pictures and fonts
 // want a GUI application, and no screen is needed.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without libFuzzer (GCC builds), a fuzz target replays the committed corpus:
 // every file named on the command line, or every file in a folder named there.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "comboboxcontrol.h"
 #include "componentregistry.h"
 #include "controlgeometry.h"

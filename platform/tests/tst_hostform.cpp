@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controlgeometry.h"
 #include "dispatch.h"
 #include "drawingcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messageiconengine.h"
 #include "messageservice.h"
 #include "renderedsvg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "olecolor.h"
 #include "units.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messagerecorder.h"
 
 using namespace Platform;

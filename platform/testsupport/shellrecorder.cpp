@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shellrecorder.h"
 
 ShellRecorder::ShellRecorder(Desktop desktop)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chartsurface.h"
 #include "spokeplotlog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radar.h"
 
 #include "chartsurface.h"

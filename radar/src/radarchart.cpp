@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radarchart.h"
 
 #include <units.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radarsmall.h"
 
 #include "chartsurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spokeplotplugin.h"
 
 #include "radar.h"

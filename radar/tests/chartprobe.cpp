@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chartprobe.h"
 
 #include <cmath>

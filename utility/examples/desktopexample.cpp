@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows what gearbin's VellTooltip offers a client program: it creates the
 // class by its identifier, as any client would, prints a few stroke counts,
 // identity number checks and the screen size, starts the desktop banner and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A client of the gearbin FTP class: lists the directory the server starts
 // in, uploads a local file into it, lists again and downloads the file back.
 // Given a directory as well, it then downloads every file of the listing into

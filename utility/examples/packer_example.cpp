@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps one of your files in a packer database and takes it out again, then
 // splits the copy in two and joins the pieces:
 //

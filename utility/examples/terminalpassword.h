@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The examples' way to ask for a password: on the terminal without echo, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bannerlayout.h"
 
 #include "units.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cipherblob.h"
 
 #include "cipherdatabase.h"

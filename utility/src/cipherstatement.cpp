@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cipherstatement.h"
 
 #include "cipherdatabase.h"

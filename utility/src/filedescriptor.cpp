@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "filedescriptor.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ftplocation.h"
 
 #include <QStringList>

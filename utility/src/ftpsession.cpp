@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ftpsession_p.h"
 
 #include "gearbinlog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gearbinplugin.h"
 
 #include "gearbininterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "objectedge.h"
 
 #include "dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vellfilepacker.h"
 
 #include "cipherblob.h"

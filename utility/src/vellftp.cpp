@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vellftp.h"
 
 #include "ftpfilecollection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velltooltip.h"
 
 #include "autostartentry.h"

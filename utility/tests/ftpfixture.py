@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A throw-away FTP server for the gearbin tests and benchmarks.
 
 Usage: ftpfixture.py ROOT USER PASSWORD

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second process for the packer's tests.
 //
 // Killed part-way through one operation: a watcher thread sends the process

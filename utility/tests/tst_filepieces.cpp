@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "filepieces.h"
 #include "wholefilewriter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ftplistingname.h"
 #include "ftplocation.h"
 

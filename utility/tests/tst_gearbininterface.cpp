@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interfacesuite.h"
 #include "gearbininterface.h"
 

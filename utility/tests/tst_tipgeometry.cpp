@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tipcontent.h"
 #include "tipgeometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cipherdatabase.h"
 #include "cipherstatement.h"
 #include "componentregistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ftpfilecollection.h"
 #include "ftpfixtureserver.h"
 #include "gearbininterface.h"

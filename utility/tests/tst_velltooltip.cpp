@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "balloontip.h"
 #include "handletable.h"
 #include "tipcontent.h"

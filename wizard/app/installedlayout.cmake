@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the installed layout:
 # the private host library without a development symlink, no test-only
 # plugins, and a program that creates its components from the installed

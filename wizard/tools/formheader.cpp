@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a window's typed control access from its form data, the way uic
 // does for Designer's forms: a struct whose members are the form's controls,
 // named as the form names them and typed as the kind builds them. A window

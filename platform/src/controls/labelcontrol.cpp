@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "labelcontrol.h"
 
 #include "mouseargs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictureboxcontrol.h"
 
 #include "mouseargs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontobject.h"
 
 #include "jsonreader.h"

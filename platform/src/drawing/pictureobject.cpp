@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictureobject.h"
 
 #include "handletable.h"

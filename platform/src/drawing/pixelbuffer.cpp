@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pixelbuffer.h"
 
 namespace Platform {

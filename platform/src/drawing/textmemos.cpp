@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textmemos_p.h"
 
 #include <algorithm>

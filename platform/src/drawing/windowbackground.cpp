@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windowbackground.h"
 
 #include "renderedsvg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formbuilder.h"
 
 #include "comboboxcontrol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formcontrols.h"
 
 #include "hostedcontrol.h"

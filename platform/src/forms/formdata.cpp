@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formdata.h"
 
 #include "jsonreader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostform.h"
 
 #include "drawingcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "componentregistry.h"
 
 #include "componentfactory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "handletable.h"
 
 #include <QHash>

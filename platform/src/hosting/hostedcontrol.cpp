@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostedcontrol.h"
 
 #include "controlgeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messageboxstyle.h"
 
 #include "messageiconengine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printerservice.h"
 
 #include <QPrinterInfo>

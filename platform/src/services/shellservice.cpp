@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shellservice.h"
 
 #include <QDesktopServices>

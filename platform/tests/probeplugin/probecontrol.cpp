@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "probecontrol.h"
 
 ProbeControl::ProbeControl(QWidget *parent) : HostedControl(parent) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "probeplugin.h"
 
 #include "probecontrol.h"

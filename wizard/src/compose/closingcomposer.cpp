@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The composers of modGlob that write prose without a dialog of their own,
 // and the assembly of the whole autobiography.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "composedtext.h"
 
 #include "modglob.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "languagecomposer.h"
 
 #include "digitforms.h"

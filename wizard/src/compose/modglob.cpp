@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modglob.h"
 
 #include "shellservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sentencebanks.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "datepicker.h"
 
 #include "theme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorerbar.h"
 
 #include "explorerbar_p.h"

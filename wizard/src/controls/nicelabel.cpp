@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nicelabel.h"
 
 #include "theme.h"

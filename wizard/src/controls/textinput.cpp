@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textinput.h"
 
 #include "singlelinevalidator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "themedframe.h"
 
 #include "theme.h"

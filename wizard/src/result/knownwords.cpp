@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "knownwords.h"
 
 #include "basiccomposer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spellchecker.h"
 
 #include "wizardlog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spellhighlighter.h"
 
 #include "spellchecker.h"

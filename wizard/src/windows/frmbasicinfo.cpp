@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmbasicinfo.h"
 
 #include "checkbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmcomputerskill.h"
 
 #include "comboboxcontrol.h"

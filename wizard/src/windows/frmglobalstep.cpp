@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmglobalstep.h"
 
 #include "applicationservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmhobby.h"
 
 #include "checkbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmpreview.h"
 
 #include "applicationservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmselectjob.h"
 
 #include "dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmsoftware.h"
 
 #include "wizardcomponents.h"

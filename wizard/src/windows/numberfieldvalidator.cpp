@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numberfieldvalidator.h"
 
 #include "digitforms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wizardcomponents.h"
 
 #include "componentregistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wizardcontrols.h"
 
 #include "checkbox.h"

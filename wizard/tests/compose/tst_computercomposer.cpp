@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "computercomposer.h"
 #include "modglob.h"
 #include "readingcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digitforms.h"
 
 #include <QTest>

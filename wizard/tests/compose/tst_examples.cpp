@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
 #include "computercomposer.h"
 #include "hobbycomposer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hobbycomposer.h"
 #include "modglob.h"
 #include "readingcheck.h"

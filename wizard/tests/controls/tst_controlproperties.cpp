@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form loader writes design-time settings by property name and the
 // windows call members by name; these names are the contract.
 #include "checkbox.h"

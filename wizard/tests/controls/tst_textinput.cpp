@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "singlelinevalidator.h"
 #include "textinput.h"
 

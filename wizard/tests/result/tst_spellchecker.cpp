@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
 #include "dictionarypaths.h"
 #include "knownwords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "checkbox.h"
 #include "controlgeometry.h"
 #include "designchecks.h"

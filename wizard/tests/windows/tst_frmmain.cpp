@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controlgeometry.h"
 #include "frmglobalstep.h"
 #include "frmmain.h"
