@@ -184,8 +184,8 @@ bool acceptsScoreCharacter(QChar character)
 bool acceptsScoreKey(int key, const QString &text)
 {
     switch (key) {
-    // Delete edits without typing a character, whatever text the platform
-    // attaches to it.
+    // Delete edits without typing a character, whatever text the key event
+    // carries with it.
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
     case Qt::Key_Return:
