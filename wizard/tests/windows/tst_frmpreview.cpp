@@ -203,6 +203,15 @@ Composed composedAutobiography()
     return {text, modGlob::AssembleSentences().sentences()};
 }
 
+// Shows the window with the composed text and its readings, as the hub does.
+bool showComposed(FrmPreview &window, const Composed &composed)
+{
+    window.setText(composed.text);
+    window.setReadings(composed.sentences);
+    window.show();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The view's lines: each block's text with the face it is set in.
 struct ViewLine
 {
@@ -466,10 +475,7 @@ private Q_SLOTS:
     {
         const Composed composed = composedAutobiography();
         FrmPreview window;
-        window.setText(composed.text);
-        window.setReadings(composed.sentences);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showComposed(window, composed));
         auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
         QCOMPARE(box->text(), u"中文對照"_s);
         QVERIFY(!box->isChecked());
@@ -543,10 +549,7 @@ private Q_SLOTS:
     {
         const Composed composed = composedAutobiography();
         FrmPreview window;
-        window.setText(composed.text);
-        window.setReadings(composed.sentences);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showComposed(window, composed));
         ResultPage *page = window.page();
         page->setFocus();
         page->moveCursor(QTextCursor::Start);
@@ -585,10 +588,7 @@ private Q_SLOTS:
         PrinterOverride printers(true);
         MessageRecorder messages;
         FrmPreview window;
-        window.setText(composed.text);
-        window.setReadings(composed.sentences);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showComposed(window, composed));
         auto *box = window.controls().get<Controls::CheckBox>(u"chkGloss"_s);
 
         const auto produce = [&](const QString &name) {
