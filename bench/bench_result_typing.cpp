@@ -96,7 +96,10 @@ int main(int argc, char **argv)
     page.setSpellChecker(&checker);
     page.setText(longResult(words));
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
     QCoreApplication::processEvents();
 
     // Typing in the middle of the text: a word, a space, a word...

@@ -5,6 +5,7 @@
 # plugin folder (never from the build tree). BUILT lists the class
 # identifiers whose libraries this tree builds: each one the self-check
 # reports must have been created.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} "")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
