@@ -9,6 +9,7 @@
 #include "componentregistry.h"
 #include "controlgeometry.h"
 #include "dispatch.h"
+#include "gearbininterface.h"
 #include "hostform.h"
 
 #include <QApplication>
@@ -66,9 +67,9 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     QTextStream out(stdout);
-    auto created = ComponentRegistry::create(QStringLiteral("gearbin.VellTooltip"));
+    auto created = ComponentRegistry::create(Gearbin::Interface::VellTooltipClassId);
     if (!created) {
-        QTextStream(stderr) << "gearbin.VellTooltip: " << created.message() << '\n';
+        QTextStream(stderr) << Gearbin::Interface::VellTooltipClassId << ": " << created.message() << '\n';
         return 1;
     }
     std::unique_ptr<QObject> tooltip(created.value());

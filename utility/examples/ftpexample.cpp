@@ -17,6 +17,7 @@
 
 #include <componentregistry.h>
 #include <dispatch.h>
+#include <gearbininterface.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,9 +98,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    auto created = Platform::ComponentRegistry::create(QStringLiteral("gearbin.VellFTP"));
+    auto created = Platform::ComponentRegistry::create(Gearbin::Interface::VellFTPClassId);
     if (!created) {
-        out << "gearbin.VellFTP: " << created.message() << Qt::endl;
+        out << Gearbin::Interface::VellFTPClassId << ": " << created.message() << Qt::endl;
         return 1;
     }
     std::unique_ptr<QObject> ftp(created.value());

@@ -14,6 +14,7 @@
 
 #include "componentregistry.h"
 #include "dispatch.h"
+#include "gearbininterface.h"
 #include "terminalpassword.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    auto created = ComponentRegistry::create(QStringLiteral("gearbin.VellFilePacker"));
+    auto created = ComponentRegistry::create(Gearbin::Interface::VellFilePackerClassId);
     if (!created) {
-        QTextStream(stderr) << "cannot create gearbin.VellFilePacker: " << created.message() << '\n';
+        QTextStream(stderr) << "cannot create " << Gearbin::Interface::VellFilePackerClassId << ": " << created.message() << '\n';
         return 1;
     }
     std::unique_ptr<QObject> packer(created.value());
