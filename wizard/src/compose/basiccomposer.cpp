@@ -59,13 +59,13 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
         const QString inches = QString::number(height.inches);
         text.add(u" I am "_s + feet + (height.feet == 1 ? u" foot and "_s : u" feet and "_s) + inches
                      + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s),
-                 ComposedText::reading(u"我身高%1英尺%2英寸（由你填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
+                 ComposedText::reading(u"我身高%1英尺%2英寸（由您填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
         const QString typedWeight = trimmed(answers.weight);
         const QString pounds = poundsText(leadingNumber(typedWeight));
         text.add(u" I weigh "_s + pounds + u" pounds. "_s,
                  typedWeight.isEmpty()
-                     ? ComposedText::reading(u"我體重%1磅（你沒有填體重）。"_s, {pounds})
-                     : ComposedText::reading(u"我體重%1磅（由你填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
+                     ? ComposedText::reading(u"我體重%1磅（您沒有填體重）。"_s, {pounds})
+                     : ComposedText::reading(u"我體重%1磅（由您填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
     }
 
     const QString school = trimmed(answers.school);

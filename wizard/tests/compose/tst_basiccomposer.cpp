@@ -222,8 +222,8 @@ private Q_SLOTS:
         QCOMPARE(readings, (QStringList{
                                u"我的名字是 Chen Da-wei，1985 年出生。"_s,
                                u"我是女性。"_s,
-                               u"我身高 5 英尺 7 英寸（由你填的「170」公分換算）。"_s,
-                               u"我體重 138.6 磅（由你填的「63」公斤換算）。"_s,
+                               u"我身高 5 英尺 7 英寸（由您填的「170」公分換算）。"_s,
+                               u"我體重 138.6 磅（由您填的「63」公斤換算）。"_s,
                                u"我已從 Lakeside Institute 畢業，主修外文系（Foreign Languages）。"_s,
                                u"我的副修是經濟系（Economics）。"_s,
                            }));
