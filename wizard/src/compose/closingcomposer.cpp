@@ -16,9 +16,12 @@ ComposedText ComposePersonalitySentences(int trait)
 
     // Two separate draws: the entry first, then how the paragraph ends.
     ComposedText text;
-    text.add(bank.sentencesFor(PickRandom(bank.lowestPick(), bank.highestPick())));
+    const int pick = PickRandom(bank.lowestPick(), bank.highestPick());
+    text.add(bank.sentencesFor(pick));
+    // The ending is drawn even when the entry rules the pressure group out,
+    // so that the draws that follow stay the same.
     const int ending = PickRandom(1, 10);
-    if (ending < 8) {
+    if (ending < 8 && !bank.coversPressureGroup(pick)) {
         text.add(SentenceBanks::pressureGroupSentences());
     } else {
         const QChar quote(u'"');

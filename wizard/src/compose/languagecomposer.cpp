@@ -110,7 +110,7 @@ ComposedText composeSentences(const LanguageAnswers &answers)
 
     // A free language of nothing but spaces leaves its sentence without a name.
     const QString freeLanguage = modGlob::Trim(answers.otherLanguage);
-    const QString noNameNote = u"（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
+    const QString noNameNote = u"（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
     QStringList rated;
     QStringList ratedReadings;
     bool anyAverage = false;
@@ -141,7 +141,7 @@ ComposedText composeSentences(const LanguageAnswers &answers)
         d.add(u" I excel in "_s + answers.otherLanguage + u"."_s,
               freeLanguage.isEmpty()
                   ? u"我精通……。"_s + noNameNote
-                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s,
+                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s,
                                           {freeLanguage}));
 
     for (ComposedSentence &piece : d.pieces())

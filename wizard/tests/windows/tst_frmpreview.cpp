@@ -506,7 +506,7 @@ private Q_SLOTS:
         // The user's own words and the plain note on the overclaim.
         QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
-            return line.text.contains(u"（英文寫的是「高於平均」，比你選的「平均」更強）"_s);
+            return line.text.contains(u"（英文寫的是「高於平均」，比您選的「平均」更強）"_s);
         }));
 
         QTest::keyClick(box, Qt::Key_Space);
@@ -988,7 +988,7 @@ private Q_SLOTS:
         BasicAnswers answers;
         answers.name = u"Hsiao-Wen Tseng"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
-                             "CorelDraw and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
+                             "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;
         window.addKnownWords(KnownWords::fromAnswers(answers));
         window.setText(text);
