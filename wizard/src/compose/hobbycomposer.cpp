@@ -111,19 +111,24 @@ QStringList hobbyNames()
     return names;
 }
 
-QStringList hobbyTitlesFor(int jobCategory)
+QStringList hobbyTitlesFor(std::optional<JobCategory> job)
 {
-    // Each category offers hobbies that suit the work it stands for.
-    static const std::array<QStringList, 5> titles = {{
-        {u"語　　言"_s, u"旅　　遊"_s, u"交　　友"_s},
-        {u"電　　腦"_s, u"表　　演"_s, u"遊　　戲"_s},
-        {u"收　　集"_s, u"學　　習"_s, u"旅　　遊"_s},
-        {u"語　　言"_s, u"收　　集"_s, u"電　　腦"_s},
-        {u"收　　集"_s, u"表　　演"_s, u"學　　習"_s},
-    }};
-    if (jobCategory < 0 || jobCategory >= int(titles.size()))
+    if (!job)
         return {};
-    return titles[std::size_t(jobCategory)];
+    // Each category offers hobbies that suit the work it stands for.
+    switch (*job) {
+    case JobCategory::ForeignTrade:
+        return {u"語　　言"_s, u"旅　　遊"_s, u"交　　友"_s};
+    case JobCategory::Software:
+        return {u"電　　腦"_s, u"表　　演"_s, u"遊　　戲"_s};
+    case JobCategory::Administration:
+        return {u"收　　集"_s, u"學　　習"_s, u"旅　　遊"_s};
+    case JobCategory::MarketingDesign:
+        return {u"語　　言"_s, u"收　　集"_s, u"電　　腦"_s};
+    case JobCategory::Service:
+        break;
+    }
+    return {u"收　　集"_s, u"表　　演"_s, u"學　　習"_s};
 }
 
 QStringList hobbySegments(const QString &title)

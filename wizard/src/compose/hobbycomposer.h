@@ -2,6 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
+#include "jobcategory.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,8 @@ namespace HobbyComposer {
 // two ideographic spaces (U+3000) between its two characters.
 QStringList hobbyNames();
 
-// The three hobby titles offered for job category 0..4; empty for no
-// category (-1) or any other number.
-QStringList hobbyTitlesFor(int jobCategory);
+// The three hobby titles offered for a job category; empty for no category.
+QStringList hobbyTitlesFor(std::optional<JobCategory> job);
 
 // The constant segments a hobby's paragraph is made of, in order; empty for
 // a title that is not one of hobbyNames() exactly.

@@ -9,6 +9,7 @@
 #include "frmlanguage.h"
 #include "frmpreview.h"
 #include "frmselectjob.h"
+#include "jobcategory.h"
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
@@ -127,26 +128,19 @@ void FrmGlobalStep::professional()
 {
     if (!jobChosen())
         return;
-    switch (modGlob::SelectedJob) {
-    case 0:
-    case 2:
-    case 4: {
-        FrmLanguage dialog(this);
-        if (!dialog.isReady())
-            return;
-        dialog.exec();
-        break;
-    }
-    case 1:
-    case 3: {
+    const std::optional<JobCategory> job = jobCategoryAt(modGlob::SelectedJob);
+    if (!job)
+        return;
+    if (asksComputerSkills(*job)) {
         FrmComputerSkill dialog(this);
         if (!dialog.isReady())
             return;
         dialog.exec();
-        break;
-    }
-    default:
-        return;
+    } else {
+        FrmLanguage dialog(this);
+        if (!dialog.isReady())
+            return;
+        dialog.exec();
     }
     if (!modGlob::BasicText.isEmpty())
         ui.cmdResult->setEnabled(true);

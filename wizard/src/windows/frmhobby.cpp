@@ -26,7 +26,7 @@ FrmHobby::FrmHobby(QWidget *parent)
     if (!m_ready)
         return;
 
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(modGlob::SelectedJob);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(jobCategoryAt(modGlob::SelectedJob));
     for (int i = 0; i < ItemCount; ++i) {
         ui.labTitle[std::size_t(i)]->setCaption(titles.value(i));
         ui.chkItem[std::size_t(i)]->setChecked(modGlob::HobbyTicks[std::size_t(i)] == 1);

@@ -3,6 +3,7 @@
 
 #include "dispatch.h"
 #include "formbuilder.h"
+#include "jobcategory.h"
 #include "messageservice.h"
 #include "modglob.h"
 #include "optionbutton.h"
@@ -17,20 +18,30 @@ namespace Chart = Spokeplot::Interface;
 
 namespace {
 
-constexpr int CategoryCount = 5;
 constexpr int PointCount = 5;
 // An option for every category.
-static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == CategoryCount);
+static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == JobCategoryCount);
+
+using Profile = std::array<float, PointCount>;
 
 // What each category asks for, point 1 to 5: foreign language, communication,
 // creativity, proficiency, computer (the axis labels of the form).
-constexpr std::array<std::array<float, PointCount>, CategoryCount> AbilityRates{{
-    {0.9f, 0.6f, 0.1f, 0.2f, 0.3f},
-    {0.2f, 0.4f, 0.1f, 0.3f, 0.9f},
-    {0.4f, 0.6f, 0.1f, 0.7f, 0.3f},
-    {0.3f, 0.4f, 0.9f, 0.1f, 0.5f},
-    {0.4f, 0.9f, 0.1f, 0.2f, 0.3f},
-}};
+constexpr Profile abilityRates(JobCategory category)
+{
+    switch (category) {
+    case JobCategory::ForeignTrade:
+        return {0.9f, 0.6f, 0.1f, 0.2f, 0.3f};
+    case JobCategory::Software:
+        return {0.2f, 0.4f, 0.1f, 0.3f, 0.9f};
+    case JobCategory::Administration:
+        return {0.4f, 0.6f, 0.1f, 0.7f, 0.3f};
+    case JobCategory::MarketingDesign:
+        return {0.3f, 0.4f, 0.9f, 0.1f, 0.5f};
+    case JobCategory::Service:
+        break;
+    }
+    return {0.4f, 0.9f, 0.1f, 0.2f, 0.3f};
+}
 
 // Grey edges, one step lighter per point, whatever the category.
 constexpr std::array<quint32, PointCount> EdgeColors{0x808080, 0x818181, 0x828282, 0x838383, 0x848484};
@@ -61,9 +72,10 @@ void FrmSelectJob::reject()
 {
 }
 
-void FrmSelectJob::drawProfile(int category)
+void FrmSelectJob::drawProfile(int option)
 {
-    if (category < 0 || category >= CategoryCount)
+    const std::optional<JobCategory> category = jobCategoryAt(option);
+    if (!category)
         return;
     // The chart is reached by name only; it wants a clean surface, every
     // point's colour and rate, then the one drawing call.
@@ -85,7 +97,7 @@ void FrmSelectJob::drawProfile(int category)
             return;
         }
     }
-    const auto &rates = AbilityRates[std::size_t(category)];
+    const Profile rates = abilityRates(*category);
     for (int k = 1; k <= PointCount; ++k) {
         const auto set = Dispatch::set(ui.RadarSmall1, Chart::POINTSetup,
                                        QVariant::fromValue(rates[std::size_t(k - 1)]), {QVariant::fromValue(qint16(k))});

@@ -31,7 +31,8 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void drawProfile(int category);
+    // The profile of the category at option index option.
+    void drawProfile(int option);
     void confirm();
     void cancel();
 

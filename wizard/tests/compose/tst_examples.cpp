@@ -26,7 +26,7 @@ namespace {
 struct Example
 {
     const char *file;
-    int category;
+    JobCategory category;
     QList<int> basicPicks; // opening words, trait group, trait entry, ending
     QList<int> computerPicks;
     int closingPick;
@@ -66,24 +66,24 @@ QList<Example> examples()
                                             {Average, Proficient, Skip, Average});
     trade.toeicScore = u"850"_s;
     trade.otherLanguage = u"Korean"_s;
-    list.append({"0-foreign-trade.txt", 0, {3, 0, 2, 5}, {}, 2, {}, trade});
+    list.append({"0-foreign-trade.txt", JobCategory::ForeignTrade, {3, 0, 2, 5}, {}, 2, {}, trade});
 
-    list.append({"1-mis-software.txt", 1, {8, 8, 9, 9}, {500}, 6,
+    list.append({"1-mis-software.txt", JobCategory::Software, {8, 8, 9, 9}, {500}, 6,
                  computerSkills({0, 2, 6}, {0, 2, 3}, {}), {}});
 
     LanguageAnswers office = languageAnswers({Proficient, Proficient, Proficient, Proficient},
                                              {true, false, true, false}, {Proficient, Skip, Skip, Average});
     office.toeicScore = u"750"_s;
     office.toeflScore = u"90"_s;
-    list.append({"2-administration.txt", 2, {1, 4, 1, 3}, {}, 10, {}, office});
+    list.append({"2-administration.txt", JobCategory::Administration, {1, 4, 1, 3}, {}, 10, {}, office});
 
-    list.append({"3-marketing-design.txt", 3, {7, 6, 10, 8}, {900}, 15,
+    list.append({"3-marketing-design.txt", JobCategory::MarketingDesign, {7, 6, 10, 8}, {900}, 15,
                  computerSkills({1, 7, 9}, {2, 4}, {0, 1, 5}), {}});
 
     LanguageAnswers service = languageAnswers({Skip, Skip, Skip, Skip}, {false, true, false, true},
                                               {Average, Skip, Skip, Skip});
     service.otherLanguage = u"Korean"_s;
-    list.append({"4-service-management.txt", 4, {5, 11, 6, 2}, {}, 1, {}, service});
+    list.append({"4-service-management.txt", JobCategory::Service, {5, 11, 6, 2}, {}, 1, {}, service});
     return list;
 }
 
@@ -112,7 +112,7 @@ QString readingDocument(const QString &text, const ComposedText &sentences)
 Composed compose(const Example &example)
 {
     modGlob::resetState();
-    modGlob::SelectedJob = qint16(example.category);
+    modGlob::SelectedJob = qint16(indexOf(example.category));
 
     ScriptedPicks picks;
     picks.answers.assign(example.basicPicks.cbegin(), example.basicPicks.cend());
@@ -128,7 +128,7 @@ Composed compose(const Example &example)
     const QStringList titles = HobbyComposer::hobbyTitlesFor(example.category);
     HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
 
-    if (example.category == 1 || example.category == 3)
+    if (asksComputerSkills(example.category))
         ComputerComposer::confirm(example.computer);
     else
         LanguageComposer::confirm(example.language);

@@ -27,7 +27,7 @@ const QString computerParagraph =
 
 std::array<QString, 3> captionsOf(int category)
 {
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(category);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(jobCategoryAt(category));
     return {titles.at(0), titles.at(1), titles.at(2)};
 }
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(int, category);
         QFETCH(QStringList, titles);
-        QCOMPARE(HobbyComposer::hobbyTitlesFor(category), titles);
+        QCOMPARE(HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)), titles);
     }
 
     void titlesUseIdeographicSpaces()
@@ -73,7 +73,7 @@ private Q_SLOTS:
         }
         // Every offered title has a paragraph.
         for (int category = 0; category <= 4; ++category) {
-            for (const QString &title : HobbyComposer::hobbyTitlesFor(category))
+            for (const QString &title : HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)))
                 QVERIFY(names.contains(title));
         }
     }

@@ -191,7 +191,7 @@ Composed composedAutobiography()
     basic.name = u"Amy Lin"_s;
     basic.personality = true;
     BasicComposer::confirm(basic);
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(0);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(JobCategory::ForeignTrade);
     HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
     LanguageAnswers language;
     language.english = {LanguageComposer::Average, LanguageComposer::Average, LanguageComposer::Average,

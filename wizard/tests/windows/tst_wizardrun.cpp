@@ -130,7 +130,7 @@ private Q_SLOTS:
                      clickChild(d, u"cmdOK(0)"_s);
                  }),
                  u"frmHobby"_s);
-        const QString hobby = HobbyComposer::hobbyTitlesFor(category).first();
+        const QString hobby = HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)).first();
         QCOMPARE(modGlob::HobbyText, HobbyComposer::hobbyParagraph(hobby));
 
         // 4. The professional step of the category.
