@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "hobbycomposer.h"
 
-#include "modglob.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 #include <QList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +91,7 @@ const QList<Hobby> &hobbies()
 // followed by a closing mark.
 bool endsInsideSentence(const QString &english)
 {
-    const QString trimmed = modGlob::Trim(english);
+    const QString trimmed = Typesetting::trimmed(english);
     return !trimmed.isEmpty() && trimmed.back().isLetterOrNumber();
 }
 
@@ -112,19 +114,24 @@ QStringList hobbyNames()
     return names;
 }
 
-QStringList hobbyTitlesFor(int jobCategory)
+QStringList hobbyTitlesFor(std::optional<JobCategory> job)
 {
-    // Each category offers hobbies that suit the work it stands for.
-    static const std::array<QStringList, 5> titles = {{
-        {u"語　　言"_s, u"旅　　遊"_s, u"交　　友"_s},
-        {u"電　　腦"_s, u"表　　演"_s, u"遊　　戲"_s},
-        {u"收　　集"_s, u"學　　習"_s, u"旅　　遊"_s},
-        {u"語　　言"_s, u"收　　集"_s, u"電　　腦"_s},
-        {u"收　　集"_s, u"表　　演"_s, u"學　　習"_s},
-    }};
-    if (jobCategory < 0 || jobCategory >= int(titles.size()))
+    if (!job)
         return {};
-    return titles[std::size_t(jobCategory)];
+    // Each category offers hobbies that suit the work it stands for.
+    switch (*job) {
+    case JobCategory::ForeignTrade:
+        return {u"語　　言"_s, u"旅　　遊"_s, u"交　　友"_s};
+    case JobCategory::Software:
+        return {u"電　　腦"_s, u"表　　演"_s, u"遊　　戲"_s};
+    case JobCategory::Administration:
+        return {u"收　　集"_s, u"學　　習"_s, u"旅　　遊"_s};
+    case JobCategory::MarketingDesign:
+        return {u"語　　言"_s, u"收　　集"_s, u"電　　腦"_s};
+    case JobCategory::Service:
+        break;
+    }
+    return {u"收　　集"_s, u"表　　演"_s, u"學　　習"_s};
 }
 
 QStringList hobbySegments(const QString &title)
@@ -160,23 +167,26 @@ QString hobbyParagraph(const QString &title)
     return hobbySegments(title).join(QString());
 }
 
-void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
+ComposedText compose(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
 {
     ComposedText text;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        if (!ticked[i]) {
-            modGlob::HobbyTicks[i] = 0;
+        if (!ticked[i])
             continue;
-        }
-        modGlob::HobbyTicks[i] = 1;
         // A paragraph that closes on a bare full stop would run into the next
         // one ("differences.Traveling"); one space keeps them two sentences.
         if (text.rawEnglish().endsWith(u'.'))
             text.extend(u" "_s);
         text.add(hobbySentences(captions[i]).pieces());
-        modGlob::HobbyText = text.text();
-        modGlob::HobbySentences = text;
     }
+    return text;
+}
+
+void confirm(WizardRun &run, const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
+{
+    run.hobbyTicks = ticked;
+    if (std::find(ticked.cbegin(), ticked.cend(), true) != ticked.cend())
+        run.hobby = compose(captions, ticked);
 }
 
 } // namespace HobbyComposer
