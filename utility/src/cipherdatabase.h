@@ -18,9 +18,9 @@ class CipherStatement;
 // a key, a plain SQLite file without one. Every engine failure comes back as a
 // failure result carrying the engine's own message.
 //
-// A writing connection keeps the file in write-ahead-log mode, so readers in
-// other processes are served while it works, and puts it back in
-// rollback-journal mode when it closes: between operations the file needs no
+// From beginWriting on, a connection keeps the file in write-ahead-log mode,
+// so readers in other processes are served while it works, and puts it back
+// in rollback-journal mode when it closes: between operations the file needs no
 // -shm beside it and opens on read-only media. A second writer waits for as
 // long as the one before it makes progress, and is told the database is busy
 // once that one has stood still for stallLimitMs.
