@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
 
+#include "closingcomposer.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,7 +34,7 @@ QString wholeNumberText(double value)
 
 } // namespace
 
-BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality)
+BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality)
 {
     const QString name = trimmed(answers.name);
     if (name.isEmpty())
@@ -41,8 +43,8 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     // Each fragment carries its own spaces; the typesetting at the end makes
     // one space of the two where fragments meet.
     ComposedText text;
-    const bool iAm = modGlob::PickRandom(1, 10) < 6;
-    const QString year = QString::number(answers.birthYear);
+    const bool iAm = pick(1, 10) < 6;
+    const QString year = QString::number(answers.birthday.year());
     text.add((iAm ? u"I am "_s : u"My name is "_s) + name + u", "_s + u" born in "_s + year + u"."_s,
              ComposedText::reading(iAm ? u"我是%1，%2年出生。"_s : u"我的名字是%1，%2年出生。"_s, {name, year}));
 
@@ -101,27 +103,26 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
                  ComposedText::reading(u"我的副修是%1。"_s, {readingName(minor)}));
 
     if (answers.personality) {
-        const int trait = modGlob::PickRandom(0, 11);
+        const int trait = pick(0, 11);
         text.addLineBreak();
         text.addLineBreak();
         if (personality)
             text.add(personality(trait), QString());
         else
-            text.add(modGlob::ComposePersonalitySentences(trait).pieces());
+            text.add(ClosingComposer::personality(trait, pick).pieces());
     }
 
     BasicOutcome outcome;
-    outcome.text = text.text();
     outcome.sentences = text;
     return outcome;
 }
 
-BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality)
+BasicOutcome confirm(WizardRun &run, const BasicAnswers &answers, const PersonalityComposer &personality)
 {
-    BasicOutcome outcome = compose(answers, personality);
+    BasicOutcome outcome = compose(answers, run.picker, personality);
     if (outcome.succeeded()) {
-        modGlob::BasicText = outcome.text;
-        modGlob::BasicSentences = outcome.sentences;
+        run.basicAnswers = answers;
+        run.basic = outcome.sentences;
     }
     return outcome;
 }
@@ -143,7 +144,7 @@ QString checkMessage(BasicCheck check)
 
 QString trimmed(const QString &text)
 {
-    return modGlob::Trim(text);
+    return Typesetting::trimmed(text);
 }
 
 double leadingNumber(const QString &text)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
-#include "modglob.h"
+#include "picker.h"
 
 #include <QDate>
 #include <QString>
@@ -15,7 +15,7 @@
 struct BasicAnswers
 {
     QString name;                  // txtName, as typed
-    int birthYear = 2007;          // year of dateBirthday
+    QDate birthday{2007, 2, 27};   // dateBirthday; the paragraph states its year
     QString sex = QStringLiteral("女"); // text of cboSex
     QString height = QStringLiteral("160"); // txtHeight, centimetres, as typed
     QString weight = QStringLiteral("60");  // txtWeight, kilograms, as typed
@@ -24,6 +24,8 @@ struct BasicAnswers
     QString minor = QStringLiteral("無,none");
     int graduation = 0;            // selected entry of cboGrad: 0 是, 1 已畢業, 2 尚未畢業
     bool personality = false;      // chkPersonality ticked
+
+    bool operator==(const BasicAnswers &other) const = default;
 };
 
 // The required entries, in the order they are checked.
@@ -40,30 +42,32 @@ struct BasicOutcome
 {
     BasicCheck failedCheck = BasicCheck::None;
     QString message;
-    QString text;
-    // The paragraph sentence by sentence with the readings; text is its text().
+    // The paragraph sentence by sentence with the readings.
     ComposedText sentences;
 
     bool succeeded() const { return failedCheck == BasicCheck::None; }
+    QString text() const { return sentences.text(); }
 };
+
+struct WizardRun;
 
 // Writes the first paragraph of the autobiography from the basic answers.
 namespace BasicComposer {
 
 // Writes the personality paragraph for a trait group 0..11; an empty one
-// stands for modGlob::ComposePersonality, whose sentences keep their
-// readings. What another one writes has none.
+// stands for ClosingComposer::personality with the same picker, whose
+// sentences keep their readings. What another one writes has none.
 using PersonalityComposer = std::function<QString(int trait)>;
 
-// Composes the paragraph. Picks the opening words with PickRandom(1, 10) once
-// the name is known to be there, and, when the personality box is ticked,
-// the trait group with PickRandom(0, 11). Stores nothing.
-BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality = {});
+// Composes the paragraph. Picks the opening words with pick(1, 10) once the
+// name is known to be there, and, when the personality box is ticked, the
+// trait group with pick(0, 11). Stores nothing.
+BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality = {});
 
-// The dialog's confirmation: composes and, only when every check passed,
-// overwrites modGlob::BasicText and BasicSentences. A failed check leaves
-// them untouched.
-BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality = {});
+// The dialog's confirmation: composes with the run's picker and, only when
+// every check passed, keeps the answers and the paragraph in the run. A
+// failed check leaves the run untouched.
+BasicOutcome confirm(WizardRun &run, const BasicAnswers &answers, const PersonalityComposer &personality = {});
 
 // "請填寫英文姓名", "請填寫畢業學校", "請填寫主修科系"; empty for BasicCheck::None.
 QString checkMessage(BasicCheck check);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "computercomposer.h"
 
-#include "modglob.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +35,7 @@ QStringList keptItems(const QStringList &items)
 {
     QStringList kept;
     for (const QString &item : items) {
-        const QString trimmed = modGlob::Trim(item);
+        const QString trimmed = Typesetting::trimmed(item);
         if (!trimmed.isEmpty())
             kept.append(trimmed);
     }
@@ -84,7 +84,7 @@ ComposedSentence opening(int pick)
     return {u"Here are some computer skills that I have. "_s, u"以下是我具備的一些電腦技能。"_s};
 }
 
-QList<ComposedSentence> summary(const ComputerAnswers &answers)
+QList<ComposedSentence> summary(const ComputerAnswers &answers, const Picker &pick)
 {
     QList<int> usedPages;
     for (int page = 0; page < PageCount; ++page) {
@@ -93,7 +93,7 @@ QList<ComposedSentence> summary(const ComputerAnswers &answers)
     }
     if (usedPages.size() == 1) {
         const int page = usedPages.first();
-        if (modGlob::PickRandom(101, 999) > 499)
+        if (pick(101, 999) > 499)
             return {{u"I have made a lot of effort to learn "_s + pageWord(page) + u'.',
                      ComposedText::reading(u"我下了很多功夫學習%1。"_s, {pageReading(page)})}};
         return {{u"I have spent a lot of time on learning "_s + pageWord(page) + u'.',
@@ -318,20 +318,20 @@ QString nothingChosenMessage()
     return u"您沒有選擇任何電腦技能"_s;
 }
 
-ComputerOutcome compose(const ComputerAnswers &answers)
+ComputerOutcome compose(const ComputerAnswers &answers, const Picker &pick)
 {
     bool anyUsed = false;
     for (int page = 0; page < PageCount; ++page)
         anyUsed = anyUsed || isUsed(answers, page);
     if (!anyUsed)
-        return {nothingChosenMessage(), QString(), ComposedText()};
+        return {nothingChosenMessage(), ComposedText()};
 
     // The opening is picked first, the summary's wording (if any) after it.
     // One line each: the opening with the summary, then each used page.
     ComposedText text;
-    const ComposedSentence first = opening(modGlob::PickRandom(105, 999));
+    const ComposedSentence first = opening(pick(105, 999));
     text.add(first.english, first.gloss);
-    text.add(summary(answers));
+    text.add(summary(answers, pick));
     // A page whose list came out empty adds no line.
     const auto add = [&text](const ComposedText &page) {
         if (page.isEmpty())
@@ -345,23 +345,23 @@ ComputerOutcome compose(const ComputerAnswers &answers)
         add(programmingSentences(answers));
     if (isUsed(answers, Visual))
         add(visualSentences(answers));
-    return {QString(), text.text(), text};
+    return {QString(), text};
 }
 
-ComputerOutcome confirm(const ComputerAnswers &answers)
+ComputerOutcome confirm(WizardRun &run, const ComputerAnswers &answers)
 {
-    ComputerOutcome outcome = compose(answers);
+    ComputerOutcome outcome = compose(answers, run.picker);
     if (outcome.succeeded()) {
-        modGlob::ComputerText = outcome.text;
-        modGlob::ComputerSentences = outcome.sentences;
+        run.computerAnswers = answers;
+        run.computer = outcome.sentences;
     }
     return outcome;
 }
 
-void cancel()
+void cancel(WizardRun &run)
 {
-    modGlob::ComputerText.clear();
-    modGlob::ComputerSentences.clear();
+    run.computerAnswers = {};
+    run.computer.clear();
 }
 
 } // namespace ComputerComposer

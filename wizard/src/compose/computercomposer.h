@@ -2,6 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
+#include "picker.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,8 @@ struct ComputerAnswers
     // Counters labImage(0..5) that are on, and the texts of txtImage(0..5).
     std::array<bool, ComputerComposer::ImageSkillCount> image{};
     std::array<QString, ComputerComposer::ImageSkillCount> imageSoftware = ComputerComposer::defaultImageSoftware();
+
+    bool operator==(const ComputerAnswers &other) const = default;
 };
 
 // Either the paragraph, or the message (error icon) of a confirmation that
@@ -77,12 +80,14 @@ struct ComputerAnswers
 struct ComputerOutcome
 {
     QString message;
-    QString text;
-    // The paragraph sentence by sentence with the readings; text is its text().
+    // The paragraph sentence by sentence with the readings.
     ComposedText sentences;
 
     bool succeeded() const { return message.isEmpty(); }
+    QString text() const { return sentences.text(); }
 };
+
+struct WizardRun;
 
 namespace ComputerComposer {
 
@@ -115,17 +120,18 @@ QString exhaustedMessage(Page page);
 // "您沒有選擇任何電腦技能" (error icon).
 QString nothingChosenMessage();
 
-// Composes the paragraph: the opening picked with PickRandom(105, 999), the
-// summary of the used pages (with PickRandom(101, 999) when only one page is
+// Composes the paragraph: the opening picked with pick(105, 999), the
+// summary of the used pages (with pick(101, 999) when only one page is
 // used), then one line per used page, left out when what the user chose on
 // it comes out empty. Typeset; no line break at the end. Stores nothing.
-ComputerOutcome compose(const ComputerAnswers &answers);
+ComputerOutcome compose(const ComputerAnswers &answers, const Picker &pick);
 
-// The dialog's confirmation: composes and, only when a skill was chosen,
-// overwrites modGlob::ComputerText and ComputerSentences.
-ComputerOutcome confirm(const ComputerAnswers &answers);
+// The dialog's confirmation: composes with the run's picker and, only when a
+// skill was chosen, keeps the answers and the paragraph in the run.
+ComputerOutcome confirm(WizardRun &run, const ComputerAnswers &answers);
 
-// The dialog's cancellation: empties modGlob::ComputerText and ComputerSentences.
-void cancel();
+// The dialog's cancellation: the run forgets the computer answers and
+// paragraph.
+void cancel(WizardRun &run);
 
 } // namespace ComputerComposer

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "hobbycomposer.h"
 
-#include "modglob.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 #include <QList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +90,7 @@ const QList<Hobby> &hobbies()
 // followed by a closing mark.
 bool endsInsideSentence(const QString &english)
 {
-    const QString trimmed = modGlob::Trim(english);
+    const QString trimmed = Typesetting::trimmed(english);
     return !trimmed.isEmpty() && trimmed.back().isLetterOrNumber();
 }
 
@@ -164,23 +166,26 @@ QString hobbyParagraph(const QString &title)
     return hobbySegments(title).join(QString());
 }
 
-void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
+ComposedText compose(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
 {
     ComposedText text;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        if (!ticked[i]) {
-            modGlob::HobbyTicks[i] = 0;
+        if (!ticked[i])
             continue;
-        }
-        modGlob::HobbyTicks[i] = 1;
         // A paragraph that closes on a bare full stop would run into the next
         // one ("differences.Traveling"); one space keeps them two sentences.
         if (text.rawEnglish().endsWith(u'.'))
             text.extend(u" "_s);
         text.add(hobbySentences(captions[i]).pieces());
-        modGlob::HobbyText = text.text();
-        modGlob::HobbySentences = text;
     }
+    return text;
+}
+
+void confirm(WizardRun &run, const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked)
+{
+    run.hobbyTicks = ticked;
+    if (std::find(ticked.cbegin(), ticked.cend(), true) != ticked.cend())
+        run.hobby = compose(captions, ticked);
 }
 
 } // namespace HobbyComposer

@@ -2,9 +2,9 @@
 #include "languagecomposer.h"
 
 #include "digitforms.h"
-#include "modglob.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,7 +19,7 @@ bool isRated(int rating)
 
 } // namespace
 
-ComposedText composeSentences(const LanguageAnswers &answers)
+ComposedText compose(const LanguageAnswers &answers)
 {
     ComposedText d;
     const QString averageAnswer = ratings().at(Average);
@@ -42,7 +42,7 @@ ComposedText composeSentences(const LanguageAnswers &answers)
     }
 
     if (answers.certificates[Toeic]) {
-        const QString score = modGlob::Trim(answers.toeicScore);
+        const QString score = Typesetting::trimmed(answers.toeicScore);
         if (!score.isEmpty())
             d.add(u" I obtained a TOEIC certificate with a score of "_s + score,
                   ComposedText::reading(u"我取得了多益證書，成績%1分"_s, {score}));
@@ -73,7 +73,7 @@ ComposedText composeSentences(const LanguageAnswers &answers)
             d.add(u" I took the TOEFL exam"_s, u"我考過托福"_s);
         else
             d.extend(u", and I took the TOEFL exam"_s, u"，也考過托福"_s);
-        const QString score = modGlob::Trim(answers.toeflScore);
+        const QString score = Typesetting::trimmed(answers.toeflScore);
         if (!score.isEmpty())
             d.extend(u" and received a score of "_s + score + u"."_s, ComposedText::reading(u"，成績%1分。"_s, {score}));
     }
@@ -101,15 +101,15 @@ ComposedText composeSentences(const LanguageAnswers &answers)
     while (leadingSpaces < built.size() && built.at(leadingSpaces) == u' ')
         ++leadingSpaces;
     d.removeLeading(leadingSpaces);
-    if (modGlob::Trim(d.rawEnglish()).size() < 2)
+    if (Typesetting::trimmed(d.rawEnglish()).size() < 2)
         d.clear();
 
-    if (!modGlob::Trim(answers.otherCertificate).isEmpty())
+    if (!Typesetting::trimmed(answers.otherCertificate).isEmpty())
         d.add(u" I have a certificate named "_s + answers.otherCertificate + u"."_s,
-              ComposedText::reading(u"我有一張名為「%1」的證書。"_s, {modGlob::Trim(answers.otherCertificate)}));
+              ComposedText::reading(u"我有一張名為「%1」的證書。"_s, {Typesetting::trimmed(answers.otherCertificate)}));
 
     // A free language of nothing but spaces leaves its sentence without a name.
-    const QString freeLanguage = modGlob::Trim(answers.otherLanguage);
+    const QString freeLanguage = Typesetting::trimmed(answers.otherLanguage);
     const QString noNameNote = u"（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
     QStringList rated;
     QStringList ratedReadings;
@@ -155,23 +155,16 @@ ComposedText composeSentences(const LanguageAnswers &answers)
     return d;
 }
 
-QString compose(const LanguageAnswers &answers)
+void confirm(WizardRun &run, const LanguageAnswers &answers)
 {
-    return composeSentences(answers).text();
+    run.languageAnswers = answers;
+    run.language = compose(answers);
 }
 
-QString confirm(const LanguageAnswers &answers)
+void cancel(WizardRun &run)
 {
-    const ComposedText sentences = composeSentences(answers);
-    modGlob::LanguageText = sentences.text();
-    modGlob::LanguageSentences = sentences;
-    return modGlob::LanguageText;
-}
-
-void cancel()
-{
-    modGlob::LanguageText.clear();
-    modGlob::LanguageSentences.clear();
+    run.languageAnswers = {};
+    run.language.clear();
 }
 
 bool acceptsScoreCharacter(QChar character)

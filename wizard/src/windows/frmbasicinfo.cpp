@@ -37,7 +37,7 @@ void fillList(ComboBoxControl *combo, const QStringList &entries)
 
 } // namespace
 
-FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
+FrmBasicInfo::FrmBasicInfo(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
@@ -104,7 +104,7 @@ BasicAnswers FrmBasicInfo::answers() const
 {
     BasicAnswers a;
     a.name = ui.txtName->text();
-    a.birthYear = ui.dateBirthday->year();
+    a.birthday = ui.dateBirthday->date();
     a.sex = ui.cboSex->text();
     a.height = ui.txtHeight->text();
     a.weight = ui.txtWeight->text();
@@ -162,7 +162,7 @@ void FrmBasicInfo::confirm()
 {
     if (refusesNumbers())
         return;
-    const BasicOutcome outcome = BasicComposer::confirm(answers());
+    const BasicOutcome outcome = BasicComposer::confirm(m_run, answers());
     if (!outcome.succeeded()) {
         WizardComponents::refuseEntry(controlFor(outcome.failedCheck), outcome.message);
         return;

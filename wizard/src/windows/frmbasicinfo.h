@@ -4,6 +4,7 @@
 #include "basiccomposer.h"
 #include "formcontrols.h"
 #include "frmbasicinfo_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,7 +20,7 @@ class FrmBasicInfo : public QDialog
     Q_OBJECT
 
 public:
-    explicit FrmBasicInfo(QWidget *parent = nullptr);
+    explicit FrmBasicInfo(WizardRun &run, QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
     // False when the window could not be built; the user has been told, and
@@ -41,6 +42,7 @@ private:
     // weight no person has, or one that is not a number; true then.
     bool refusesNumbers() const;
 
+    WizardRun &m_run;
     Platform::FormControls m_controls;
     Ui::FrmBasicInfo ui;
     bool m_ready = false;

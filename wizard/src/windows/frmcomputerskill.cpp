@@ -63,7 +63,7 @@ static_assert(countOf<decltype(Form::cmdImage)> == ImageSkillCount && countOf<de
 
 } // namespace
 
-FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
+FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     if (!WizardComponents::buildWindow(this, ui, m_controls))
         return;
@@ -227,7 +227,7 @@ void FrmComputerSkill::confirm()
 {
     if (refusesTypingSpeed())
         return;
-    const ComputerOutcome outcome = ComputerComposer::confirm(answers());
+    const ComputerOutcome outcome = ComputerComposer::confirm(m_run, answers());
     if (!outcome.succeeded())
         Platform::MessageService::show(outcome.message, Platform::MessageIcon::Error);
     // Closes even when refused: the earlier paragraph then stays as it was.
@@ -236,7 +236,7 @@ void FrmComputerSkill::confirm()
 
 void FrmComputerSkill::cancel()
 {
-    ComputerComposer::cancel();
+    ComputerComposer::cancel(m_run);
     done(Rejected);
 }
 

@@ -4,6 +4,7 @@
 #include "computercomposer.h"
 #include "formcontrols.h"
 #include "frmcomputerskill_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class FrmComputerSkill : public QDialog
     Q_OBJECT
 
 public:
-    explicit FrmComputerSkill(QWidget *parent = nullptr);
+    explicit FrmComputerSkill(WizardRun &run, QWidget *parent = nullptr);
 
     // False when the window or one of its components could not be built;
     // the user has been told, and the window must not be shown.
@@ -53,6 +54,7 @@ private:
     int remaining(ComputerComposer::Page page) const;
     QList<bool> countersOn(ComputerComposer::Page page) const;
 
+    WizardRun &m_run;
     Platform::FormControls m_controls;
     Ui::FrmComputerSkill ui;
     bool m_ready = false;

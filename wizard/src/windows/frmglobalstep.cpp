@@ -8,12 +8,12 @@
 #include "frmhobby.h"
 #include "frmlanguage.h"
 #include "frmpreview.h"
+#include "closingcomposer.h"
 #include "frmselectjob.h"
 #include "jobcategory.h"
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
-#include "modglob.h"
 #include "pictureboxcontrol.h"
 #include "themedbutton.h"
 #include "themedframe.h"
@@ -32,8 +32,7 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
     if (!m_ready)
         return;
 
-    // Load: no category yet, the introductions, the splash window's icon.
-    modGlob::SelectedJob = -1;
+    // Load: the introductions, the splash window's icon.
     m_abilityIntro = {
         QStringLiteral("在台灣求職者被要求最多的外語能力是英文和日文。求職者可藉由各種證照來展示外語實力。"),
         QStringLiteral("和外語能力一樣，電腦能力也是頂尖重要的求職武器。求職者可透過各種證照和熟悉軟體操作或作品來展示電腦實力。"),
@@ -84,7 +83,7 @@ void FrmGlobalStep::hideIntro()
 
 bool FrmGlobalStep::jobChosen() const
 {
-    if (modGlob::SelectedJob != -1)
+    if (m_run.job)
         return true;
     Platform::MessageService::show(QStringLiteral("請先選擇欲應徵職業"), Platform::MessageIcon::Warning);
     return false;
@@ -92,19 +91,17 @@ bool FrmGlobalStep::jobChosen() const
 
 void FrmGlobalStep::selectJob()
 {
-    FrmSelectJob dialog(m_jobSelected, this);
+    FrmSelectJob dialog(m_run, this);
     if (!dialog.isReady())
         return;
     dialog.exec();
-    m_jobSelected = dialog.JobSelected();
-    modGlob::SelectedJob = m_jobSelected;
 }
 
 void FrmGlobalStep::basicInfo()
 {
     // Loaded once and only hidden between openings, so the entries stay.
     if (!m_basicInfo)
-        m_basicInfo = new FrmBasicInfo(this);
+        m_basicInfo = new FrmBasicInfo(m_run, this);
     if (!m_basicInfo->isReady()) {
         // Tried again at the next click: the user may have put the component back.
         delete m_basicInfo;
@@ -118,7 +115,7 @@ void FrmGlobalStep::interest()
 {
     if (!jobChosen())
         return;
-    FrmHobby dialog(this);
+    FrmHobby dialog(m_run, this);
     if (!dialog.isReady())
         return;
     dialog.exec();
@@ -128,21 +125,18 @@ void FrmGlobalStep::professional()
 {
     if (!jobChosen())
         return;
-    const std::optional<JobCategory> job = jobCategoryAt(modGlob::SelectedJob);
-    if (!job)
-        return;
-    if (asksComputerSkills(*job)) {
-        FrmComputerSkill dialog(this);
+    if (asksComputerSkills(*m_run.job)) {
+        FrmComputerSkill dialog(m_run, this);
         if (!dialog.isReady())
             return;
         dialog.exec();
     } else {
-        FrmLanguage dialog(this);
+        FrmLanguage dialog(m_run, this);
         if (!dialog.isReady())
             return;
         dialog.exec();
     }
-    if (!modGlob::BasicText.isEmpty())
+    if (!m_run.basic.text().isEmpty())
         ui.cmdResult->setEnabled(true);
 }
 
@@ -158,14 +152,17 @@ void FrmGlobalStep::result()
             Platform::MessageIcon::Question, Platform::MessageButtons::YesNo);
         keepEdits = answer == Platform::MessageAnswer::No;
     }
-    const QString text = keepEdits ? *m_editedResult : modGlob::AssembleAutobiography();
+    if (!keepEdits)
+        m_run.closing = ClosingComposer::closing(m_run.picker);
+    const ComposedText autobiography = m_run.autobiography();
+    const QString text = keepEdits ? *m_editedResult : autobiography.text();
     FrmPreview preview(this);
     if (!preview.isReady())
         return;
     if (m_basicInfo && m_basicInfo->isReady())
         preview.addKnownWords(KnownWords::fromAnswers(m_basicInfo->answers()));
     preview.setText(text);
-    preview.setReadings(modGlob::AssembleSentences().sentences());
+    preview.setReadings(autobiography.sentences());
     preview.exec();
     if (preview.isEdited())
         m_editedResult = preview.text();

@@ -3,6 +3,7 @@
 
 #include "formcontrols.h"
 #include "frmglobalstep_ui.h"
+#include "wizardrun.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
     // the window must not be shown.
     bool isReady() const { return m_ready; }
     const QStringList &AbilityIntro() const { return m_abilityIntro; }
+    // The run the steps write into.
+    WizardRun &run() { return m_run; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,7 +48,7 @@ private:
     Ui::FrmGlobalStep ui;
     bool m_ready = false;
     QStringList m_abilityIntro;
-    qint16 m_jobSelected = 0;
+    WizardRun m_run;
     FrmBasicInfo *m_basicInfo = nullptr;
     // The result as the user left it, when they had changed it.
     std::optional<QString> m_editedResult;

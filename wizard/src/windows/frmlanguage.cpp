@@ -33,7 +33,7 @@ bool isEditingShortcut(QKeyEvent *event)
 
 } // namespace
 
-FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
+FrmLanguage::FrmLanguage(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
@@ -102,13 +102,13 @@ void FrmLanguage::confirm()
 {
     if (refusesScore())
         return;
-    LanguageComposer::confirm(answers());
+    LanguageComposer::confirm(m_run, answers());
     done(Accepted);
 }
 
 void FrmLanguage::cancel()
 {
-    LanguageComposer::cancel();
+    LanguageComposer::cancel(m_run);
     done(Rejected);
 }
 

@@ -5,7 +5,6 @@
 #include "formbuilder.h"
 #include "jobcategory.h"
 #include "messageservice.h"
-#include "modglob.h"
 #include "optionbutton.h"
 #include "spokeplotinterface.h"
 #include "themedbutton.h"
@@ -48,8 +47,8 @@ constexpr std::array<quint32, PointCount> EdgeColors{0x808080, 0x818181, 0x82828
 
 } // namespace
 
-FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
-    : QDialog(parent), m_jobSelected(jobSelected)
+FrmSelectJob::FrmSelectJob(WizardRun &run, QWidget *parent)
+    : QDialog(parent), m_run(run)
 {
     setModal(true);
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
@@ -115,12 +114,12 @@ void FrmSelectJob::confirm()
     // The group always has exactly one selected option; the first one found wins.
     for (std::size_t i = 0; i < ui.optJobCate.size(); ++i) {
         if (ui.optJobCate[i]->isChecked()) {
-            m_jobSelected = qint16(i);
+            m_run.job = jobCategoryAt(int(i));
             break;
         }
     }
     // The hobbies offered depend on the category, so earlier ticks no longer apply.
-    modGlob::HobbyTicks = {0, 0, 0};
+    m_run.hobbyTicks = {};
     done(QDialog::Accepted);
 }
 
@@ -128,6 +127,6 @@ void FrmSelectJob::cancel()
 {
     Platform::MessageService::show(QStringLiteral("應徵職業已清除，如欲進行其他步驟，請重新設定應徵職業"),
                                    Platform::MessageIcon::Warning);
-    m_jobSelected = -1;
+    m_run.job.reset();
     done(QDialog::Rejected);
 }

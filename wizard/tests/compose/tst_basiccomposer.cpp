@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
-#include "modglob.h"
+#include "closingcomposer.h"
+#include "wizardrun.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
 
@@ -28,7 +29,7 @@ BasicAnswers amyLin()
 {
     BasicAnswers answers;
     answers.name = u"Amy Lin"_s;
-    answers.birthYear = 1985;
+    answers.birthday = QDate(1985, 2, 27);
     answers.sex = u"女"_s;
     answers.height.clear();
     answers.graduation = 1;
@@ -46,12 +47,6 @@ class TestBasicComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     void composesParagraph_data()
     {
         QTest::addColumn<BasicAnswers>("answers");
@@ -79,7 +74,7 @@ private Q_SLOTS:
 
         a = amyLin();
         a.sex = u"男"_s;
-        a.birthYear = 2001;
+        a.birthday = QDate(2001, 2, 27);
         QTest::newRow("male") << a << 2
             << u"I am Amy Lin, born in 2001. I am male. I have graduated from National "
                u"Central University, majoring in Foreign Languages."_s;
@@ -191,14 +186,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
 
         ScriptedPicks picks{{opening}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::compose(answers, namedTrait);
+        const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker(), namedTrait);
         QVERIFY(outcome.succeeded());
         QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(outcome.text, expected);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QCOMPARE(outcome.text(), expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
-        QVERIFY(modGlob::BasicText.isEmpty()); // composing alone stores nothing
     }
 
     // Names and schools as typed; a list entry is read by its Chinese name.
@@ -211,9 +204,8 @@ private Q_SLOTS:
         answers.weight = u"63"_s;
         answers.minor = u"經濟系,Department of Economics"_s;
         ScriptedPicks picks{{6}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::compose(answers);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker());
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QStringList readings;
         for (const ComposedSentence &sentence : outcome.sentences.sentences())
             readings.append(sentence.gloss);
@@ -229,12 +221,14 @@ private Q_SLOTS:
 
     void confirmStoresParagraph()
     {
-        modGlob::BasicText = u"previous"_s;
+        WizardRun run;
+        run.basic.add(u"previous"_s, {});
         ScriptedPicks picks{{3}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::confirm(amyLin(), namedTrait);
+        run.picker = picks.picker();
+        const BasicOutcome outcome = BasicComposer::confirm(run, amyLin(), namedTrait);
         QVERIFY(outcome.succeeded());
-        QCOMPARE(modGlob::BasicText, amyLinText);
+        QCOMPARE(run.basic.text(), amyLinText);
+        QCOMPARE(run.basicAnswers, amyLin());
     }
 
     void failedCheckStoresNothing_data()
@@ -274,11 +268,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(int, picksMade);
 
-        modGlob::BasicText = u"previous paragraph"_s;
+        WizardRun run;
+        run.basic.add(u"previous paragraph"_s, {});
         ScriptedPicks picks{{8, 4}, {}};
-        picks.install();
+        run.picker = picks.picker();
         int personalityCalls = 0;
-        const BasicOutcome outcome = BasicComposer::confirm(answers, [&](int trait) {
+        const BasicOutcome outcome = BasicComposer::confirm(run, answers, [&](int trait) {
             ++personalityCalls;
             return namedTrait(trait);
         });
@@ -287,8 +282,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.failedCheck, check);
         QCOMPARE(outcome.message, message);
         QCOMPARE(BasicComposer::checkMessage(check), message);
-        QVERIFY(outcome.text.isEmpty());
-        QCOMPARE(modGlob::BasicText, u"previous paragraph"_s);
+        QVERIFY(outcome.text().isEmpty());
+        QCOMPARE(run.basic.text(), u"previous paragraph"_s);
+        QCOMPARE(run.basicAnswers, BasicAnswers());
         QCOMPARE(picks.asked.size(), picksMade);
         QCOMPARE(personalityCalls, 0);
     }
@@ -298,17 +294,17 @@ private Q_SLOTS:
         BasicAnswers answers = amyLin();
         answers.personality = true;
         // Opening words, trait group, then the personality paragraph's own two draws.
+        WizardRun run;
         ScriptedPicks picks{{3, 7, 5, 9}, {}};
-        picks.install();
-        QVERIFY(BasicComposer::confirm(answers).succeeded());
+        run.picker = picks.picker();
+        QVERIFY(BasicComposer::confirm(run, answers).succeeded());
         QCOMPARE(picks.asked.mid(0, 2), (QList<std::pair<int, int>>{{1, 10}, {0, 11}}));
 
         ScriptedPicks same{{5, 9}, {}};
-        same.install();
-        const QString personality = modGlob::ComposePersonality(7);
+        const QString personality = ClosingComposer::personality(7, same.picker()).text();
         QVERIFY(!personality.isEmpty());
         QVERIFY(!personality.contains(u'\n') && !personality.contains(u'\r'));
-        QCOMPARE(modGlob::BasicText, amyLinText + u"\r\n\r\n"_s + personality);
+        QCOMPARE(run.basic.text(), amyLinText + u"\r\n\r\n"_s + personality);
     }
 
     void personalityDrawnForTheTraitPicked()
@@ -317,13 +313,12 @@ private Q_SLOTS:
         answers.personality = true;
         for (int trait : {0, 11}) {
             ScriptedPicks picks{{3, trait}, {}};
-            picks.install();
             QList<int> traits;
-            const BasicOutcome outcome = BasicComposer::compose(answers, [&](int t) {
+            const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker(), [&](int t) {
                 traits.append(t);
                 return namedTrait(t);
             });
-            QCOMPARE(outcome.text, amyLinText + u"\r\n\r\n[trait %1]"_s.arg(trait));
+            QCOMPARE(outcome.text(), amyLinText + u"\r\n\r\n[trait %1]"_s.arg(trait));
             QCOMPARE(traits, QList<int>{trait});
         }
     }
@@ -417,8 +412,7 @@ private Q_SLOTS:
         answers.height = QString(1000, u'9');
         answers.weight = QString(1000, u'9');
         ScriptedPicks picks{{1}, {}};
-        picks.install();
-        const QString text = BasicComposer::compose(answers, namedTrait).text;
+        const QString text = BasicComposer::compose(answers, picks.picker(), namedTrait).text();
         static const QRegularExpression sentence(
             u"^I am Bo, born in 2007\\. I am female\\. I am (\\d+) feet and (\\d+) inches tall\\. "
             u"I weigh 340282300000000000000000000000000000000 pounds\\. I am going"_s);
@@ -535,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::sexes(), (QStringList{u"女"_s, u"男"_s}));
         QCOMPARE(BasicComposer::graduationStates(), (QStringList{u"是"_s, u"已畢業"_s, u"尚未畢業"_s}));
         QCOMPARE(defaults.graduation, 0);
-        QCOMPARE(defaults.birthYear, BasicComposer::defaultBirthday().year());
+        QCOMPARE(defaults.birthday, BasicComposer::defaultBirthday());
         QCOMPARE(BasicComposer::defaultBirthday(), QDate(2007, 2, 27));
         QVERIFY(BasicComposer::earliestBirthday() < BasicComposer::latestBirthday());
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "computercomposer.h"
-#include "modglob.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
+#include "typesetting.h"
+#include "wizardrun.h"
 
 #include <QTest>
 
@@ -36,6 +37,12 @@ const QString whenItComes = u"When it comes to the computer, I have the followin
 const QString hereAre = u"Here are some computer skills that I have. "_s;
 const QString experiences = u"I have had several experiences of playing a part in projects."_s;
 
+// The first choice of every pick.
+int lowest(int lo, int)
+{
+    return lo;
+}
+
 } // namespace
 
 class TestComputerComposer : public QObject
@@ -43,12 +50,6 @@ class TestComputerComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     // Whole paragraphs, with the opening pick and (for one used page) the
     // summary pick given in that order.
     void composesParagraph_data()
@@ -141,12 +142,11 @@ private Q_SLOTS:
 
         ScriptedPicks scripted;
         scripted.answers.assign(picks.cbegin(), picks.cend());
-        scripted.install();
 
-        const ComputerOutcome outcome = compose(answers);
+        const ComputerOutcome outcome = compose(answers, scripted.picker());
         QVERIFY(outcome.succeeded());
-        QCOMPARE(outcome.text, expected);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QCOMPARE(outcome.text(), expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         // Exactly the picks the paragraph needs, in order: the opening, then
         // the summary's wording when a single page is used.
         QCOMPARE(scripted.asked.size(), picks.size());
@@ -257,9 +257,8 @@ private Q_SLOTS:
         QFETCH(ComputerAnswers, answers);
         QFETCH(QString, sentence);
 
-        modGlob::setPicker([](int lo, int) { return lo; });
-        const ComputerOutcome outcome = compose(answers);
-        const QString text = outcome.text;
+        const ComputerOutcome outcome = compose(answers, lowest);
+        const QString text = outcome.text();
         QCOMPARE(sentenceWithoutReading(text, outcome.sentences), QString());
         // One page is used: the opening and the summary make the first line.
         const qsizetype lineEnd = text.indexOf(crlf);
@@ -279,9 +278,8 @@ private Q_SLOTS:
         a.highLevelLanguage = u"C#"_s;
         a.database = u"MySQL"_s;
         a.imageSoftware[1] = u"GIMP, Inkscape"_s;
-        modGlob::setPicker([](int lo, int) { return lo; });
-        const ComputerOutcome outcome = compose(a);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        const ComputerOutcome outcome = compose(a, lowest);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QStringList readings;
         for (const ComposedSentence &sentence : outcome.sentences.sentences())
             readings.append(sentence.gloss);
@@ -301,16 +299,15 @@ private Q_SLOTS:
     // no line break.
     void endsOnItsLastSentence()
     {
-        modGlob::setPicker([](int lo, int) { return lo; });
-        QVERIFY(compose(skills({1})).text.endsWith(u"proposals."_s));
-        QVERIFY(compose(skills({}, {1})).text.endsWith(u"projects."_s));
-        QVERIFY(compose(skills({1}, {1})).text.endsWith(u"projects."_s));
+        QVERIFY(compose(skills({1}), lowest).text().endsWith(u"proposals."_s));
+        QVERIFY(compose(skills({}, {1}), lowest).text().endsWith(u"projects."_s));
+        QVERIFY(compose(skills({1}, {1}), lowest).text().endsWith(u"projects."_s));
         ComputerAnswers a = skills({}, {}, {0});
         a.imageSoftware[0] = u"GIMP   "_s;
-        QVERIFY(compose(a).text.endsWith(u"in GIMP."_s));
+        QVERIFY(compose(a, lowest).text().endsWith(u"in GIMP."_s));
         // A design page whose only text was emptied: the summary ends the paragraph.
         a.imageSoftware[0].clear();
-        QCOMPARE(compose(a).text, u"Allow me to briefly introduce the computer skills which I have. I have spent a lot "
+        QCOMPARE(compose(a, lowest).text(), u"Allow me to briefly introduce the computer skills which I have. I have spent a lot "
                                   u"of time on learning designing."_s);
     }
 
@@ -323,36 +320,43 @@ private Q_SLOTS:
         QCOMPARE(webLanguages(), (QStringList{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VBScript"_s, u"JavaScript"_s,
                                               u"ASP"_s}));
         for (const QString &text : defaultImageSoftware())
-            QCOMPARE(text, modGlob::Trim(text));
+            QCOMPARE(text, Typesetting::trimmed(text));
     }
 
     void nothingChosen()
     {
         ScriptedPicks scripted;
-        scripted.install();
-        modGlob::ComputerText = u"earlier paragraph"_s;
+        WizardRun run;
+        run.picker = scripted.picker();
+        run.computer.add(u"earlier paragraph"_s, {});
+        const ComputerAnswers earlier = skills({1});
+        run.computerAnswers = earlier;
 
         ComputerAnswers a;
         a.documentTags[0] = u"ignored"_s;
-        const ComputerOutcome outcome = confirm(a);
+        const ComputerOutcome outcome = confirm(run, a);
         QVERIFY(!outcome.succeeded());
         QCOMPARE(outcome.message, u"您沒有選擇任何電腦技能"_s);
         QVERIFY(scripted.asked.isEmpty());
-        QCOMPARE(modGlob::ComputerText, u"earlier paragraph"_s);
+        QCOMPARE(run.computer.text(), u"earlier paragraph"_s);
+        QCOMPARE(run.computerAnswers, earlier);
     }
 
     void confirmStoresAndCancelEmpties()
     {
-        modGlob::setPicker([](int, int hi) { return hi; });
-        modGlob::LanguageText = u"language"_s;
-        const ComputerOutcome outcome = confirm(skills({0}));
+        WizardRun run;
+        run.picker = [](int, int hi) { return hi; };
+        run.language.add(u"language"_s, {});
+        const ComputerOutcome outcome = confirm(run, skills({0}));
         QVERIFY(outcome.succeeded());
-        QCOMPARE(modGlob::ComputerText, outcome.text);
-        QVERIFY(modGlob::ComputerText.startsWith(hereAre));
+        QCOMPARE(run.computer.text(), outcome.text());
+        QVERIFY(run.computer.text().startsWith(hereAre));
+        QCOMPARE(run.computerAnswers, skills({0}));
 
-        cancel();
-        QVERIFY(modGlob::ComputerText.isEmpty());
-        QCOMPARE(modGlob::LanguageText, u"language"_s);
+        cancel(run);
+        QVERIFY(run.computer.isEmpty());
+        QCOMPARE(run.computerAnswers, ComputerAnswers());
+        QCOMPARE(run.language.text(), u"language"_s);
     }
 
     void toggles_data()

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
+#include "closingcomposer.h"
 #include "computercomposer.h"
 #include "hobbycomposer.h"
 #include "languagecomposer.h"
-#include "modglob.h"
 #include "pagereadings.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
+#include "wizardrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,34 +112,34 @@ QString readingDocument(const QString &text, const ComposedText &sentences)
 
 Composed compose(const Example &example)
 {
-    modGlob::resetState();
-    modGlob::SelectedJob = qint16(indexOf(example.category));
+    WizardRun run;
+    run.job = example.category;
 
     ScriptedPicks picks;
     picks.answers.assign(example.basicPicks.cbegin(), example.basicPicks.cend());
     picks.answers.insert(picks.answers.end(), example.computerPicks.cbegin(), example.computerPicks.cend());
     picks.answers.push_back(example.closingPick);
-    picks.install();
+    run.picker = picks.picker();
 
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
     basic.personality = true;
-    BasicComposer::confirm(basic);
+    BasicComposer::confirm(run, basic);
 
     const QStringList titles = HobbyComposer::hobbyTitlesFor(example.category);
-    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+    HobbyComposer::confirm(run, {titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
 
     if (asksComputerSkills(example.category))
-        ComputerComposer::confirm(example.computer);
+        ComputerComposer::confirm(run, example.computer);
     else
-        LanguageComposer::confirm(example.language);
+        LanguageComposer::confirm(run, example.language);
 
-    const QString text = modGlob::AssembleAutobiography();
-    modGlob::setPicker({});
+    run.closing = ClosingComposer::closing(run.picker);
+    const ComposedText autobiography = run.autobiography();
     // Every scripted pick was asked for, none more.
     if (!picks.answers.empty())
         return {};
-    return {text, modGlob::AssembleSentences()};
+    return {autobiography.text(), autobiography};
 }
 
 // Writes the file anew when asked to, or compares it with what it should hold.
@@ -163,12 +164,6 @@ class TestExamples : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     void examplesAreWhatTheComposersWrite_data()
     {
         QTest::addColumn<QString>("file");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "languagecomposer.h"
-#include "modglob.h"
 #include "readingcheck.h"
+#include "wizardrun.h"
 
 #include <QTest>
 
@@ -35,8 +35,6 @@ class TestLanguageComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { modGlob::resetState(); }
-
     void composesParagraph_data()
     {
         QTest::addColumn<LanguageAnswers>("answers");
@@ -233,8 +231,8 @@ private Q_SLOTS:
     {
         QFETCH(LanguageAnswers, answers);
         QFETCH(QString, expected);
-        QCOMPARE(LanguageComposer::compose(answers), expected);
-        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::composeSentences(answers)), QString());
+        QCOMPARE(LanguageComposer::compose(answers).text(), expected);
+        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::compose(answers)), QString());
     }
 
     // The reading of each sentence with the user's own words as typed, and a
@@ -277,26 +275,29 @@ private Q_SLOTS:
         QFETCH(LanguageAnswers, answers);
         QFETCH(QString, sentence);
         QFETCH(QString, reading);
-        const QList<ComposedSentence> sentences = LanguageComposer::composeSentences(answers).sentences();
+        const QList<ComposedSentence> sentences = LanguageComposer::compose(answers).sentences();
         const auto found = std::find_if(sentences.cbegin(), sentences.cend(),
                                         [&](const ComposedSentence &s) { return s.english == sentence; });
-        QVERIFY2(found != sentences.cend(), qPrintable(LanguageComposer::compose(answers)));
+        QVERIFY2(found != sentences.cend(), qPrintable(LanguageComposer::compose(answers).text()));
         QCOMPARE(found->gloss, reading);
     }
 
     void confirmAndCancelWriteLanguageText()
     {
-        modGlob::LanguageText = u"earlier paragraph"_s;
-        QCOMPARE(LanguageComposer::confirm(LanguageAnswers{}), QString());
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        WizardRun run;
+        run.language.add(u"earlier paragraph"_s, {});
+        LanguageComposer::confirm(run, LanguageAnswers{});
+        QVERIFY(run.language.text().isEmpty());
 
         LanguageAnswers answers;
         answers.certificates[Ielts] = true;
-        QCOMPARE(LanguageComposer::confirm(answers), u"I took IELTS and received a score of 7.5."_s);
-        QCOMPARE(modGlob::LanguageText, u"I took IELTS and received a score of 7.5."_s);
+        LanguageComposer::confirm(run, answers);
+        QCOMPARE(run.language.text(), u"I took IELTS and received a score of 7.5."_s);
+        QCOMPARE(run.languageAnswers, answers);
 
-        LanguageComposer::cancel();
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        LanguageComposer::cancel(run);
+        QVERIFY(run.language.text().isEmpty());
+        QCOMPARE(run.languageAnswers, LanguageAnswers());
     }
 
     void scoreBoxKeys_data()

@@ -6,7 +6,6 @@
 #include "hobbycomposer.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
-#include "modglob.h"
 #include "themedbutton.h"
 #include "units.h"
 
@@ -61,18 +60,6 @@ private Q_SLOTS:
         QVERIFY(m_home.isValid());
     }
 
-    void init()
-    {
-        modGlob::resetState();
-        // The first choice every time: the runs can be compared word for word.
-        modGlob::setPicker([](int lo, int) { return lo; });
-    }
-
-    void cleanup()
-    {
-        modGlob::setPicker({});
-    }
-
     void fromJobToSavedFile_data()
     {
         QTest::addColumn<int>("category");
@@ -99,6 +86,8 @@ private Q_SLOTS:
         QFile::remove(saved);
 
         FrmGlobalStep hub;
+        // The first choice every time: the runs can be compared word for word.
+        hub.run().picker = [](int lo, int) { return lo; };
         hub.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hub));
         const auto step = [&hub](const char *button, ModalDriver::Action action) {
@@ -113,7 +102,7 @@ private Q_SLOTS:
                      clickChild(d, u"cmdOK(0)"_s);
                  }),
                  u"frmSelectJob"_s);
-        QCOMPARE(modGlob::SelectedJob, qint16(category));
+        QCOMPARE(hub.run().job, jobCategoryAt(category));
 
         // 2. Basic data: a name, the rest as offered.
         QCOMPARE(step("cmdBasicInfo", [](QDialog *d) {
@@ -122,7 +111,7 @@ private Q_SLOTS:
                      clickChild(d, u"cmdOK"_s);
                  }),
                  u"frmBasicInfo"_s);
-        QVERIFY(modGlob::BasicText.startsWith(u"I am Amy Lin,"_s));
+        QVERIFY(hub.run().basic.text().startsWith(u"I am Amy Lin,"_s));
 
         // 3. The first hobby offered.
         QCOMPARE(step("cmdInterest", [](QDialog *d) {
@@ -131,7 +120,7 @@ private Q_SLOTS:
                  }),
                  u"frmHobby"_s);
         const QString hobby = HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)).first();
-        QCOMPARE(modGlob::HobbyText, HobbyComposer::hobbyParagraph(hobby));
+        QCOMPARE(hub.run().hobby.text(), HobbyComposer::hobbyParagraph(hobby));
 
         // 4. The professional step of the category.
         QCOMPARE(step("cmdProfessional", [category](QDialog *d) {
@@ -147,7 +136,7 @@ private Q_SLOTS:
                      clickChild(d, u"cmdOK(0)"_s);
                  }),
                  professionalDialog);
-        QCOMPARE(category == 1 ? modGlob::ComputerText : modGlob::LanguageText, professionalText);
+        QCOMPARE(category == 1 ? hub.run().computer.text() : hub.run().language.text(), professionalText);
         QVERIFY(hub.findChild<Controls::ThemedButton *>(u"cmdResult"_s)->isEnabled());
 
         // 5. The result, read with 中文對照 on (every composed sentence with
@@ -163,15 +152,15 @@ private Q_SLOTS:
                  u"frmPreview"_s);
         QVERIFY(!QApplication::activeModalWidget());
 
-        const QString closing = modGlob::ClosingText;
+        const QString closing = hub.run().closing.text();
         QVERIFY(closing.endsWith(u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your "
                                  u"consideration."_s));
-        QCOMPARE(shown, modGlob::BasicText + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
+        QCOMPARE(shown, hub.run().basic.text() + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
                             + professionalText + emptyLine + closing);
 
         QVERIFY(read.contains(u" Amy Lin，"_s)); // the name as typed
         QVERIFY(!read.contains(GlossView::changedNote()));
-        for (const ComposedSentence &sentence : modGlob::AssembleSentences().sentences())
+        for (const ComposedSentence &sentence : hub.run().autobiography().sentences())
             QVERIFY2(read.contains(sentence.english + u'\n' + sentence.gloss), qPrintable(sentence.english));
 
         QFile file(saved);
