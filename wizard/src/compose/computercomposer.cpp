@@ -279,21 +279,6 @@ QString panelCaption(int remaining)
     return u"剩餘的技能點數："_s + QString::number(remaining);
 }
 
-int remainingCount(const QString &caption)
-{
-    if (caption.isEmpty())
-        return 0;
-    const int digit = caption.back().digitValue();
-    return digit < 0 ? 0 : digit;
-}
-
-bool counterOn(const QString &caption)
-{
-    bool isNumber = false;
-    const double value = caption.trimmed().toDouble(&isNumber);
-    return isNumber && value != 0;
-}
-
 QString counterCaption(bool on)
 {
     return on ? u"1"_s : u"0"_s;

@@ -52,23 +52,23 @@ QString defaultTypingSpeed();
 // default-constructed value is what the dialog shows at every opening.
 struct ComputerAnswers
 {
-    // Skill points left on each page, read from the last character of the
-    // page panel's caption: a page is used while its count is below 3.
+    // Skill points left on each page: a page is used while its count is
+    // below 3.
     std::array<int, ComputerComposer::PageCount> remaining{3, 3, 3};
 
-    // Counters labDocument(0..9) that are on, and their tags.
+    // Document skills that are on (counters labDocument(0..9)), and their tags.
     std::array<bool, ComputerComposer::DocumentSkillCount> document{};
     std::array<QString, ComputerComposer::DocumentSkillCount> documentTags = ComputerComposer::documentPhrases();
     QString englishTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtETyping, as typed
     QString chineseTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtCTyping, as typed
 
-    // Counters labProgramming(0..5) that are on, and the selected list entries.
+    // Programming skills that are on (labProgramming(0..5)), and the selected list entries.
     std::array<bool, ComputerComposer::ProgrammingSkillCount> programming{};
     QString highLevelLanguage = ComputerComposer::highLevelLanguages().first(); // cboProgHigh
     QString webLanguage = ComputerComposer::webLanguages().first();             // cboHTML
     QString database = ComputerComposer::databases().first();                   // cboDB
 
-    // Counters labImage(0..5) that are on, and the texts of txtImage(0..5).
+    // Visual skills that are on (labImage(0..5)), and the texts of txtImage(0..5).
     std::array<bool, ComputerComposer::ImageSkillCount> image{};
     std::array<QString, ComputerComposer::ImageSkillCount> imageSoftware = ComputerComposer::defaultImageSoftware();
 
@@ -94,11 +94,6 @@ namespace ComputerComposer {
 // The caption of a page's panel for a remaining count: "剩餘的技能點數："
 // followed by the count.
 QString panelCaption(int remaining);
-// The remaining count a panel caption holds: the value of its last
-// character, 0 when that is not a digit.
-int remainingCount(const QString &caption);
-// A counter is on when its caption is a number other than 0.
-bool counterOn(const QString &caption);
 // The counter caption for a state: "1" on, "0" off.
 QString counterCaption(bool on);
 

@@ -75,6 +75,8 @@ FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(pa
         ui.XTab1->setTabIcon(i, look(Page(i)).tabIcon);
         ui.XTab1->setTabPage(i, qobject_cast<QWidget *>(page.panel));
 
+        m_remaining[std::size_t(i)] = PointsPerPage;
+        m_skillOn[std::size_t(i)] = QList<bool>(page.counters.size(), false);
         for (int skill = 0; skill < page.toggles.size(); ++skill) {
             QObject *toggle = page.toggles.at(skill);
             const auto connected = Dispatch::connectEvent(toggle, Tactora::Interface::Click, this,
@@ -110,6 +112,8 @@ void FrmComputerSkill::load()
 {
     for (ComboBoxControl *list : {ui.cboProgHigh, ui.cboHTML, ui.cboDB})
         list->setCurrentIndex(0);
+    for (int page = 0; page < PageCount; ++page)
+        showSkillPoints(Page(page));
     ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
 }
@@ -127,18 +131,19 @@ FrmComputerSkill::PageControls FrmComputerSkill::pageControls(Page page) const
     return {ui.panelDocument, listOf(ui.DocumentSkill), listOf(ui.labDocument)};
 }
 
-int FrmComputerSkill::remaining(Page page) const
+void FrmComputerSkill::showSkillPoints(Page page)
 {
-    const auto caption = Dispatch::get(pageControls(page).panel, Panel::Interface::Caption);
-    return caption ? remainingCount(caption.value().toString()) : 0;
-}
-
-QList<bool> FrmComputerSkill::countersOn(Page page) const
-{
-    QList<bool> on;
-    for (const auto *counter : pageControls(page).counters)
-        on.append(counterOn(counter->caption()));
-    return on;
+    const PageControls controls = pageControls(page);
+    const QList<bool> &on = m_skillOn[std::size_t(page)];
+    for (int skill = 0; skill < controls.counters.size(); ++skill)
+        controls.counters.at(skill)->setCaption(counterCaption(on.value(skill)));
+    const auto set = Dispatch::set(controls.panel, Panel::Interface::Caption,
+                                   panelCaption(m_remaining[std::size_t(page)]));
+    // A count the page does not show would leave the user guessing why a
+    // click is refused.
+    if (!set)
+        Platform::MessageService::show(controls.panel->objectName() + u'.' + Panel::Interface::Caption + QStringLiteral(": ") + set.message(),
+                                       Platform::MessageIcon::Error);
 }
 
 void FrmComputerSkill::tabChanged(int index)
@@ -155,31 +160,26 @@ void FrmComputerSkill::tabChanged(int index)
 
 void FrmComputerSkill::toggleSkill(Page page, int skill)
 {
-    // The page's panel caption is the only place that keeps its count.
-    const PageControls controls = pageControls(page);
-    auto *counter = controls.counters.value(skill);
-    if (!counter)
+    QList<bool> &on = m_skillOn[std::size_t(page)];
+    if (skill < 0 || skill >= on.size())
         return;
-    const Toggle t = toggle(counterOn(counter->caption()), remaining(page));
-    if (t.refused)
+    int &remaining = m_remaining[std::size_t(page)];
+    const Toggle t = toggle(on.at(skill), remaining);
+    if (t.refused) {
         Platform::MessageService::show(exhaustedMessage(page), Platform::MessageIcon::Warning);
-    else
-        counter->setCaption(counterCaption(t.on));
-    const auto set = Dispatch::set(controls.panel, Panel::Interface::Caption, panelCaption(t.remaining));
-    // The panel's caption is the only record of the count: a failure to
-    // write it is the user's to know, not a line in a log.
-    if (!set)
-        Platform::MessageService::show(controls.panel->objectName() + u'.' + Panel::Interface::Caption + QStringLiteral(": ") + set.message(),
-                                       Platform::MessageIcon::Error);
+        return;
+    }
+    on[skill] = t.on;
+    remaining = t.remaining;
+    showSkillPoints(page);
 }
 
 ComputerAnswers FrmComputerSkill::answers() const
 {
     ComputerAnswers a;
-    for (int page = 0; page < PageCount; ++page)
-        a.remaining[std::size_t(page)] = remaining(Page(page));
+    a.remaining = m_remaining;
 
-    const QList<bool> document = countersOn(Paperwork);
+    const QList<bool> &document = m_skillOn[Paperwork];
     for (int i = 0; i < DocumentSkillCount; ++i) {
         a.document[std::size_t(i)] = document.value(i);
         a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
@@ -187,14 +187,14 @@ ComputerAnswers FrmComputerSkill::answers() const
     a.englishTypingSpeed = ui.txtETyping->text();
     a.chineseTypingSpeed = ui.txtCTyping->text();
 
-    const QList<bool> programming = countersOn(Programming);
+    const QList<bool> &programming = m_skillOn[Programming];
     for (int i = 0; i < ProgrammingSkillCount; ++i)
         a.programming[std::size_t(i)] = programming.value(i);
     a.highLevelLanguage = ui.cboProgHigh->currentText();
     a.webLanguage = ui.cboHTML->currentText();
     a.database = ui.cboDB->currentText();
 
-    const QList<bool> image = countersOn(Visual);
+    const QList<bool> &image = m_skillOn[Visual];
     for (int i = 0; i < ImageSkillCount; ++i) {
         a.image[std::size_t(i)] = image.value(i);
         a.imageSoftware[std::size_t(i)] = ui.txtImage[std::size_t(i)]->text();
@@ -205,7 +205,7 @@ ComputerAnswers FrmComputerSkill::answers() const
 bool FrmComputerSkill::refusesTypingSpeed()
 {
     // A speed counts only while its skill is on; an empty box stays allowed.
-    const QList<bool> on = countersOn(Paperwork);
+    const QList<bool> &on = m_skillOn[Paperwork];
     const std::pair<int, Controls::TextInput *> speeds[] = {{EnglishTyping, ui.txtETyping},
                                                             {ChineseTyping, ui.txtCTyping}};
     for (const auto &[skill, field] : speeds) {

@@ -411,18 +411,8 @@ private Q_SLOTS:
     {
         QCOMPARE(panelCaption(3), u"剩餘的技能點數：3"_s);
         QCOMPARE(panelCaption(0), u"剩餘的技能點數：0"_s);
-        for (int r = 0; r <= 3; ++r)
-            QCOMPARE(remainingCount(panelCaption(r)), r);
-        QCOMPARE(remainingCount(QString()), 0);
-        QCOMPARE(remainingCount(u"剩餘的技能點數："_s), 0);
-
-        QVERIFY(counterOn(counterCaption(true)));
-        QVERIFY(!counterOn(counterCaption(false)));
         QCOMPARE(counterCaption(true), u"1"_s);
         QCOMPARE(counterCaption(false), u"0"_s);
-        QVERIFY(counterOn(u"2"_s));
-        QVERIFY(!counterOn(QString()));
-        QVERIFY(!counterOn(u"x"_s));
 
         QCOMPARE(exhaustedMessage(Paperwork), u"技能點數已用盡"_s);
         QCOMPARE(exhaustedMessage(Programming), u"技能點數已用盡"_s);
