@@ -324,7 +324,7 @@ private Q_SLOTS:
             QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(0)")), Qt::LeftButton);
         });
         {
-            FrmLanguage dialog(&hub);
+            FrmLanguage dialog(m_run, &hub);
             dialog.exec();
         }
         QVERIFY(modal);
@@ -339,7 +339,7 @@ private Q_SLOTS:
             QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(1)")), Qt::LeftButton);
         });
         {
-            FrmLanguage dialog(&hub);
+            FrmLanguage dialog(m_run, &hub);
             dialog.exec();
         }
         QCOMPARE(second, tr16(u"無略過"));
