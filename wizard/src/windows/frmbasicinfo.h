@@ -10,7 +10,9 @@
 #include <QList>
 
 // The basic information step: name, sex, birth date, height, weight, school,
-// major, minor and graduation state become the first paragraph.
+// major, minor and graduation state become the first paragraph. A tick
+// leaves height and weight out, and a list chooses the units the English
+// writes them in.
 //
 // The hub keeps one instance for the whole run and opens it again and again:
 // every way of closing it only hides it, so what the user typed is still
@@ -39,8 +41,12 @@ private:
     void confirm();
     QWidget *controlFor(BasicCheck check) const;
     // Refuses the confirmation when the paragraph would state a height or
-    // weight no person has, or one that is not a number; true then.
+    // weight no person has, or one that is not a number; true then. An empty
+    // height or weight is left out of the paragraph, not refused.
     bool refusesNumbers() const;
+    // Height, weight and units can be filled in only while the paragraph
+    // states them.
+    void updateBodyControls();
 
     WizardRun &m_run;
     Platform::FormControls m_controls;
