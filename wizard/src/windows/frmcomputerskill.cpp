@@ -15,6 +15,7 @@
 #include "themedbutton.h"
 #include "wizardcomponents.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace ComputerComposer;
@@ -75,8 +76,6 @@ FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(pa
         ui.XTab1->setTabIcon(i, look(Page(i)).tabIcon);
         ui.XTab1->setTabPage(i, qobject_cast<QWidget *>(page.panel));
 
-        m_remaining[std::size_t(i)] = PointsPerPage;
-        m_skillOn[std::size_t(i)] = QList<bool>(page.counters.size(), false);
         for (int skill = 0; skill < page.toggles.size(); ++skill) {
             QObject *toggle = page.toggles.at(skill);
             const auto connected = Dispatch::connectEvent(toggle, Tactora::Interface::Click, this,
@@ -110,10 +109,22 @@ FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(pa
 
 void FrmComputerSkill::load()
 {
-    for (ComboBoxControl *list : {ui.cboProgHigh, ui.cboHTML, ui.cboDB})
-        list->setCurrentIndex(0);
+    const ComputerAnswers &a = m_run.computerAnswers;
+    m_remaining = a.remaining;
+    m_skillOn[Paperwork] = QList<bool>(a.document.cbegin(), a.document.cend());
+    m_skillOn[Programming] = QList<bool>(a.programming.cbegin(), a.programming.cend());
+    m_skillOn[Visual] = QList<bool>(a.image.cbegin(), a.image.cend());
     for (int page = 0; page < PageCount; ++page)
         showSkillPoints(Page(page));
+
+    ui.txtETyping->setText(a.englishTypingSpeed);
+    ui.txtCTyping->setText(a.chineseTypingSpeed);
+    const std::pair<ComboBoxControl *, QString> lists[] = {
+        {ui.cboProgHigh, a.highLevelLanguage}, {ui.cboHTML, a.webLanguage}, {ui.cboDB, a.database}};
+    for (const auto &[list, entry] : lists)
+        list->setCurrentIndex(std::max(0, list->findText(entry)));
+    for (int i = 0; i < ImageSkillCount; ++i)
+        ui.txtImage[std::size_t(i)]->setText(a.imageSoftware[std::size_t(i)]);
     ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
 }

@@ -14,7 +14,7 @@
 // The professional step of the computer job categories: on three tab pages
 // the user switches on at most three skills each, with details beside some,
 // and the choices become the computer paragraph. Built anew at every
-// opening, so it always starts from its defaults.
+// opening, on the answers last confirmed in the run.
 class FrmComputerSkill : public QDialog
 {
     Q_OBJECT
