@@ -125,16 +125,23 @@ void FrmBasicInfo::loadItems()
 
 void FrmBasicInfo::showAnswers(const BasicAnswers &answers)
 {
+    // What is not chosen shows 「請選擇」, as at the first opening.
+    const auto orUnchosen = [](const QString &text) {
+        return text.isEmpty() ? BasicComposer::unchosenText() : text;
+    };
     ui.txtName->setText(answers.name);
-    ui.dateBirthday->setDate(answers.birthday);
-    ui.cboSex->setText(answers.sex);
+    ui.dateBirthday->setDate(answers.birthday.isValid() ? answers.birthday : ui.dateBirthday->minimumDate());
+    ui.cboSex->setText(orUnchosen(answers.sex));
     ui.txtHeight->setText(answers.height);
     ui.txtWeight->setText(answers.weight);
-    ui.cboSchool->setText(answers.school);
-    ui.cboMajor->setText(answers.major);
+    ui.cboSchool->setText(orUnchosen(answers.school));
+    ui.cboMajor->setText(orUnchosen(answers.major));
     ui.cboMinor->setText(answers.minor);
     ui.cboGrad->setCurrentIndex(answers.graduation);
     ui.chkPersonality->setChecked(answers.personality);
+    ui.chkLeaveOutBody->setChecked(answers.leaveOutBody);
+    ui.cboUnits->setCurrentIndex(answers.units == BasicAnswers::Units::Metric ? 1 : 0);
+    updateBodyControls();
 }
 
 BasicAnswers FrmBasicInfo::answers() const
