@@ -996,7 +996,7 @@ private Q_SLOTS:
         answers.name = u"Hsiao-Wen Tseng"_s;
         answers.school = u"國立中央大學,National Central University"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
-                             "CorelDraw and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
+                             "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;
         window.addKnownWords(KnownWords::fromAnswers(answers));
         window.setText(text);
