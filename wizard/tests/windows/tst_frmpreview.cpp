@@ -190,6 +190,12 @@ Composed composedAutobiography()
     WizardRun run;
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
+    basic.birthday = QDate(2007, 2, 27);
+    basic.sex = u"女"_s;
+    basic.height = u"160"_s;
+    basic.weight = u"60"_s;
+    basic.school = u"國立中央大學,National Central University"_s;
+    basic.major = u"外文系,Department of Foreign Languages"_s;
     basic.personality = true;
     BasicComposer::confirm(run, basic);
     const QStringList titles = HobbyComposer::hobbyTitlesFor(JobCategory::ForeignTrade);
@@ -988,6 +994,7 @@ private Q_SLOTS:
     {
         BasicAnswers answers;
         answers.name = u"Hsiao-Wen Tseng"_s;
+        answers.school = u"國立中央大學,National Central University"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
                              "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;
