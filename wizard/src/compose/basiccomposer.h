@@ -87,8 +87,9 @@ double leadingNumber(const QString &text);
 QString englishPart(const QString &entry);
 
 // What the reading calls a school or department: the Chinese name before
-// the first comma of a list entry, or the entry as typed when it has no
-// Chinese name.
+// the first comma of a list entry with the English the sentence writes in
+// full-width brackets after it ("外文系（Foreign Languages）"), or the entry
+// as typed when it has no Chinese name.
 QString readingName(const QString &entry);
 
 // The English part of a department entry as the name of a subject: a leading
@@ -120,8 +121,8 @@ QString poundsText(double kilograms);
 const QStringList &itemTexts();        // the nine items of the group and labTitle(0..8)
 const QStringList &sexes();            // cboSex
 const QStringList &graduationStates(); // cboGrad
-const QStringList &schools();          // cboSchool, 63 entries
-const QStringList &departments();      // cboMajor and cboMinor, 44 entries
+const QStringList &schools();          // cboSchool, 85 entries
+const QStringList &departments();      // cboMajor and cboMinor, 67 entries
 QDate defaultBirthday();               // 27 February 2007
 QDate earliestBirthday();              // 1 January 1900
 QDate latestBirthday();                // 31 December 9999

@@ -13,9 +13,12 @@ ComposedText personality(int trait, const Picker &pick)
 
     // Two separate draws: the entry first, then how the paragraph ends.
     ComposedText text;
-    text.add(bank.sentencesFor(pick(bank.lowestPick(), bank.highestPick())));
+    const int entry = pick(bank.lowestPick(), bank.highestPick());
+    text.add(bank.sentencesFor(entry));
+    // The ending is drawn even when the entry rules the pressure group out,
+    // so that the draws that follow stay the same.
     const int ending = pick(1, 10);
-    if (ending < 8) {
+    if (ending < 8 && !bank.coversPressureGroup(entry)) {
         text.add(SentenceBanks::pressureGroupSentences());
     } else {
         const QChar quote(u'"');

@@ -198,7 +198,7 @@ ComposedText render(const Facts &f)
 
     // A free language of nothing but spaces leaves its sentence without a name.
     const QString freeName = Typesetting::trimmed(f.freeLanguage);
-    const QString noNameNote = u"（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
+    const QString noNameNote = u"（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
     if (f.ratedLanguages.size() == 1) {
         const QString note = f.anyLanguageAverage ? SentenceBanks::strongerThanAnswerNote(u"擅長"_s, averageAnswer) : QString();
         if (!f.freeLanguage.isEmpty())
@@ -220,7 +220,7 @@ ComposedText render(const Facts &f)
         d.add(space() + u"I excel in "_s + beforePoint(f.freeLanguage) + u"."_s,
               freeName.isEmpty()
                   ? u"我精通……。"_s + noNameNote
-                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s,
+                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s,
                                           {freeName}));
     return d;
 }

@@ -6,6 +6,7 @@
 #include "scriptedpicks.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -194,7 +195,8 @@ private Q_SLOTS:
         QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
     }
 
-    // Names and schools as typed; a list entry is read by its Chinese name.
+    // Names and schools as typed; a list entry is read by its Chinese name
+    // with the English the sentence writes beside it.
     void readingsKeepTypedWords()
     {
         BasicAnswers answers = amyLin();
@@ -212,10 +214,10 @@ private Q_SLOTS:
         QCOMPARE(readings, (QStringList{
                                u"我的名字是 Chen Da-wei，1985 年出生。"_s,
                                u"我是女性。"_s,
-                               u"我身高 5 英尺 7 英寸（由你填的「170」公分換算）。"_s,
-                               u"我體重 138.6 磅（由你填的「63」公斤換算）。"_s,
-                               u"我已從 Lakeside Institute 畢業，主修外文系。"_s,
-                               u"我的副修是經濟系。"_s,
+                               u"我身高 5 英尺 7 英寸（由您填的「170」公分換算）。"_s,
+                               u"我體重 138.6 磅（由您填的「63」公斤換算）。"_s,
+                               u"我已從 Lakeside Institute 畢業，主修外文系（Foreign Languages）。"_s,
+                               u"我的副修是經濟系（Economics）。"_s,
                            }));
     }
 
@@ -489,33 +491,73 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::subject(entry), expected);
     }
 
+    // The reading names a listed school or department in Chinese with the
+    // English the sentence writes beside it, so that a wrong English name
+    // shows in the reading.
+    void readingName_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("school") << u"國立中央大學,National Central University"_s
+                                << u"國立中央大學（National Central University）"_s;
+        QTest::newRow("department, as the subject")
+            << u"藥學系,Department of Pharmacy"_s << u"藥學系（Pharmacy）"_s;
+        QTest::newRow("spaces trimmed") << u" 外文系 , Department of Foreign Languages "_s
+                                        << u"外文系（Foreign Languages）"_s;
+        QTest::newRow("no English part") << u"資工系,"_s << u"資工系"_s;
+        QTest::newRow("typed without a Chinese name") << u"Lakeside Institute"_s << u"Lakeside Institute"_s;
+    }
+    void readingName()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(BasicComposer::readingName(entry), expected);
+    }
+
     void mendedListEntries()
     {
-        // Department names and the spacing of the school names as they are written.
+        // Department names as English departments call themselves, and the
+        // schools by their official names, spaced as they are written.
         const QStringList &departments = BasicComposer::departments();
-        QCOMPARE(departments.at(1), u"外文系,Department of Foreign Languages"_s);
-        QCOMPARE(departments.at(26), u"工業設計系,Department of Industrial Design"_s);
-        QCOMPARE(departments.at(30), u"觀光事業系,Department of Tourism Industry"_s);
+        for (const QString &entry : {u"外文系,Department of Foreign Languages"_s,
+                                     u"工業設計系,Department of Industrial Design"_s,
+                                     u"觀光事業管理系,Department of Tourism Management"_s,
+                                     u"藥學系,Department of Pharmacy"_s, u"醫學系,Department of Medicine"_s,
+                                     u"資訊工程系,Department of Computer Science and Information Engineering"_s,
+                                     u"資訊管理系,Department of Information Management"_s,
+                                     u"電機工程系,Department of Electrical Engineering"_s,
+                                     u"電子工程系,Department of Electronic Engineering"_s})
+            QVERIFY2(departments.contains(entry), qPrintable(entry));
         const QStringList &schools = BasicComposer::schools();
-        QCOMPARE(schools.at(29), u"東海大學,Tunghai University"_s);
-        QCOMPARE(schools.at(54), u"明新科技大學,Ming Hsin University of Science & Technology"_s);
-        QCOMPARE(schools.at(62), u"元培科技大學,Yuanpei University"_s);
-        // No English name runs its words together.
+        for (const QString &entry : {u"東海大學,Tunghai University"_s,
+                                     u"國立陽明交通大學,National Yang Ming Chiao Tung University"_s,
+                                     u"明新科技大學,Minghsin University of Science and Technology"_s,
+                                     u"元培醫事科技大學,Yuanpei University of Medical Technology"_s})
+            QVERIFY2(schools.contains(entry), qPrintable(entry));
+        // A school that changed its name stays for the diplomas that carry
+        // the old one, marked as such.
+        QVERIFY(schools.contains(u"國立交通大學（2021年前校名）,National Chiao Tung University"_s));
+        // No English name runs its words together; no Chinese name uses 台
+        // where the official name writes 臺.
         static const QRegularExpression runTogether(u"[a-z][A-Z]|\\S&|&\\S"_s);
-        for (const QString &entry : schools + departments)
+        for (const QString &entry : schools + departments) {
             QVERIFY2(!runTogether.match(BasicComposer::englishPart(entry)).hasMatch(), qPrintable(entry));
+            QVERIFY2(!entry.contains(u'台') && !entry.contains(u'&'), qPrintable(entry));
+        }
+        QCOMPARE(QSet<QString>(schools.cbegin(), schools.cend()).size(), schools.size());
+        QCOMPARE(QSet<QString>(departments.cbegin(), departments.cend()).size(), departments.size());
     }
 
     void dialogListsAgreeWithDefaults()
     {
         const QStringList &schools = BasicComposer::schools();
         const QStringList &departments = BasicComposer::departments();
-        QCOMPARE(schools.size(), 63);
-        QCOMPARE(departments.size(), 44);
+        QCOMPARE(schools.size(), 85);
+        QCOMPARE(departments.size(), 67);
         QCOMPARE(schools.first(), u"國立政治大學,National Chengchi University"_s);
-        QCOMPARE(schools.last(), u"元培科技大學,Yuanpei University"_s);
+        QCOMPARE(schools.last(), u"元培醫事科技大學,Yuanpei University of Medical Technology"_s);
         QCOMPARE(departments.first(), u"中文系,Department of Chinese Literature"_s);
-        QCOMPARE(departments.last(), u"社會學系,Department of Sociology"_s);
+        QCOMPARE(departments.last(), u"社會工作系,Department of Social Work"_s);
         for (const QString &entry : schools + departments) {
             QVERIFY2(entry.count(u',') == 1, qPrintable(entry));
             QVERIFY2(!BasicComposer::englishPart(entry).isEmpty(), qPrintable(entry));

@@ -14,13 +14,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString timeEnding =
-    u" My favorite old saying is \"Time is money.\" As a result, it's my principle to be on time."_s;
+    u" My favorite saying is \"Time is money.\" That is why I am always punctual."_s;
 
 // The pressure group as it ends a paragraph: without its trailing space.
 const QString pressureEnding = SentenceBanks::pressureGroup().chopped(1);
 
-const QString opening =
-    u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home."_s;
+const QString opening = u"I am eager to put what I have learned into practice and to gain real work experience."_s;
 
 QString entryOf(const SentenceBank &bank, QChar letter)
 {
@@ -34,7 +33,9 @@ class TestClosingComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The letter at position p-1 is the entry pick p must select.
+    // The letter at position p-1 is the entry pick p must select. An ending
+    // pick of 1 asks for the pressure group, which follows every entry but
+    // those that already say what it says; they end on the time saying.
     void personalityPickSelectsEntry_data()
     {
         QTest::addColumn<int>("trait");
@@ -65,7 +66,9 @@ private Q_SLOTS:
             picks.answers = {p, 1};
             const QString paragraph = ClosingComposer::personality(trait, picks.picker()).text();
             QCOMPARE(picks.asked, (QList<Range>{{1, 10}, {1, 10}}));
-            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + pressureEnding);
+            const bool covers = bank.coversPressureGroup(p);
+            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + (covers ? timeEnding : pressureEnding));
+            QVERIFY(!covers || !paragraph.contains(SentenceBanks::pressureGroupSentences().at(0).english.trimmed()));
         }
     }
 
@@ -74,7 +77,7 @@ private Q_SLOTS:
         ScriptedPicks picks;
         picks.answers = {2, 9};
         QCOMPARE(ClosingComposer::personality(4, picks.picker()).text(),
-                 u"\"Never give up\" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties."_s
+                 u"\"Never give up\" is my motto. Problems do not discourage me; they make me work even harder to overcome them."_s
                      + timeEnding);
     }
 
@@ -100,12 +103,12 @@ private Q_SLOTS:
         const QString ending = paragraph.mid(entry.size());
         if (timeSaying) {
             QCOMPARE(ending, timeEnding);
-            QVERIFY(paragraph.endsWith(u"it's my principle to be on time."_s));
+            QVERIFY(paragraph.endsWith(u"I am always punctual."_s));
             QCOMPARE(paragraph.count(u'"'), 2);
             QVERIFY(paragraph.contains(u"\"Time is money.\""_s));
         } else {
             QCOMPARE(ending, pressureEnding);
-            QVERIFY(ending.startsWith(u" I always give top priority to the quality of my tasks."_s));
+            QVERIFY(ending.startsWith(u" Quality is always my top priority."_s));
             QVERIFY(paragraph.endsWith(u'.'));
             QVERIFY(!paragraph.contains(u'"'));
         }
@@ -124,7 +127,11 @@ private Q_SLOTS:
                 const QString entry = paragraph.chopped(pressure ? pressureEnding.size() : timeEnding.size());
                 QVERIFY(pressure || paragraph.endsWith(timeEnding));
                 const auto &entries = SentenceBanks::personality(trait).entries();
-                QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; }));
+                const auto found =
+                    std::find_if(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; });
+                QVERIFY(found != entries.cend());
+                // The pressure group never repeats what the entry already says.
+                QVERIFY(!pressure || !found->coversPressureGroup);
             }
         }
     }

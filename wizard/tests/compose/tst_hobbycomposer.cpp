@@ -22,7 +22,8 @@ const QString collecting = u"收　　集"_s;
 const QString learning = u"學　　習"_s;
 
 const QString computerParagraph =
-    u"I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet."_s;
+    u"I like working with computers and finding out what they can do. I am also good at searching online for the "
+    u"information I need."_s;
 
 std::array<QString, 3> captionsOf(int category)
 {
@@ -129,8 +130,10 @@ private Q_SLOTS:
 
     void particularSegments()
     {
-        QVERIFY(HobbyComposer::hobbySegments(learning).constFirst().endsWith(u"because learning can "_s));
-        QVERIFY(HobbyComposer::hobbyParagraph(friends).count(u'\'') >= 2);
+        QVERIFY(HobbyComposer::hobbySegments(learning).constFirst().endsWith(u"because learning "_s));
+        // The saying in double quotation marks, as every quotation of the letter.
+        QCOMPARE(HobbyComposer::hobbyParagraph(friends).count(u'"'), 2);
+        QVERIFY(!HobbyComposer::hobbyParagraph(friends).contains(u'\''));
         QVERIFY(HobbyComposer::hobbyParagraph(collecting).contains(u"fifteen"_s));
     }
 

@@ -245,7 +245,7 @@ private Q_SLOTS:
 
         QTest::newRow("all four average: above average, said plainly")
             << skills(Average, Average, Average, Average) << u"My English is above average."_s
-            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比你選的「平均」更強）"_s;
+            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比您選的「平均」更強）"_s;
         LanguageAnswers a;
         a.certificates[Toeic] = true;
         a.toeicScore = u" 850 "_s;
@@ -261,14 +261,14 @@ private Q_SLOTS:
         a.otherLanguage = u"Korean"_s;
         QTest::newRow("one average language: good at, said plainly")
             << a << u"I am good at Japanese and Korean."_s
-            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比你選的「平均」更強）"_s;
+            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比您選的「平均」更強）"_s;
         a = {};
         a.otherLanguage = u"  "_s;
         QTest::newRow("free language of spaces: the English names none")
-            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
+            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
         a.otherLanguage = u"Thai"_s;
         QTest::newRow("free language: excel, without a level chosen")
-            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s;
+            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s;
     }
     void readings()
     {

@@ -257,10 +257,11 @@ private Q_SLOTS:
             QCOMPARE(text(name)->maxLength(), 3);
             QCOMPARE(text(name)->textAlign(), Controls::TextInput::Right);
         }
-        QCOMPARE(text(u"txtWord"_s)->text(), u"Microsoft Word"_s);
-        QCOMPARE(text(u"txtPPT"_s)->text(), u"Microsoft PowerPoint"_s);
-        QCOMPARE(text(u"txtExcel"_s)->text(), u"Microsoft Excel"_s);
-        QCOMPARE(text(u"txtFrontpage"_s)->text(), u"Microsoft FrontPage"_s);
+        // The programs the phrases of the document skills name.
+        QCOMPARE(text(u"txtWord"_s)->text(), u"Word"_s);
+        QCOMPARE(text(u"txtPPT"_s)->text(), u"PowerPoint"_s);
+        QCOMPARE(text(u"txtExcel"_s)->text(), u"Excel"_s);
+        QCOMPARE(text(u"txtFrontpage"_s)->text(), u"WordPress"_s);
 
         const auto list = [&dialog](const char *name) { return dialog.controls().get<ComboBoxControl>(QLatin1String(name)); };
         QCOMPARE(list("cboProgHigh")->list(), ComputerComposer::highLevelLanguages());
@@ -369,21 +370,20 @@ private Q_SLOTS:
         auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
         db->setFocus();
         QTest::keyClick(db, Qt::Key_Down);
-        QCOMPARE(db->currentText(), u"MySQL"_s);
+        QCOMPARE(db->currentText(), u"Microsoft SQL Server"_s);
 
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(messages.count(), 0);
         QCOMPARE(m_run.computer.text(),
-                 u"Here are some computer skills that I have. I am good at using the computer in three areas. "
-                 u"They are paperwork, programming, and designing.\r\n"
-                 u"As for paperwork, I am proficient in Chinese typing at about 123 characters per minute and "
-                 u"computer typesetting with Word.\r\n"
-                 u"With regard to programming, I am familiar with database systems such as MySQL. "
-                 u"I have had several experiences of playing a part in projects.\r\n"
-                 u"On the subject of visual arts, I am most proficient in Photoshop, CorelDRAW, Illustrator and "
-                 u"Blender."_s);
+                 u"Here is a brief overview of my computer skills. They cover three areas: office software, "
+                 u"programming and visual design.\r\n"
+                 u"When it comes to office software, I am proficient in typing Chinese at about 123 characters per minute and "
+                 u"formatting documents in Word.\r\n"
+                 u"In programming, I am familiar with database systems such as Microsoft SQL Server. "
+                 u"I have taken part in several programming projects.\r\n"
+                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom and Blender."_s);
     }
 
     // A typing speed the paragraph states is a whole number a person can

@@ -507,7 +507,7 @@ private Q_SLOTS:
         // The user's own words and the plain note on the overclaim.
         QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
-            return line.text.contains(u"（英文寫的是「高於平均」，比你選的「平均」更強）"_s);
+            return line.text.contains(u"（英文寫的是「高於平均」，比您選的「平均」更強）"_s);
         }));
 
         QTest::keyClick(box, Qt::Key_Space);

@@ -67,8 +67,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("professionalText");
 
         QTest::newRow("computer: MIS and software") << 1 << u"frmComputerSkill"_s
-            << u"Allow me to briefly introduce the computer skills which I have. I have spent a lot of time on learning "
-               u"paperwork.\r\nAs for paperwork, I am proficient in data processing and summarizing and English typing "
+            << u"I would like to briefly describe my computer skills. I have spent a lot of time learning "
+               u"office software.\r\nWhen it comes to office software, I am proficient in organizing and summarizing data and typing English "
                u"at about 60 words per minute."_s;
         QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
             << u"I obtained a TOEIC certificate with a score of 800."_s;
