@@ -184,6 +184,11 @@ ComputerAnswers FrmComputerSkill::answers() const
         a.document[std::size_t(i)] = document.value(i);
         a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
     }
+    // The boxes beside the phrases that name a program.
+    const std::pair<int, Controls::TextInput *> software[] = {
+        {6, ui.txtWord}, {7, ui.txtPPT}, {8, ui.txtExcel}, {9, ui.txtFrontpage}};
+    for (const auto &[skill, box] : software)
+        a.documentSoftware[std::size_t(skill)] = box->text();
     a.englishTypingSpeed = ui.txtETyping->text();
     a.chineseTypingSpeed = ui.txtCTyping->text();
 

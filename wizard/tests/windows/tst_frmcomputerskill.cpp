@@ -262,6 +262,12 @@ private Q_SLOTS:
         QCOMPARE(text(u"txtPPT"_s)->text(), u"PowerPoint"_s);
         QCOMPARE(text(u"txtExcel"_s)->text(), u"Excel"_s);
         QCOMPARE(text(u"txtFrontpage"_s)->text(), u"WordPress"_s);
+        // The answers of an untouched dialog are the defaults, these boxes'
+        // programs among them.
+        QCOMPARE(dialog.answers(), ComputerAnswers());
+        for (int i = 6; i < ComputerComposer::DocumentSkillCount; ++i)
+            QVERIFY(ComputerComposer::documentPhrases()[std::size_t(i)].endsWith(
+                ComputerComposer::defaultDocumentSoftware()[std::size_t(i)]));
 
         const auto list = [&dialog](const char *name) { return dialog.controls().get<ComboBoxControl>(QLatin1String(name)); };
         QCOMPARE(list("cboProgHigh")->list(), ComputerComposer::highLevelLanguages());
@@ -346,8 +352,8 @@ private Q_SLOTS:
         QCOMPARE(panelCaption(dialog, 1), u"剩餘的技能點數：3"_s);
     }
 
-    // Confirming composes from what the controls show; the text boxes of the
-    // office programs never reach the paragraph.
+    // Confirming composes from what the controls show, the software typed
+    // on the document page as on the visual page.
     void confirmComposes()
     {
         MessageRecorder messages;
@@ -363,10 +369,12 @@ private Q_SLOTS:
         typing->clear();
         QTest::keyClicks(typing, u"1234"_s);
         QCOMPARE(typing->text(), u"123"_s);
-        QTest::keyClicks(dialog.controls().get<Controls::TextInput>(u"txtWord"_s), u" 2019"_s);
+        auto *word = dialog.controls().get<Controls::TextInput>(u"txtWord"_s);
+        word->selectAll();
+        QTest::keyClicks(word, u"Google Docs、Word"_s);
         auto *image = dialog.controls().get<Controls::TextInput>(u"txtImage"_s, 3);
         image->selectAll();
-        QTest::keyClicks(image, u"Blender"_s);
+        QTest::keyClicks(image, u"Blender、Blender and Maya."_s);
         auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
         db->setFocus();
         QTest::keyClick(db, Qt::Key_Down);
@@ -380,10 +388,10 @@ private Q_SLOTS:
                  u"Here is a brief overview of my computer skills. They cover three areas: office software, "
                  u"programming and visual design.\r\n"
                  u"When it comes to office software, I am proficient in typing Chinese at about 123 characters per minute and "
-                 u"formatting documents in Word.\r\n"
+                 u"formatting documents in Google Docs or Word.\r\n"
                  u"In programming, I am familiar with database systems such as Microsoft SQL Server. "
                  u"I have taken part in several programming projects.\r\n"
-                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom and Blender."_s);
+                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom, Blender and Maya."_s);
     }
 
     // A typing speed the paragraph states is a whole number a person can
