@@ -16,6 +16,7 @@
 #include "wizardrun.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,16 @@ private:
         return dialog.controls().get<LabelControl>(pageNames[page].counters, skill)->caption();
     }
     // Shows the skill's page, then clicks its toggle as a user does.
+    // Text as a Chinese input method commits it, punctuation such as "、"
+    // included, in place of the selection.
+    static void typeWithInputMethod(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+
     static void clickSkill(FrmComputerSkill &dialog, int page, int skill)
     {
         auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
@@ -371,10 +382,10 @@ private Q_SLOTS:
         QCOMPARE(typing->text(), u"123"_s);
         auto *word = dialog.controls().get<Controls::TextInput>(u"txtWord"_s);
         word->selectAll();
-        QTest::keyClicks(word, u"Google Docs、Word"_s);
+        typeWithInputMethod(word, u"Google Docs、Word"_s);
         auto *image = dialog.controls().get<Controls::TextInput>(u"txtImage"_s, 3);
         image->selectAll();
-        QTest::keyClicks(image, u"Blender、Blender and Maya."_s);
+        typeWithInputMethod(image, u"Blender、Blender and Maya."_s);
         auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
         db->setFocus();
         QTest::keyClick(db, Qt::Key_Down);
