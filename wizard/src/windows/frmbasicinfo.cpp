@@ -67,6 +67,7 @@ FrmBasicInfo::FrmBasicInfo(WizardRun &run, QWidget *parent) : QDialog(parent), m
     };
 
     loadItems();
+    showAnswers(m_run.basicAnswers);
 
     connect(ui.ExplorerBar1, &Controls::ExplorerBar::ItemClick, this, &FrmBasicInfo::itemClick);
     connect(ui.cmdOK, &Controls::ThemedButton::Click, this, &FrmBasicInfo::confirm);
@@ -98,6 +99,20 @@ void FrmBasicInfo::loadItems()
 
     // The first opening starts at the name, not on the list beside it.
     ui.txtName->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmBasicInfo::showAnswers(const BasicAnswers &answers)
+{
+    ui.txtName->setText(answers.name);
+    ui.dateBirthday->setDate(answers.birthday);
+    ui.cboSex->setText(answers.sex);
+    ui.txtHeight->setText(answers.height);
+    ui.txtWeight->setText(answers.weight);
+    ui.cboSchool->setText(answers.school);
+    ui.cboMajor->setText(answers.major);
+    ui.cboMinor->setText(answers.minor);
+    ui.cboGrad->setCurrentIndex(answers.graduation);
+    ui.chkPersonality->setChecked(answers.personality);
 }
 
 BasicAnswers FrmBasicInfo::answers() const

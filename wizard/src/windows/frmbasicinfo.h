@@ -12,9 +12,9 @@
 // The basic information step: name, sex, birth date, height, weight, school,
 // major, minor and graduation state become the first paragraph.
 //
-// The hub keeps one instance for the whole run and opens it again and again:
-// every way of closing it only hides it, so what the user typed is still
-// there at the next opening.
+// It opens on the answers last confirmed in the run. Every way of closing it
+// only hides it; a confirmation keeps the answers and the paragraph in the
+// run, any other way leaves the run as it was.
 class FrmBasicInfo : public QDialog
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
 
 private:
     void loadItems();
+    // Shows the answers in the controls.
+    void showAnswers(const BasicAnswers &answers);
     void itemClick(int index);
     void confirm();
     QWidget *controlFor(BasicCheck check) const;

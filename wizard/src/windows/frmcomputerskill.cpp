@@ -15,6 +15,7 @@
 #include "themedbutton.h"
 #include "wizardcomponents.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace ComputerComposer;
@@ -75,8 +76,6 @@ FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(pa
         ui.XTab1->setTabIcon(i, look(Page(i)).tabIcon);
         ui.XTab1->setTabPage(i, qobject_cast<QWidget *>(page.panel));
 
-        m_remaining[std::size_t(i)] = PointsPerPage;
-        m_skillOn[std::size_t(i)] = QList<bool>(page.counters.size(), false);
         for (int skill = 0; skill < page.toggles.size(); ++skill) {
             QObject *toggle = page.toggles.at(skill);
             const auto connected = Dispatch::connectEvent(toggle, Tactora::Interface::Click, this,
@@ -110,12 +109,31 @@ FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(pa
 
 void FrmComputerSkill::load()
 {
-    for (ComboBoxControl *list : {ui.cboProgHigh, ui.cboHTML, ui.cboDB})
-        list->setCurrentIndex(0);
+    const ComputerAnswers &a = m_run.computerAnswers;
+    m_remaining = a.remaining;
+    m_skillOn[Paperwork] = QList<bool>(a.document.cbegin(), a.document.cend());
+    m_skillOn[Programming] = QList<bool>(a.programming.cbegin(), a.programming.cend());
+    m_skillOn[Visual] = QList<bool>(a.image.cbegin(), a.image.cend());
     for (int page = 0; page < PageCount; ++page)
         showSkillPoints(Page(page));
+
+    ui.txtETyping->setText(a.englishTypingSpeed);
+    ui.txtCTyping->setText(a.chineseTypingSpeed);
+    for (const auto &[skill, box] : documentSoftwareBoxes())
+        box->setText(a.documentSoftware[std::size_t(skill)]);
+    const std::pair<ComboBoxControl *, QString> lists[] = {
+        {ui.cboProgHigh, a.highLevelLanguage}, {ui.cboHTML, a.webLanguage}, {ui.cboDB, a.database}};
+    for (const auto &[list, entry] : lists)
+        list->setCurrentIndex(std::max(0, list->findText(entry)));
+    for (int i = 0; i < ImageSkillCount; ++i)
+        ui.txtImage[std::size_t(i)]->setText(a.imageSoftware[std::size_t(i)]);
     ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
+}
+
+std::array<std::pair<int, Controls::TextInput *>, 4> FrmComputerSkill::documentSoftwareBoxes() const
+{
+    return {{{6, ui.txtWord}, {7, ui.txtPPT}, {8, ui.txtExcel}, {9, ui.txtFrontpage}}};
 }
 
 FrmComputerSkill::PageControls FrmComputerSkill::pageControls(Page page) const
@@ -184,10 +202,7 @@ ComputerAnswers FrmComputerSkill::answers() const
         a.document[std::size_t(i)] = document.value(i);
         a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
     }
-    // The boxes beside the phrases that name a program.
-    const std::pair<int, Controls::TextInput *> software[] = {
-        {6, ui.txtWord}, {7, ui.txtPPT}, {8, ui.txtExcel}, {9, ui.txtFrontpage}};
-    for (const auto &[skill, box] : software)
+    for (const auto &[skill, box] : documentSoftwareBoxes())
         a.documentSoftware[std::size_t(skill)] = box->text();
     a.englishTypingSpeed = ui.txtETyping->text();
     a.chineseTypingSpeed = ui.txtCTyping->text();

@@ -99,16 +99,10 @@ void FrmGlobalStep::selectJob()
 
 void FrmGlobalStep::basicInfo()
 {
-    // Loaded once and only hidden between openings, so the entries stay.
-    if (!m_basicInfo)
-        m_basicInfo = new FrmBasicInfo(m_run, this);
-    if (!m_basicInfo->isReady()) {
-        // Tried again at the next click: the user may have put the component back.
-        delete m_basicInfo;
-        m_basicInfo = nullptr;
+    FrmBasicInfo dialog(m_run, this);
+    if (!dialog.isReady())
         return;
-    }
-    m_basicInfo->exec();
+    dialog.exec();
 }
 
 void FrmGlobalStep::interest()
@@ -159,8 +153,7 @@ void FrmGlobalStep::result()
     FrmPreview preview(this);
     if (!preview.isReady())
         return;
-    if (m_basicInfo && m_basicInfo->isReady())
-        preview.addKnownWords(KnownWords::fromAnswers(m_basicInfo->answers()));
+    preview.addKnownWords(KnownWords::fromAnswers(m_run.basicAnswers));
     preview.setText(text);
     preview.setReadings(autobiography.sentences());
     preview.exec();

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class FrmBasicInfo;
-
 // The step hub: five step buttons, the gates on the chosen job category, and
 // the ability picture that explains each ability under the mouse.
 class FrmGlobalStep : public QWidget
@@ -49,7 +47,6 @@ private:
     bool m_ready = false;
     QStringList m_abilityIntro;
     WizardRun m_run;
-    FrmBasicInfo *m_basicInfo = nullptr;
     // The result as the user left it, when they had changed it.
     std::optional<QString> m_editedResult;
 };

@@ -60,15 +60,19 @@ FrmLanguage::FrmLanguage(WizardRun &run, QWidget *parent) : QDialog(parent), m_r
 
 void FrmLanguage::load()
 {
-    using namespace LanguageComposer;
-    for (auto *rating : ui.cboEnglish)
-        rating->setCurrentIndex(defaultRating);
-    for (auto *rating : ui.cboOtherLan)
-        rating->setCurrentIndex(defaultRating);
-    for (auto *certificate : ui.cboCerti)
-        certificate->setCurrentIndex(defaultCertificate);
-    ui.cboGEPT->setCurrentIndex(defaultGeptLevel);
-    ui.cboIELTS->setCurrentIndex(defaultIeltsBand);
+    const LanguageAnswers &a = m_run.languageAnswers;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui.cboEnglish[i]->setCurrentIndex(a.english[i]);
+        ui.cboCerti[i]->setCurrentIndex(a.certificates[i] ? 1 : 0);
+        ui.cboOtherLan[i]->setCurrentIndex(a.otherLanguages[i]);
+    }
+    ui.txtGrade[0]->setText(a.toeicScore);
+    ui.cboGEPT->setCurrentIndex(a.geptLevel);
+    ui.txtGrade[1]->setText(a.toeflScore);
+    const int band = int(LanguageComposer::ieltsBands().indexOf(a.ieltsBand));
+    ui.cboIELTS->setCurrentIndex(band >= 0 ? band : LanguageComposer::defaultIeltsBand);
+    ui.txtOtherCer->setText(a.otherCertificate);
+    ui.txtOtherLan->setText(a.otherLanguage);
 }
 
 LanguageAnswers FrmLanguage::answers() const

@@ -10,7 +10,7 @@
 
 // The professional step of the language job categories: English skills,
 // certificates and other languages become the language paragraph. Built anew
-// at every opening, so it always starts from its defaults.
+// at every opening, on the answers last confirmed in the run.
 class FrmLanguage : public QDialog
 {
     Q_OBJECT

@@ -513,7 +513,7 @@ private Q_SLOTS:
         QCOMPARE(m_run.language.text(), u"language"_s);
     }
 
-    // Only the two buttons close it; every opening starts afresh.
+    // Only the two buttons close it; what was not confirmed is gone at the next opening.
     void escapeKeepsItOpenAndReopeningStartsAfresh()
     {
         MessageRecorder messages;

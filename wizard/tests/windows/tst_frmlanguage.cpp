@@ -156,7 +156,7 @@ private Q_SLOTS:
     }
 
     // Every list holds the entries the composer counts positions in, and
-    // every opening shows the defaults.
+    // the first opening of a run shows the defaults.
     void listsAndDefaults_data()
     {
         using namespace LanguageComposer;
@@ -314,7 +314,7 @@ private Q_SLOTS:
     }
 
     // Opened the way the hub opens it: modal, closed only by its buttons, and
-    // every opening starts from the defaults again.
+    // every opening shows the answers last confirmed.
     void modalOpenings()
     {
         QWidget hub;
@@ -352,7 +352,7 @@ private Q_SLOTS:
             FrmLanguage dialog(m_run, &hub);
             dialog.exec();
         }
-        QCOMPARE(second, tr16(u"無略過"));
+        QCOMPARE(second, tr16(u"有精通"));
         QVERIFY(m_run.language.text().isEmpty());
     }
 

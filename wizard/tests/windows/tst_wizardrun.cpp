@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: MIT
+#include "checkbox.h"
 #include "comboboxcontrol.h"
+#include "frmbasicinfo.h"
+#include "frmcomputerskill.h"
 #include "frmglobalstep.h"
+#include "frmhobby.h"
+#include "frmlanguage.h"
 #include "frmpreview.h"
 #include "glossview.h"
 #include "hobbycomposer.h"
+#include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
+#include "tabstrip.h"
 #include "themedbutton.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +54,55 @@ private:
 
 const QString emptyLine = u"\r\n\r\n"_s;
 
+using StepAction = std::function<void(QDialog *)>;
+
+// Picks an entry of a drop-down list with the keyboard, as a user does.
+void choose(Platform::ComboBoxControl *combo, const QString &entry)
+{
+    QVERIFY2(combo && combo->findText(entry) >= 0, qPrintable(entry));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), entry);
+}
+
+bool sameAnswers(const WizardRun &a, const WizardRun &b)
+{
+    return a.basicAnswers == b.basicAnswers && a.hobbyTicks == b.hobbyTicks && a.computerAnswers == b.computerAnswers
+        && a.languageAnswers == b.languageAnswers;
+}
+
+// Whether the step dialog shows the answers the run holds for it.
+bool showsAnswersOf(QDialog *dialog, const WizardRun &run)
+{
+    if (auto *basic = qobject_cast<FrmBasicInfo *>(dialog))
+        return basic->answers() == run.basicAnswers;
+    if (auto *computer = qobject_cast<FrmComputerSkill *>(dialog)) {
+        // The counters beside the skills show their state too.
+        for (int i = 0; i < int(run.computerAnswers.document.size()); ++i) {
+            auto *counter = dialog->findChild<Platform::LabelControl *>(u"labDocument(%1)"_s.arg(i));
+            if (!counter || counter->caption() != (run.computerAnswers.document[std::size_t(i)] ? u"1"_s : u"0"_s))
+                return false;
+        }
+        return computer->answers() == run.computerAnswers;
+    }
+    if (auto *language = qobject_cast<FrmLanguage *>(dialog))
+        return language->answers() == run.languageAnswers;
+    if (qobject_cast<FrmHobby *>(dialog)) {
+        for (int i = 0; i < int(run.hobbyTicks.size()); ++i) {
+            auto *tick = dialog->findChild<Controls::CheckBox *>(u"chkItem(%1)"_s.arg(i));
+            if (!tick || tick->isChecked() != run.hobbyTicks[std::size_t(i)])
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(StepAction)
 
 // A person's way through the wizard: job category, basic data, hobbies, the
 // professional step of the category, then the result saved to a file.
@@ -168,6 +225,85 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(file.readAll()), shown + u"\r\n"_s);
         QCOMPARE(messages.last().text, u"已經儲存成檔案："_s + QDir::toNativeSeparators(saved));
         QCOMPARE(messages.last().icon, Platform::MessageIcon::Information);
+    }
+
+    // Each step opens again on what the user last confirmed in it, and
+    // confirming it unchanged keeps the answers and the paragraph.
+    void stepsReopenWithTheirAnswers_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<StepAction>("change");
+
+        QTest::newRow("basic data") << 0 << u"cmdBasicInfo"_s << u"cmdOK"_s << StepAction([](QDialog *d) {
+            QTest::keyClicks(d->findChild<QWidget *>(u"txtName"_s), u"Amy Lin"_s);
+            auto *height = d->findChild<QLineEdit *>(u"txtHeight"_s);
+            height->selectAll();
+            QTest::keyClicks(height, u"172"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboGrad"_s), u"已畢業"_s);
+            clickChild(d, u"chkPersonality"_s);
+        });
+        QTest::newRow("hobbies") << 2 << u"cmdInterest"_s << u"cmdOK(0)"_s << StepAction([](QDialog *d) {
+            clickChild(d, u"chkItem(1)"_s);
+            clickChild(d, u"chkItem(2)"_s);
+        });
+        QTest::newRow("computer skills") << 1 << u"cmdProfessional"_s << u"cmdOK(0)"_s << StepAction([](QDialog *d) {
+            clickChild(d, u"DocumentSkill(0)"_s);
+            clickChild(d, u"DocumentSkill(2)"_s);
+            auto *speed = d->findChild<QLineEdit *>(u"txtETyping"_s);
+            speed->selectAll();
+            QTest::keyClicks(speed, u"85"_s);
+            auto *tabs = d->findChild<Controls::TabStrip *>();
+            tabs->setCurrentTab(2);
+            clickChild(d, u"cmdImage(3)"_s);
+        });
+        QTest::newRow("languages") << 0 << u"cmdProfessional"_s << u"cmdOK(0)"_s << StepAction([](QDialog *d) {
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboCerti(0)"_s), u"有"_s);
+            QTest::keyClicks(d->findChild<QWidget *>(u"txtGrade(0)"_s), u"800"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboEnglish(1)"_s), u"精通"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboOtherLan(0)"_s), u"平均"_s);
+            QTest::keyClicks(d->findChild<QWidget *>(u"txtOtherLan"_s), u"Korean"_s);
+        });
+    }
+
+    void stepsReopenWithTheirAnswers()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, button);
+        QFETCH(QString, ok);
+        QFETCH(StepAction, change);
+
+        FrmGlobalStep hub;
+        hub.run().picker = [](int lo, int) { return lo; };
+        hub.run().job = jobCategoryAt(category);
+        hub.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hub));
+        const auto step = [&hub, &button](ModalDriver::Action action) {
+            ModalDriver driver(std::move(action));
+            clickChild(&hub, button);
+            return driver.opened();
+        };
+
+        QVERIFY(!step([&](QDialog *d) {
+                     change(d);
+                     clickChild(d, ok);
+                 }).isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        const WizardRun confirmed = hub.run();
+        QVERIFY(!sameAnswers(confirmed, WizardRun()));
+
+        // Open again: the dialog shows the confirmed answers; confirmed as it
+        // is, nothing changes.
+        bool shown = false;
+        QVERIFY(!step([&](QDialog *d) {
+                     shown = showsAnswersOf(d, confirmed);
+                     clickChild(d, ok);
+                 }).isEmpty());
+        QVERIFY(shown);
+        QVERIFY(sameAnswers(hub.run(), confirmed));
+        QCOMPARE(hub.run().autobiography().text(), confirmed.autobiography().text());
+        QVERIFY(!hub.run().autobiography().text().isEmpty());
     }
 
 private:
