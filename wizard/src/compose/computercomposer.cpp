@@ -148,7 +148,7 @@ struct DocumentReading
 const DocumentReading &documentReading(int skill)
 {
     static const std::array<DocumentReading, DocumentSkillCount> readings{{
-        {u"整理與彙整資料"_s, u"整理與彙整資料"_s},
+        {u"整理並摘要資料"_s, u"整理並摘要資料"_s},
         {u"撰寫企劃書"_s, u"撰寫企劃書"_s},
         {},
         {},
@@ -251,8 +251,8 @@ ComposedText programmingSentences(const ComputerAnswers &answers)
         else
             text.add(u" I am also "_s + familiar, ComposedText::reading(u"我也熟悉%1等資料庫系統。"_s, {answers.database}));
     }
-    text.add(u" I have taken part in several programming projects."_s,
-             u"我參與過好幾個程式設計專案。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
+    text.add(u" I have taken part in several software projects."_s,
+             u"我參與過好幾個軟體專案。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
     if (on(SystemAnalysis))
         text.add(u" My greatest strength is systems analysis."_s, u"我最大的強項是系統分析。"_s);
     return text;

@@ -80,7 +80,8 @@ QString fixedClaim(const QString &reading)
 // characters, ending with "." and no space (the ending group supplies the
 // space). Only the motto of trait 4 is shorter; its wording is fixed. An
 // entry that speaks of calm under pressure or of the quality of its work
-// says it covers the pressure group, which then never follows it.
+// says it covers the pressure group, which then never follows it; so does
+// the motto, which already says that difficulties drive me on.
 QList<SentenceBank> makePersonalityBanks()
 {
     return {
@@ -143,7 +144,7 @@ QList<SentenceBank> makePersonalityBanks()
         }),
         // 4: never give up; supervisor past too many obstacles; the same with difficulties
         SentenceBank({
-            {1, 3, mottoSentences()},
+            {1, 3, mottoSentences(), true},
             {4, 6, {{u"I always try to solve problems on my own first, using what I have learned and experienced. "_s,
                      u"我總是先運用自己的所學和經驗，試著自己解決問題。"_s},
                     {u"If a problem proves too difficult to solve alone, I turn to my supervisor for advice rather than let the work fall behind."_s,
@@ -306,8 +307,8 @@ QList<ComposedSentence> closingOpeningSentences()
          fixedClaim(u"我也正在努力考取能證明自己能力的專業證照。"_s)},
         {u"I hope to learn from experienced colleagues and keep developing my professional skills. "_s,
          u"我希望向資深同事學習，持續提升自己的專業技能。"_s},
-        {u"Above all, I look forward to contributing to your company's success."_s,
-         u"最重要的是，我期待為貴公司的成功貢獻一己之力。"_s},
+        {u"Above all, I am ready to contribute to your company's success."_s,
+         u"最重要的是，我已準備好為貴公司的成功貢獻一己之力。"_s},
     };
 }
 

@@ -35,7 +35,7 @@ const QString crlf = u"\r\n"_s;
 const QString allowMe = u"I would like to briefly describe my computer skills. "_s;
 const QString whenItComes = u"Below is a summary of my computer skills. "_s;
 const QString hereAre = u"Here is a brief overview of my computer skills. "_s;
-const QString experiences = u"I have taken part in several programming projects."_s;
+const QString experiences = u"I have taken part in several software projects."_s;
 
 // The first choice of every pick.
 int lowest(int lo, int)
@@ -382,7 +382,7 @@ private Q_SLOTS:
                                u"在文書軟體方面，我精通英文打字（每分鐘約 85 字）。"_s,
                                u"在程式設計方面，我擅長 C#。"_s,
                                u"我也熟悉 MySQL 等資料庫系統。"_s,
-                               u"我參與過好幾個程式設計專案。（這句是固定寫入的，請確認屬實）"_s,
+                               u"我參與過好幾個軟體專案。（這句是固定寫入的，請確認屬實）"_s,
                                u"在視覺設計方面，我主要使用 GIMP 和 Inkscape。"_s,
                            }));
     }

@@ -79,8 +79,8 @@ private Q_SLOTS:
     {
         QCOMPARE(HobbyComposer::hobbyParagraph(computer), computerParagraph);
         QCOMPARE(HobbyComposer::hobbySegments(computer),
-                 (QStringList{u"I like working with the computer, which I consider a very useful tool. "_s,
-                              u"I can find the information I need on the Internet."_s}));
+                 (QStringList{u"I like working with computers and finding out what they can do. "_s,
+                              u"I am also good at searching online for the information I need."_s}));
     }
 
     void titlesMatchOnlyExactly()

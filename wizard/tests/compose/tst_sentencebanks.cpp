@@ -126,7 +126,7 @@ private Q_SLOTS:
                          bank.at(i).coversPressureGroup);
             }
         }
-        QCOMPARE(covering, (QList<QString>{u"3C"_s, u"6B"_s, u"11C"_s}));
+        QCOMPARE(covering, (QList<QString>{u"3C"_s, u"4A"_s, u"6B"_s, u"11C"_s}));
         QVERIFY(!SentenceBanks::personality(6).coversPressureGroup(0));
         // No entry that the group may follow speaks of pressure or of quality.
         for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
@@ -134,7 +134,8 @@ private Q_SLOTS:
                 if (entry.coversPressureGroup)
                     continue;
                 const QString text = entry.text.toLower();
-                QVERIFY2(!text.contains(u"pressure"_s) && !text.contains(u"quality"_s) && !text.contains(u"calm"_s),
+                QVERIFY2(!text.contains(u"pressure"_s) && !text.contains(u"quality"_s) && !text.contains(u"calm"_s)
+                             && !text.contains(u"discourag"_s),
                          qPrintable(entry.text));
             }
         }

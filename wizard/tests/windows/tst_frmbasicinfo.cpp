@@ -316,7 +316,7 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
     QVERIFY(dialog.isHidden());
     QCOMPARE(m_run.basic.text(),
              u"My name is Bo Chen, born in 2007. I am male. I am 5 feet and 3 inches tall. I weigh 129.8 pounds."
-             u" I will graduate from Harvard, majoring in History. "
+             u" I will graduate from Harvard, majoring in English. "
              u"My minor subject is Chinese Literature."_s);
 }
 

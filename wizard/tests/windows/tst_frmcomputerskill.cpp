@@ -401,7 +401,7 @@ private Q_SLOTS:
                  u"When it comes to office software, I am proficient in typing Chinese at about 123 characters per minute and "
                  u"formatting documents in Google Docs or Word.\r\n"
                  u"In programming, I am familiar with database systems such as Microsoft SQL Server. "
-                 u"I have taken part in several programming projects.\r\n"
+                 u"I have taken part in several software projects.\r\n"
                  u"For visual design and multimedia, I am proficient in Photoshop, Lightroom, Blender and Maya."_s);
     }
 
@@ -460,7 +460,7 @@ private Q_SLOTS:
             QCOMPARE(messages.count(), 0);
             QVERIFY(!dialog.isVisible());
             if (skill >= 0 && !shown.isEmpty())
-                QVERIFY2(m_run.computer.text().contains(u"typing at about "_s + shown + unit),
+                QVERIFY2(m_run.computer.text().contains(u" at about "_s + shown + unit),
                          qPrintable(m_run.computer.text()));
             // Without a speed the skill stands alone.
             if (skill >= 0 && shown.isEmpty())
@@ -480,7 +480,7 @@ private Q_SLOTS:
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QVERIFY(!dialog.isVisible());
-        QVERIFY2(m_run.computer.text().contains(u"typing at about 80"_s + unit), qPrintable(m_run.computer.text()));
+        QVERIFY2(m_run.computer.text().contains(u" at about 80"_s + unit), qPrintable(m_run.computer.text()));
     }
 
     // Nothing chosen: the error, the dialog still closes, the paragraph stays.

@@ -38,7 +38,8 @@ const QString Collecting = tr16(u"收　　集");
 const QString Learning = tr16(u"學　　習");
 
 const QString ComputerParagraph = QStringLiteral(
-    "I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet.");
+    "I like working with computers and finding out what they can do. I am also good at searching online for the "
+    "information I need.");
 
 } // namespace
 

@@ -989,7 +989,7 @@ private Q_SLOTS:
         BasicAnswers answers;
         answers.name = u"Hsiao-Wen Tseng"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
-                             "CorelDraw and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
+                             "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;
         window.addKnownWords(KnownWords::fromAnswers(answers));
         window.setText(text);

@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
 
         const QString closing = hub.run().closing.text();
-        QVERIFY(closing.endsWith(u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your "
+        QVERIFY(closing.endsWith(u"I would appreciate the opportunity for an interview. Thank you for your "
                                  u"consideration."_s));
         QCOMPARE(shown, hub.run().basic.text() + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
                             + professionalText + emptyLine + closing);
