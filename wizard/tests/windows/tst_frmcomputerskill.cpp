@@ -530,6 +530,34 @@ private Q_SLOTS:
         QCOMPARE(counter(again, 2, 0), u"0"_s);
     }
 
+    // What was typed beside a document skill and confirmed is there again
+    // at the next opening, and still reaches the paragraph.
+    void reopeningKeepsTypedSoftware()
+    {
+        MessageRecorder messages;
+        m_run.picker = [](int lo, int) { return lo; };
+        {
+            FrmComputerSkill dialog(m_run);
+            dialog.show();
+            clickSkill(dialog, 0, 7);
+            auto *slides = dialog.controls().get<Controls::TextInput>(u"txtPPT"_s);
+            slides->selectAll();
+            QTest::keyClicks(slides, u"Keynote; Google Slides"_s);
+            QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        }
+        const QString paragraph = m_run.computer.text();
+        QVERIFY2(paragraph.endsWith(u"creating presentations in Keynote or Google Slides."_s), qPrintable(paragraph));
+
+        FrmComputerSkill again(m_run);
+        again.show();
+        QCOMPARE(again.controls().get<Controls::TextInput>(u"txtPPT"_s)->text(), u"Keynote; Google Slides"_s);
+        QCOMPARE(again.answers(), m_run.computerAnswers);
+        QTest::mouseClick(widget(again, u"cmdOK"_s, 0), Qt::LeftButton);
+        QCOMPARE(m_run.computer.text(), paragraph);
+        QCOMPARE(messages.count(), 0);
+    }
+
 private:
     WizardRun m_run;
 };
