@@ -218,33 +218,43 @@ ComposedText render(const Facts &f)
     }
 
     if (!f.otherCertificates.isEmpty()) {
-        const bool also = !d.isEmpty();
-        const bool several = f.otherCertificates.size() > 1;
-        d.add(space() + (also ? u"I also hold the "_s : u"I hold the "_s) + Typesetting::list(f.otherCertificates)
-                  + (several ? u" certificates."_s : u" certificate."_s),
-              ComposedText::reading(also ? u"我也持有%1證書。"_s : u"我持有%1證書。"_s,
-                                    {ComposedText::readingList(f.otherCertificates)})
-                  + chineseNote(f.otherCertificates));
+        // After the TOEFL's "also", "as well": no two sentences in a row
+        // say "also".
+        const bool afterAlso = f.hasToefl && firstSentence && !f.hasIelts;
+        const QString certificates = Typesetting::list(f.otherCertificates)
+            + (f.otherCertificates.size() > 1 ? u" certificates"_s : u" certificate"_s);
+        const QString reading = ComposedText::readingList(f.otherCertificates);
+        if (afterAlso)
+            d.add(space() + u"I hold the "_s + certificates + u" as well."_s,
+                  ComposedText::reading(u"我也持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
+        else if (!d.isEmpty())
+            d.add(space() + u"I also hold the "_s + certificates + u'.',
+                  ComposedText::reading(u"我也持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
+        else
+            d.add(u"I hold the "_s + certificates + u'.',
+                  ComposedText::reading(u"我持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
     }
 
     if (!f.fluentLanguages.isEmpty() || !f.someLanguages.isEmpty()) {
+        // After other sentences the languages are set beside English, which
+        // keeps "also" from following another "also".
         const bool also = !d.isEmpty();
         const QString fluent = Typesetting::list(f.fluentLanguages);
         const QString some = Typesetting::list(f.someLanguages);
         const QString fluentReading = ComposedText::readingList(f.fluentReadings);
         const QString someReading = ComposedText::readingList(f.someReadings);
-        QString english = space() + (also ? u"I also speak "_s : u"I speak "_s);
+        QString english = space() + (also ? u"Besides English, I speak "_s : u"I speak "_s);
         QString reading;
         if (!fluent.isEmpty() && !some.isEmpty()) {
             english += fluent + u", as well as some "_s + some;
-            reading = ComposedText::reading(also ? u"我也會說%1，還會說一點%2。"_s : u"我會說%1，還會說一點%2。"_s,
+            reading = ComposedText::reading(also ? u"除了英文，我也會說%1，還會說一點%2。"_s : u"我會說%1，還會說一點%2。"_s,
                                             {fluentReading, someReading});
         } else if (!fluent.isEmpty()) {
             english += fluent;
-            reading = ComposedText::reading(also ? u"我也會說%1。"_s : u"我會說%1。"_s, {fluentReading});
+            reading = ComposedText::reading(also ? u"除了英文，我也會說%1。"_s : u"我會說%1。"_s, {fluentReading});
         } else {
             english += u"some "_s + some;
-            reading = ComposedText::reading(also ? u"我也會說一點%1。"_s : u"我會說一點%1。"_s, {someReading});
+            reading = ComposedText::reading(also ? u"除了英文，我也會說一點%1。"_s : u"我會說一點%1。"_s, {someReading});
         }
         if (f.someUnrated)
             reading += u"（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s;

@@ -185,6 +185,11 @@ private Q_SLOTS:
         a.certificates[Toeic] = true;
         QTest::newRow("other certificate after TOEIC") << a
             << u"I hold a TOEIC certificate. I also hold the MOS Expert certificate."_s;
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"90"_s;
+        QTest::newRow("other certificate after the TOEFL's also") << a
+            << u"I hold a TOEIC certificate. I also scored 90 on the TOEFL iBT. I hold the MOS Expert certificate as "
+               u"well."_s;
         a = {};
         a.otherCertificate = u"JLPT N2, MOS Expert"_s;
         QTest::newRow("other certificates") << a << u"I hold the JLPT N2 and MOS Expert certificates."_s;
@@ -212,7 +217,7 @@ private Q_SLOTS:
         a.otherLanguage = u"Korean"_s;
         QTest::newRow("level, certificate, other certificate and languages") << a
             << u"I am confident in my English speaking, and my listening, reading and writing are at a working "
-               u"level. I scored 750 on the TOEIC. I also hold the JLPT N2 certificate. I also speak Japanese, as "
+               u"level. I scored 750 on the TOEIC. I also hold the JLPT N2 certificate. Besides English, I speak Japanese, as "
                u"well as some Spanish and Korean."_s;
     }
 
@@ -357,12 +362,12 @@ private Q_SLOTS:
         a = skills(0, 0, 0, 0);
         a.otherLanguage = u"Thai"_s;
         QTest::newRow("free language: some, without a level chosen")
-            << a << u"I also speak some Thai."_s
-            << u"我也會說一點 Thai。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s;
+            << a << u"Besides English, I speak some Thai."_s
+            << u"除了英文，我也會說一點 Thai。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s;
         a.otherLanguage = u"韓文"_s;
         QTest::newRow("free language in Chinese: the reading says so")
-            << a << u"I also speak some 韓文."_s
-            << u"我也會說一點韓文。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）（這裡是中文，英文自傳中請改用英文）"_s;
+            << a << u"Besides English, I speak some 韓文."_s
+            << u"除了英文，我也會說一點韓文。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）（這裡是中文，英文自傳中請改用英文）"_s;
     }
     void readings()
     {

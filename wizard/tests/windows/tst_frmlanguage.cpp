@@ -258,13 +258,13 @@ private Q_SLOTS:
             << QVariantMap{{QStringLiteral("txtOtherCer"), QStringLiteral("BEC Higher")},
                            {QStringLiteral("txtOtherLan"), QStringLiteral("Korean")}}
             << QStringLiteral("I hold a GEPT Advanced certificate. In addition, I achieved an overall band score of 6.5 "
-                              "on the IELTS. I also hold the BEC Higher certificate. I also speak Spanish, as well as "
+                              "on the IELTS. I also hold the BEC Higher certificate. Besides English, I speak Spanish, as well as "
                               "some Japanese and Korean.");
         QTest::newRow("typed lists, a rated language typed again")
             << QVariantMap{{QStringLiteral("cboOtherLan(0)"), tr16(u"精通")}}
             << QVariantMap{{QStringLiteral("txtOtherCer"), QStringLiteral("JLPT N2.")},
                            {QStringLiteral("txtOtherLan"), QStringLiteral("japanese, korean and french.")}}
-            << QStringLiteral("I hold the JLPT N2 certificate. I also speak Japanese, as well as some Korean and French.");
+            << QStringLiteral("I hold the JLPT N2 certificate. Besides English, I speak Japanese, as well as some Korean and French.");
     }
 
     void confirmComposes()
