@@ -205,6 +205,7 @@ Composed composedAutobiography()
                         LanguageComposer::Average};
     language.certificates[LanguageComposer::Toeic] = true;
     language.toeicScore = u"850"_s;
+    language.otherLanguage = u"Thai"_s; // typed without a level to choose
     LanguageComposer::confirm(run, language);
     run.closing = ClosingComposer::closing(run.picker);
     const ComposedText autobiography = run.autobiography();
@@ -510,10 +511,11 @@ private Q_SLOTS:
             QVERIFY(reading.format.font().pointSizeF() < english.pointSizeF());
             QCOMPARE(sentence.format.font().family(), english.family());
         }
-        // The user's own words and the plain note on the overclaim.
+        // The user's own words and the plain note on what the English
+        // says beyond the answers.
         QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
-            return line.text.contains(u"（英文寫的是「高於平均」，比您選的「平均」更強）"_s);
+            return line.text.contains(u"（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s);
         }));
 
         QTest::keyClick(box, Qt::Key_Space);

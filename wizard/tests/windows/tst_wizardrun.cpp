@@ -128,7 +128,7 @@ private Q_SLOTS:
                u"office software.\r\nWhen it comes to office software, I am proficient in organizing and summarizing data and typing English "
                u"at about 60 words per minute."_s;
         QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
-            << u"I obtained a TOEIC certificate with a score of 800."_s;
+            << u"I scored 800 on the TOEIC."_s;
     }
 
     void fromJobToSavedFile()
