@@ -59,6 +59,8 @@ FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
 
 void FrmSelectJob::reject()
 {
+    // Escape, the close box and Alt+F4 end the dialog as 取消 does.
+    cancel();
 }
 
 void FrmSelectJob::drawProfile(int category)
