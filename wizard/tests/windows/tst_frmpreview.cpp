@@ -39,7 +39,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeView>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -807,6 +809,42 @@ private Q_SLOTS:
 
     // Ctrl+Shift+S offers MyAuto.pdf in the home folder; the name chosen
     // decides between a PDF of the typeset text and a text file.
+    // Qt's own chooser shows its columns whole: the headers and dates in
+    // Chinese fit, the name takes the rest.
+    void saveAsChooserShowsItsColumns()
+    {
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(sample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList cut;
+        bool found = false;
+        ModalDriver driver([&](QDialog *dialog) {
+            auto *chooser = qobject_cast<QFileDialog *>(dialog);
+            auto *files = chooser ? chooser->findChild<QTreeView *>(u"treeView"_s) : nullptr;
+            if (!files)
+                return;
+            found = true;
+            chooser->setViewMode(QFileDialog::Detail);
+            QHeaderView *header = files->header();
+            QTRY_VERIFY(files->isVisible());
+            QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column) {
+                if (!header->isSectionHidden(column) && header->sectionSize(column) < header->sectionSizeHint(column))
+                    cut << header->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            const int used = header->sectionViewportPosition(header->count() - 1) + header->sectionSize(header->count() - 1);
+            if (used > files->viewport()->width())
+                cut << u"(wider than the view)"_s;
+        });
+        window.page()->setFocus();
+        QTest::keyClick(window.page(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.opened(), u"dlgSaveAs"_s);
+        QVERIFY(found);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    }
+
     void saveAs_data()
     {
         QTest::addColumn<QString>("name");
