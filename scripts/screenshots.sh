@@ -18,6 +18,9 @@
 #   docs/result-edit.png     the same after typing a misspelt word, its menu open
 #   docs/result.pdf.png      the first page of the result saved as PDF
 #   docs/hub-200.png         the hub at 200 % (QT_SCALE_FACTOR=2)
+#   docs/hub-progress.png    the hub after the job, basic data and skills steps,
+#                            taken with the keyboard alone: their marks
+#   docs/hub-progress-200.png  the same at 200 %
 # Needs xvfb, xdotool, imagemagick, poppler-utils.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -220,3 +223,40 @@ click_at "Quillora" 502 300 2
 click_at "$hub" 495 285 2
 sleep 0.3
 shoot "$hub" hub-200.png
+
+# The steps by their access keys alone: the job (Enter confirms the category
+# with the focus), the basic data (a name, Enter confirms) and the language
+# skills (Alt+O confirms); then the hub with their marks.
+# focus TITLE: gives the keyboard to the visible window with that title.
+focus() {
+  window_of "$1" >/dev/null
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | tail -1)"
+  sleep 0.3
+}
+walk_by_keys() { # scale file
+  kill "$apid" 2>/dev/null || true
+  wait "$apid" 2>/dev/null || true
+  start "$1"
+  sleep 2
+  click_at "Quillora" 502 300 "$1"
+  xdotool mousemove 0 0
+  focus "$hub"
+  xdotool key alt+j
+  focus "選擇欲應徵的職位"
+  xdotool key Return
+  sleep 0.5
+  focus "$hub"
+  xdotool key alt+b
+  focus "填寫基本資料"
+  xdotool type --delay 40 "Amy Lin"
+  xdotool key Return
+  sleep 0.5
+  focus "$hub"
+  xdotool key alt+p
+  focus "語言能力"
+  xdotool key alt+o
+  sleep 0.8
+  shoot "$hub" "$2"
+}
+walk_by_keys 1 hub-progress.png
+walk_by_keys 2 hub-progress-200.png

@@ -49,6 +49,10 @@ QWidget *ComponentWidget::createWidget(QWidget *parent)
         const QFont font = parent ? parent->font() : widget->font();
         hosted->initNew({m_entry.objectName, Platform::FontObject::fromQFont(font)});
     }
+    // A control new on a form is captioned with its name, as Designer's own
+    // widgets are; the component's stored default is left as it is.
+    if (widget->metaObject()->indexOfProperty("Caption") >= 0)
+        widget->setProperty("Caption", m_entry.objectName);
     return widget;
 }
 

@@ -2,6 +2,7 @@
 #include "componentregistry.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QTest>
 #include <QUiLoader>
@@ -60,6 +61,9 @@ private Q_SLOTS:
     void entryCreatesItsControl();
     void savedFormLoadsAgain_data();
     void savedFormLoadsAgain();
+    void propertiesAreOnesDesignerEdits_data();
+    void propertiesAreOnesDesignerEdits();
+    void newPanelIsCaptionedWithItsName();
 
 private:
     QDesignerCustomWidgetInterface *entryFor(const QString &classId) const;
@@ -171,6 +175,51 @@ void TestDesignerPlugin::savedFormLoadsAgain()
     // A loader without the plugin puts a plain widget in its place.
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), classCreatedFor(classId));
     QCOMPARE(control->property(property.constData()).toString(), expected);
+}
+
+void TestDesignerPlugin::propertiesAreOnesDesignerEdits_data()
+{
+    entryCreatesItsControl_data();
+}
+
+// Designer's property editor shows only some types and reports every other
+// property as "not supported yet": a control offers it only what it edits.
+void TestDesignerPlugin::propertiesAreOnesDesignerEdits()
+{
+    QFETCH(QString, classId);
+    QDesignerCustomWidgetInterface *entry = entryFor(classId);
+    QVERIFY(entry);
+    QWidget form;
+    std::unique_ptr<QWidget> control(entry->createWidget(&form));
+    QVERIFY(control);
+    const QList<int> edited{QMetaType::Bool, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
+                            QMetaType::ULongLong, QMetaType::Double, QMetaType::QString, QMetaType::QColor,
+                            QMetaType::QFont, QMetaType::QPixmap, QMetaType::QIcon, QMetaType::QSize,
+                            QMetaType::QRect, QMetaType::QPoint, QMetaType::QSizePolicy, QMetaType::QCursor,
+                            QMetaType::QPalette, QMetaType::QLocale, QMetaType::QKeySequence,
+                            QMetaType::QStringList, QMetaType::QUrl, QMetaType::QDate, QMetaType::QTime,
+                            QMetaType::QDateTime, QMetaType::QChar, QMetaType::QByteArray};
+    const QMetaObject *meta = control->metaObject();
+    QStringList unsupported;
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isDesignable() || property.isEnumType() || property.isFlagType())
+            continue;
+        if (!edited.contains(property.metaType().id()))
+            unsupported << QString::fromLatin1(property.name()) + u' ' + QString::fromLatin1(property.typeName());
+    }
+    QVERIFY2(unsupported.isEmpty(), qPrintable(unsupported.join(u", ")));
+}
+
+// A new panel on a form shows its own name, not a text of its own.
+void TestDesignerPlugin::newPanelIsCaptionedWithItsName()
+{
+    QDesignerCustomWidgetInterface *entry = entryFor(QStringLiteral("bPanel"));
+    QVERIFY(entry);
+    QWidget form;
+    std::unique_ptr<QWidget> panel(entry->createWidget(&form));
+    QVERIFY(panel);
+    QCOMPARE(panel->property("Caption").toString(), parseEntryXml(entry->domXml()).objectName);
 }
 
 QTEST_MAIN(TestDesignerPlugin)

@@ -22,12 +22,12 @@ class bPanel : public Platform::HostedControl
     Q_CLASSINFO("MemberOrder", "ForeColor,Enabled,Font,Refresh,BorderColor,Caption,ColorTop,ColorBottom,Picture")
     Q_PROPERTY(quint32 ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(bool Enabled READ panelEnabled WRITE setPanelEnabled)
-    Q_PROPERTY(Platform::FontObject Font READ fontObject WRITE setFontObject)
+    Q_PROPERTY(Platform::FontObject Font READ fontObject WRITE setFontObject DESIGNABLE false)
     Q_PROPERTY(quint32 BorderColor READ borderColor WRITE setBorderColor)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(quint32 ColorTop READ colorTop WRITE setColorTop)
     Q_PROPERTY(quint32 ColorBottom READ colorBottom WRITE setColorBottom)
-    Q_PROPERTY(Platform::PictureObject Picture READ picture WRITE setPicture)
+    Q_PROPERTY(Platform::PictureObject Picture READ picture WRITE setPicture DESIGNABLE false)
 
 public:
     static constexpr Platform::OleColor DefaultForeColor = Platform::OleColors::ButtonText;

@@ -121,8 +121,10 @@ void ChartSurface::paintAxisLines(QPainter &painter, const AxisLines &lines, int
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // In the control's pixels, so that the lines keep their weight on a
+    // screen of a higher pixel ratio.
     QPen pen(Qt::black, width);
-    pen.setCosmetic(true);
+    pen.setCosmetic(false);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     for (const QLine &line : lines)

@@ -128,6 +128,7 @@ private Q_SLOTS:
     void zeroRatesLeaveOnlyADotAtTheCentre();
     void drawingBeforeAnyPointSetupStaysAtTheOrigin();
     void clearAllKeepsPictureAndAxes();
+    void axisLinesScaleWithThePixelRatio();
     void secondDrawingKeepsTheFirst();
     void drawingSurvivesBeingHiddenAndShown();
     void pictureReturnsWhereTheControlGrows();
@@ -456,6 +457,27 @@ void TestSpokeplot::drawingBeforeAnyPointSetupStaysAtTheOrigin()
         QVERIFY(p.x() <= 2 && p.y() <= 2);
         QCOMPARE(control->image().pixelColor(p), QColor(Qt::black));
     }
+}
+
+// At 200 % an axis line is as heavy as at 100 %: two device pixels, not one.
+void TestSpokeplot::axisLinesScaleWithThePixelRatio()
+{
+    auto control = create(RadarSmallId);
+    QVERIFY(control);
+    const auto blackAcross = [&control](qreal ratio) {
+        QImage image(control->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        control->render(&image);
+        // Down through the middle of the left axis, which runs almost level.
+        const int x = int(37 * ratio);
+        int black = 0;
+        for (int y = int(65 * ratio); y < int(85 * ratio); ++y)
+            black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        return black;
+    };
+    QCOMPARE(blackAcross(1), 1);
+    QCOMPARE(blackAcross(2), 2);
 }
 
 void TestSpokeplot::clearAllKeepsPictureAndAxes()

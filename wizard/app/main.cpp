@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "commandline.h"
 #include "frmmain.h"
 #include "wizardcomponents.h"
 
@@ -11,18 +12,18 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // The program's own options; the window system's options (-platform, -style)
 // are taken by QApplication before these are read.
 QCommandLineOption addOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Writes an English autobiography for a job application."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption selfCheck(QStringLiteral("self-check"),
-                                       QStringLiteral("Create every component the wizard uses, report each, and exit "
-                                                      "with status 0 only when all were created."));
+    const QCommandLineOption selfCheck(QStringLiteral("self-check"));
     parser.addOption(selfCheck);
     return selfCheck;
 }
@@ -36,10 +37,43 @@ void answerInformationOptions(int &argc, char **argv)
     addOptions(parser);
     // The window system's options are unknown here and are left for later.
     parser.parse(console.arguments());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp();
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << CommandLine::helpText(CommandLine::chineseFirst());
+        std::exit(0);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+}
+
+// While the window system is being reached, Qt's own complaints are held
+// back: without a display its platform plugin ends the process, and the user
+// gets one line of ours and status 1 instead of an abort. Once a window
+// system is there, what was held back is passed on as usual.
+QtMessageHandler previousHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> heldBack;
+
+void holdBackUntilDisplayed(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(qPrintable(CommandLine::noDisplayMessage(CommandLine::chineseFirst()) + u'\n'), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldBack.append({type, QString::fromUtf8(context.category ? context.category : "default"), message});
+}
+
+void passOnHeldBack()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const auto &[type, category, message] : std::as_const(heldBack)) {
+        const QByteArray name = category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, name.constData());
+        if (previousHandler)
+            previousHandler(type, context, message);
+        else
+            qt_message_output(type, context, message);
+    }
+    heldBack.clear();
 }
 
 } // namespace
@@ -50,7 +84,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
     answerInformationOptions(argc, argv);
 
+    previousHandler = qInstallMessageHandler(holdBackUntilDisplayed);
     QApplication app(argc, argv);
+    passOnHeldBack();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillora.svg")));
     QApplication::setDesktopFileName(QStringLiteral("quillora"));
 

@@ -24,6 +24,10 @@ const QColor ItemInk(0x1D, 0x5C, 0x78);
 constexpr int ItemHeight = 26;
 constexpr bool ItemBold = false;
 
+// The access keys of the titles, in the order of the items: name, sex,
+// date of birth, height, weight, school, major, minor, graduation.
+constexpr QStringView TitleKeys = u"NXDHWSMIG";
+
 // The long lists live with the composer. A combo box keeps the text of its
 // design and opens its list on that entry; a text that is not in the list
 // ("無,none") selects none, so stepping down starts at the first entry.
@@ -91,11 +95,11 @@ FrmBasicInfo::FrmBasicInfo(WizardRun &run, QWidget *parent) : QDialog(parent), m
 
     connect(ui.ExplorerBar1, &Controls::ExplorerBar::ItemClick, this, &FrmBasicInfo::itemClick);
     connect(ui.cmdOK, &Controls::ThemedButton::Click, this, &FrmBasicInfo::confirm);
-    // Hiding, not unloading: QDialog::reject() only hides, and so does a
-    // close request, which ends in reject() too. Without a control box or a
-    // cancel button, Escape does nothing.
+    // Hiding, not unloading: QDialog::reject() only hides, and Escape, the
+    // close box and Alt+F4 all end in reject(), as 取消 does.
     connect(ui.cmdNo, &Controls::ThemedButton::Click, this, &QDialog::reject);
-    WizardComponents::closeWithCloseBoxOnly(this);
+    // Enter in a field confirms, as in the other steps.
+    ui.cmdOK->setDefault(true);
 }
 
 void FrmBasicInfo::loadItems()
@@ -110,9 +114,14 @@ void FrmBasicInfo::loadItems()
         bar->setItemBold(item, ItemBold);
     }
 
-    // Each title beside an input names it as its item does.
-    for (int i = 0; i < bar->itemCount() && i < int(ui.labTitle.size()); ++i)
-        ui.labTitle[std::size_t(i)]->setCaption(bar->itemText(i));
+    // Each title beside an input names it as its item does, with the access
+    // key that takes the focus to the input.
+    for (int i = 0; i < bar->itemCount() && i < int(ui.labTitle.size()); ++i) {
+        auto *title = ui.labTitle[std::size_t(i)];
+        const QChar key = i < TitleKeys.size() ? TitleKeys.at(i) : QChar();
+        title->setCaption(key.isNull() ? bar->itemText(i) : bar->itemText(i) + u"(&"_s + key + u')');
+        title->setBuddy(inputControl(i));
+    }
 
     ui.cboSex->setCurrentIndex(0);
     ui.cboGrad->setCurrentIndex(0);

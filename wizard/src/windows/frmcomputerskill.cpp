@@ -262,4 +262,6 @@ void FrmComputerSkill::cancel()
 
 void FrmComputerSkill::reject()
 {
+    // Escape, the close box and Alt+F4 end the dialog as 取消 does.
+    cancel();
 }

@@ -15,6 +15,7 @@
 #include "labelcontrol.h"
 #include "messageservice.h"
 #include "pictureboxcontrol.h"
+#include "stepmark.h"
 #include "themedbutton.h"
 #include "themedframe.h"
 #include "wizardcomponents.h"
@@ -48,7 +49,7 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
     }
     setWindowIcon(icon.isNull() ? QIcon(QStringLiteral(":/icons/quillora.svg")) : icon);
 
-    connect(ui.Picture2, &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::hideIntro);
+    connect(ui.Picture2, &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::followIntro);
     for (int i = 0; i < int(ui.labAbility.size()); ++i)
         connect(ui.labAbility[std::size_t(i)], &LabelControl::MouseMove, this, [this, i] { showIntro(i); });
 
@@ -57,6 +58,123 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
     connect(ui.cmdInterest, &ThemedButton::Click, this, &FrmGlobalStep::interest);
     connect(ui.cmdProfessional, &ThemedButton::Click, this, &FrmGlobalStep::professional);
     connect(ui.cmdResult, &ThemedButton::Click, this, &FrmGlobalStep::result);
+
+    // The progress is shown again once a step's dialog has closed: these run
+    // after the steps' own handlers.
+    for (ThemedButton *step : {ui.cmdSelectJob, ui.cmdBasicInfo, ui.cmdInterest, ui.cmdProfessional, ui.cmdResult})
+        connect(step, &ThemedButton::Click, this, &FrmGlobalStep::showProgress);
+    // The abilities explain themselves to the keyboard as to the pointer:
+    // Tab reaches them, and the explanation follows the focus.
+    for (LabelControl *ability : ui.labAbility) {
+        ability->setFocusPolicy(Qt::TabFocus);
+        ability->setAccessibleName(ability->tag());
+        ability->installEventFilter(this);
+    }
+    for (std::size_t i = 0; i < ui.labAbility.size(); ++i)
+        ui.labAbility[i]->setAccessibleDescription(m_abilityIntro.value(int(i)));
+    showProgress();
+}
+
+QString FrmGlobalStep::resultWaitsFor(bool basicInfoFinished, bool professionalFinished)
+{
+    if (!basicInfoFinished && !professionalFinished)
+        return QStringLiteral("請先完成基本資料與專業技能");
+    if (!basicInfoFinished)
+        return QStringLiteral("請先完成基本資料");
+    if (!professionalFinished)
+        return QStringLiteral("請先完成專業技能");
+    return {};
+}
+
+bool FrmGlobalStep::stepFinished(Step step) const
+{
+    switch (step) {
+    case Step::SelectJob:
+        return m_run.job.has_value();
+    case Step::BasicInfo:
+        return !m_run.basic.isEmpty();
+    case Step::Interest:
+        return !m_run.hobby.isEmpty();
+    case Step::Professional:
+        return !m_run.language.isEmpty() || !m_run.computer.isEmpty();
+    }
+    return false;
+}
+
+void FrmGlobalStep::showProgress()
+{
+    const std::pair<ThemedButton *, Step> steps[] = {{ui.cmdSelectJob, Step::SelectJob},
+                                                     {ui.cmdBasicInfo, Step::BasicInfo},
+                                                     {ui.cmdInterest, Step::Interest},
+                                                     {ui.cmdProfessional, Step::Professional}};
+    for (const auto &[button, step] : steps) {
+        const bool finished = stepFinished(step);
+        auto *mark = m_marks.value(button);
+        if (!mark) {
+            mark = new Controls::StepMark(button->parentWidget());
+            mark->setObjectName(button->objectName() + QLatin1String("Mark"));
+            m_marks.insert(button, mark);
+        }
+        mark->placeAt(button);
+        mark->setVisible(finished);
+        // Said by a screen reader with the button's name.
+        button->setAccessibleDescription(finished ? QStringLiteral("已完成") : QString());
+    }
+    const bool basic = stepFinished(Step::BasicInfo);
+    const bool professional = stepFinished(Step::Professional);
+    // Both paragraphs there: the result is ready, in whichever order they came.
+    if (basic && professional)
+        ui.cmdResult->setEnabled(true);
+    const QString waitsFor = ui.cmdResult->isEnabled() ? QString() : resultWaitsFor(basic, professional);
+    ui.cmdResult->setToolTip(waitsFor);
+    ui.cmdResult->setAccessibleDescription(waitsFor);
+}
+
+void FrmGlobalStep::changeEvent(QEvent *event)
+{
+    // A dialog opened over the hub takes the pointer and the focus with it.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        hideIntro();
+    QWidget::changeEvent(event);
+}
+
+bool FrmGlobalStep::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        auto *ability = qobject_cast<LabelControl *>(watched);
+        if (ability && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            ability->setBorder(event->type() == QEvent::FocusIn);
+        // Decided once the event has reached the label, when the focus and
+        // the pointer have moved.
+        QMetaObject::invokeMethod(this, &FrmGlobalStep::followIntro, Qt::QueuedConnection);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmGlobalStep::followIntro()
+{
+    int focused = -1;
+    for (int i = 0; i < int(ui.labAbility.size()); ++i) {
+        LabelControl *ability = ui.labAbility[std::size_t(i)];
+        if (ability->underMouse() && isActiveWindow()) {
+            showIntro(i);
+            return;
+        }
+        if (ability->hasFocus())
+            focused = i;
+    }
+    if (focused >= 0)
+        showIntro(focused);
+    else
+        hideIntro();
 }
 
 FrmGlobalStep::~FrmGlobalStep() = default;

@@ -34,11 +34,13 @@ FrmHobby::FrmHobby(WizardRun &run, QWidget *parent)
 
     connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmHobby::confirm);
     // Cancelling changes nothing: the ticks and the paragraph stay as they were.
-    connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, [this] { done(QDialog::Rejected); });
+    connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, &FrmHobby::reject);
 }
 
 void FrmHobby::reject()
 {
+    // Escape, the close box and Alt+F4 end the dialog as 取消 does.
+    done(QDialog::Rejected);
 }
 
 void FrmHobby::confirm()

@@ -52,6 +52,18 @@ FrmLanguage::FrmLanguage(WizardRun &run, QWidget *parent) : QDialog(parent), m_r
         score->installEventFilter(this);
     }
 
+    // Each title's access key takes the focus to the field it names.
+    for (std::size_t i = 0; i < ui.labCerti.size(); ++i) {
+        ui.labCerti[i]->setBuddy(ui.cboCerti[i]);
+        ui.labOtherLan[i]->setBuddy(ui.cboOtherLan[i]);
+    }
+    ui.labGrade[0]->setBuddy(ui.txtGrade[0]);
+    ui.labGrade[1]->setBuddy(ui.cboGEPT);
+    ui.labGrade[2]->setBuddy(ui.txtGrade[1]);
+    ui.labGrade[3]->setBuddy(ui.cboIELTS);
+    ui.labOtherCer->setBuddy(ui.txtOtherCer);
+    ui.labOtherLanName->setBuddy(ui.txtOtherLan);
+
     connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmLanguage::confirm);
     connect(ui.cmdOK[1], &Controls::ThemedButton::Click, this, &FrmLanguage::cancel);
 
@@ -129,6 +141,8 @@ void FrmLanguage::cancel()
 
 void FrmLanguage::reject()
 {
+    // Escape, the close box and Alt+F4 end the dialog as 取消 does.
+    cancel();
 }
 
 bool FrmLanguage::eventFilter(QObject *watched, QEvent *event)

@@ -27,12 +27,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTreeView>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -47,11 +49,11 @@ namespace {
 QStringList functionTipTexts()
 {
     return {
-        u"將左列英文自傳輸出至預設印表機（如果沒有正確連線到印表機則不會有任何反應）"_s,
-        u"將左列英文自傳儲存成文字檔"_s,
-        u"拜訪 { Lumora } [ 英文履歷自傳免費修改 ] 討論區，讓專業教師群替您免費修改"_s,
-        u"本程式由 { Fennick } [ Tallow ] 設計，歡迎各界洽詢各類軟體量身訂做"_s,
-        u"關閉本程式"_s,
+        u"列印左邊的英文自傳：先顯示預覽列印，再送到您選的印表機；找不到印表機時，可以改存成 PDF 檔（Ctrl+P）"_s,
+        u"將左邊的英文自傳儲存成您家目錄中的文字檔 MyAuto.txt（Ctrl+S）；要另取檔名或存成 PDF 檔，請按 Ctrl+Shift+S"_s,
+        u"用預設瀏覽器開啟 Lumora 的「英文履歷自傳免費修改」討論區，讓專業教師群替您免費修改（需要網路連線）"_s,
+        u"開啟視窗，介紹本程式的設計者 Fennick Tallow 所設計的其他軟體"_s,
+        u"關閉本程式；沒有儲存的英文自傳不會保留"_s,
     };
 }
 
@@ -328,6 +330,7 @@ void FrmPreview::saveAs(SaveFormat preferred)
     connect(&chooser, &QFileDialog::filterSelected, &chooser,
             [&](const QString &chosen) { chooser.setDefaultSuffix(suffixOf(chosen)); });
     chooser.selectFile(preferred == SaveFormat::Pdf ? pdfPath() : savePath());
+    fitColumns(chooser);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     const QString path = chooser.selectedFiles().constFirst();
@@ -335,6 +338,24 @@ void FrmPreview::saveAs(SaveFormat preferred)
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool asText = suffix == u"txt"_s || (suffix != u"pdf"_s && chooser.selectedNameFilter() == textFilter);
     writeFile(path, asText ? textFileData() : pdfData());
+}
+
+void FrmPreview::fitColumns(QFileDialog &chooser)
+{
+    // Qt's own chooser sizes its columns for short English dates and names;
+    // Chinese headers and dates, larger at a higher scale, were cut off.
+    // A chooser of the desktop has no such view, and is left alone.
+    auto *files = chooser.findChild<QTreeView *>(u"treeView"_s);
+    if (!files)
+        return;
+    QHeaderView *header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Room for the name beside the other columns.
+    const QFontMetrics metrics(chooser.font());
+    chooser.resize(chooser.sizeHint().expandedTo(QSize(metrics.horizontalAdvance(u'中') * 48, metrics.height() * 26)));
 }
 
 QByteArray FrmPreview::textFileData() const

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QFileDialog;
 class GlossView;
 class ResultPage;
 class SpellChecker;
@@ -84,6 +85,8 @@ private:
     void saveAs(SaveFormat preferred);
     // Writes the file whole or not at all, and tells the user which.
     void writeFile(const QString &path, const QByteArray &bytes);
+    // Lets the columns of Qt's own chooser show whole.
+    static void fitColumns(QFileDialog &chooser);
     QByteArray textFileData() const;
     QByteArray pdfData() const;
     void forum();

@@ -69,6 +69,8 @@ FrmSelectJob::FrmSelectJob(WizardRun &run, QWidget *parent)
 
 void FrmSelectJob::reject()
 {
+    // Escape, the close box and Alt+F4 end the dialog as 取消 does.
+    cancel();
 }
 
 void FrmSelectJob::drawProfile(int option)

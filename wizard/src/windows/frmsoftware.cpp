@@ -5,11 +5,9 @@
 
 FrmSoftware::FrmSoftware(QWidget *parent) : QDialog(parent)
 {
-    // A showcase without behaviour: it uses none of its controls.
+    // A showcase to look at: Escape closes it as its close box does.
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
-    if (m_ready) {
+    if (m_ready)
         setModal(true);
-        WizardComponents::closeWithCloseBoxOnly(this);
-    }
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "glossview.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,53 @@ GlossView::GlossView(QWidget *parent) : QTextEdit(parent)
     setCursorWidth(0);
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
+
+    // Above the text, outside what it scrolls: the view is only read.
+    m_note = new QLabel(readingOnlyNote(), this);
+    m_note->setObjectName(u"labReadingOnly"_s);
+    m_note->setWordWrap(true);
+    QPalette grey = m_note->palette();
+    grey.setColor(QPalette::WindowText, readingColour());
+    m_note->setPalette(grey);
+    placeNote();
+}
+
+void GlossView::setReadingFont(const QFont &font)
+{
+    m_readingFont = font;
+    m_note->setFont(font);
+    placeNote();
+}
+
+QString GlossView::readingOnlyNote()
+{
+    return u"中文對照只供閱讀，不能在這裡修改。要修改英文自傳，請取消勾選「中文對照」。"_s;
+}
+
+void GlossView::resizeEvent(QResizeEvent *event)
+{
+    placeNote();
+    QTextEdit::resizeEvent(event);
+}
+
+void GlossView::placeNote()
+{
+    const int height = m_note->heightForWidth(width());
+    m_note->setGeometry(0, 0, width(), height);
+    setViewportMargins(0, height + m_note->fontMetrics().height() / 2, 0, 0);
+}
+
+void GlossView::keyPressEvent(QKeyEvent *event)
+{
+    // A key that would type says where typing goes.
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typing) {
+        QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), readingOnlyNote(), this);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 QString GlossView::changedNote()

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QTextEdit>
 
+class QLabel;
 class QTextDocument;
 
 // The result page read with its meaning: each English sentence on a line of
@@ -21,7 +22,7 @@ public:
     explicit GlossView(QWidget *parent = nullptr);
 
     // The face of the readings; the English keeps the view's own font.
-    void setReadingFont(const QFont &font) { m_readingFont = font; }
+    void setReadingFont(const QFont &font);
     QFont readingFont() const { return m_readingFont; }
 
     // Shows the sentences; a note above them says that changed ones go
@@ -30,6 +31,9 @@ public:
 
     // "已修改的句子不顯示對照"
     static QString changedNote();
+    // The note above the readings: nothing is typed here, and how to get
+    // back to the page that is edited.
+    static QString readingOnlyNote();
     static QColor readingColour();
     // Points of the readings for English of the given size.
     static qreal readingPointSize(qreal englishPointSize);
@@ -38,6 +42,13 @@ public:
     static void fill(QTextDocument *document, const QList<PageSentence> &sentences, const QFont &english,
                      const QFont &reading);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void placeNote();
+
     QFont m_readingFont;
+    QLabel *m_note = nullptr;
 };

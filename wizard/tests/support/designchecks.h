@@ -20,7 +20,7 @@ inline void verifyConfirmButtons(const QWidget *dialog, const QString &confirmCa
     const auto *no = dialog->findChild<Controls::ThemedButton *>(QStringLiteral("cmdOK(1)"));
     QVERIFY(ok && no);
     QCOMPARE(ok->caption(), confirmCaption);
-    QCOMPARE(no->caption(), QStringLiteral("取消"));
+    QCOMPARE(no->caption(), QStringLiteral("取消(&C)"));
     QCOMPARE(Platform::ControlGeometry::twips(ok), confirm);
     QCOMPARE(Platform::ControlGeometry::twips(no), cancel);
 }

@@ -144,7 +144,7 @@ private Q_SLOTS:
     void failedCheckKeepsTheDialogOpen();
     void closingOnlyHides_data();
     void closingOnlyHides();
-    void escapeLeavesItOpen();
+    void enterConfirms();
     void reopeningShowsTheEntriesTypedBefore();
     void itemClickFocusesItsField_data();
     void itemClickFocusesItsField();
@@ -234,9 +234,9 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
     QVERIFY(!leaveOut->isChecked());
 
     auto *check = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
-    QCOMPARE(check->caption(), u"要加入「個性」段落"_s);
-    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdOK"_s)->caption(), u"確定"_s);
-    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdNo"_s)->caption(), u"取消"_s);
+    QCOMPARE(check->caption(), u"要加入「個性」段落(&P)"_s);
+    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdOK"_s)->caption(), u"確定(&O)"_s);
+    QCOMPARE(control<Controls::ThemedButton>(dialog, u"cmdNo"_s)->caption(), u"取消(&C)"_s);
 
     auto *bar = control<Controls::ExplorerBar>(dialog, u"ExplorerBar1"_s);
     QCOMPARE(bar->groupCount(), 1);
@@ -247,7 +247,13 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(bar->itemText(i), items.at(i));
         QCOMPARE(bar->itemGroup(i), 0);
-        QCOMPARE(control<Controls::NiceLabel>(dialog, u"labTitle(%1)"_s.arg(i))->caption(), items.at(i));
+        // The item's text with the access key that reaches its field.
+        auto *title = control<Controls::NiceLabel>(dialog, u"labTitle(%1)"_s.arg(i));
+        QCOMPARE(title->caption(), items.at(i) + u"(&"_s + u"NXDHWSMIG"_s.at(i) + u')');
+        QCOMPARE(title->buddy(), dialog.inputControl(i));
+        // The whole title shows.
+        QVERIFY(title->fontMetrics().size(Qt::TextShowMnemonic, title->caption()).width()
+                <= title->contentsRect().width());
     }
     QCOMPARE(items.at(0), u"姓\u3000\u3000名"_s);
 }
@@ -528,6 +534,8 @@ void TstFrmBasicInfo::closingOnlyHides_data()
     QTest::newRow("cancel button") << std::function<void(FrmBasicInfo &)>(
         [](FrmBasicInfo &d) { click(control(d, u"cmdNo"_s)); });
     QTest::newRow("close request") << std::function<void(FrmBasicInfo &)>([](FrmBasicInfo &d) { d.close(); });
+    QTest::newRow("Escape in a field") << std::function<void(FrmBasicInfo &)>(
+        [](FrmBasicInfo &d) { QTest::keyClick(control(d, u"txtName"_s), Qt::Key_Escape); });
 }
 
 void TstFrmBasicInfo::closingOnlyHides()
@@ -553,14 +561,21 @@ void TstFrmBasicInfo::closingOnlyHides()
     delete dialog;
 }
 
-// No control box and no cancel button: Escape in a field changes nothing.
-void TstFrmBasicInfo::escapeLeavesItOpen()
+// Enter in a field confirms, as 確定 does.
+void TstFrmBasicInfo::enterConfirms()
 {
+    m_run.picker = picksOf(3);
     FrmBasicInfo dialog(m_run);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::keyClick(control(dialog, u"txtName"_s), Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
+    MessageRecorder messages;
+    QTimer::singleShot(0, &dialog, [&] {
+        retype(control(dialog, u"txtName"_s), u"Amy"_s);
+        retype(control(dialog, u"cboSchool"_s), u"Harvard"_s);
+        retype(control(dialog, u"cboMajor"_s), u"Law"_s);
+        QTest::keyClick(control(dialog, u"txtName"_s), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(m_run.basic.text().contains(u"from Harvard, majoring in Law."_s));
 }
 
 void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
@@ -588,7 +603,7 @@ void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
     bool labelsKept = false;
     QTimer::singleShot(0, dialog, [&] {
         seen = dialog->answers();
-        labelsKept = control<Controls::NiceLabel>(*dialog, u"labTitle(8)"_s)->caption() == u"應屆畢業"_s
+        labelsKept = control<Controls::NiceLabel>(*dialog, u"labTitle(8)"_s)->caption() == u"應屆畢業(&G)"_s
             && control<Controls::ExplorerBar>(*dialog, u"ExplorerBar1"_s)->itemCount() == 9;
         // Untick the personality box and confirm what was typed the first time.
         QTest::mouseClick(control(*dialog, u"chkPersonality"_s), Qt::LeftButton);

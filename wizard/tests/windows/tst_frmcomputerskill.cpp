@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.size(), QSize(731, 544)); // 10965 x 8160 twips
 
-        verifyConfirmButtons(&dialog, u"確定"_s, QRectF(9240, 7560, 1635, 495), QRectF(7500, 7560, 1635, 495));
+        verifyConfirmButtons(&dialog, u"確定(&O)"_s, QRectF(9240, 7560, 1635, 495), QRectF(7500, 7560, 1635, 495));
         QCOMPARE(ControlGeometry::twips(widget(dialog, u"XTab1"_s)), QRectF(120, 60, 10725, 7395));
 
         // Nothing is cut off by the edge of the window, the tab area or a panel.
@@ -513,17 +513,31 @@ private Q_SLOTS:
         QCOMPARE(m_run.language.text(), u"language"_s);
     }
 
-    // Only the two buttons close it; what was not confirmed is gone at the next opening.
-    void escapeKeepsItOpenAndReopeningStartsAfresh()
+    // Escape and a close request (the close box, Alt+F4) act as 取消;
+    // every opening starts afresh.
+    void escapeAndCloseCancel_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+    void escapeAndCloseCancel()
+    {
+        QFETCH(bool, escape);
         MessageRecorder messages;
+        m_run.computer = paragraphOf(u"an earlier paragraph"_s);
         {
             FrmComputerSkill dialog(m_run);
             dialog.show();
             clickSkill(dialog, 2, 0);
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            QVERIFY(dialog.isVisible());
             QCOMPARE(panelCaption(dialog, 2), u"剩餘的技能點數：2"_s);
+            if (escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QVERIFY(dialog.close());
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY(m_run.computer.isEmpty());
         }
         FrmComputerSkill again(m_run);
         QCOMPARE(panelCaption(again, 2), u"剩餘的技能點數：3"_s);

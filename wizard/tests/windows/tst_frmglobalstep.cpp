@@ -9,10 +9,12 @@
 #include "pictureboxcontrol.h"
 #include "resultpage.h"
 #include "runparagraph.h"
+#include "stepmark.h"
 #include "themedbutton.h"
 #include "themedframe.h"
 #include "units.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -41,6 +43,23 @@ private:
     int endRequests = 0;
 
     ThemedButton *button(const char *name) { return hub->findChild<ThemedButton *>(QLatin1String(name)); }
+    static QString description(QWidget *widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    }
+    // A step's mark, seen and read: both or neither.
+    enum class Mark { None, Shown, Inconsistent };
+    Mark mark(const char *name)
+    {
+        auto *shown = hub->findChild<Controls::StepMark *>(QLatin1String(name) + QLatin1String("Mark"));
+        const bool seen = shown && shown->isVisibleTo(hub.get());
+        const bool read = description(button(name)) == QStringLiteral("已完成");
+        if (seen != read)
+            return Mark::Inconsistent;
+        if (seen && !button(name)->geometry().intersects(shown->geometry()))
+            return Mark::Inconsistent; // a mark away from its button
+        return seen ? Mark::Shown : Mark::None;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -63,12 +82,22 @@ private Q_SLOTS:
     {
         QCOMPARE(hub->windowTitle(), QStringLiteral("Quillora V2.0 -- Lumora"));
         QVERIFY(!hub->run().job);
-        const QStringList captions{QStringLiteral("按此選擇欲應徵職位"), QStringLiteral("按此填寫基本資料"),
-                                   QStringLiteral("按此設定興趣嗜好"), QStringLiteral("按此調整專業能力"),
-                                   QStringLiteral("按此檢視英文自傳")};
+        // Two lines each, the second with the access key.
+        const QStringList captions{QStringLiteral("按此選擇欲\n應徵職位(&J)"), QStringLiteral("按此填寫\n基本資料(&B)"),
+                                   QStringLiteral("按此設定\n興趣嗜好(&H)"), QStringLiteral("按此調整\n專業能力(&P)"),
+                                   QStringLiteral("按此檢視\n英文自傳(&R)")};
         const char *names[] = {"cmdSelectJob", "cmdBasicInfo", "cmdInterest", "cmdProfessional", "cmdResult"};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(button(names[i])->caption(), captions[i]);
+        for (int i = 0; i < 5; ++i) {
+            ThemedButton *step = button(names[i]);
+            QCOMPARE(step->caption(), captions[i]);
+            // Both lines show whole, each on its own: no line wraps again.
+            const QFontMetricsF fm(step->font());
+            const QRectF room = QRectF(step->rect()).adjusted(3, 3, -3, -3);
+            const QRectF needed = fm.boundingRect(QRectF(0, 0, room.width(), 1e6), ThemedButton::captionFlags(),
+                                                  step->caption());
+            QVERIFY2(needed.height() <= room.height(), qPrintable(step->caption()));
+            QVERIFY2(needed.height() < 3 * fm.lineSpacing(), qPrintable(step->caption()));
+        }
         QVERIFY(!button("cmdResult")->isEnabled());
         QVERIFY(!hub->findChild<QWidget *>(QStringLiteral("fraIntro"))->isVisible());
         QVERIFY(!hub->windowIcon().isNull());
@@ -353,6 +382,121 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < lines.size(); ++i)
             QVERIFY2(lines.at(i).first - lines.at(i - 1).second > 2,
                      qPrintable(QStringLiteral("line %1 touches the one above").arg(i)));
+    }
+
+    // Each finished step carries a mark a screen reader reads too; the grey
+    // result button says what it waits for.
+    void finishedStepsAreMarked()
+    {
+        const char *names[] = {"cmdSelectJob", "cmdBasicInfo", "cmdInterest", "cmdProfessional"};
+        for (const char *name : names)
+            QCOMPARE(mark(name), Mark::None);
+        QCOMPARE(button("cmdResult")->toolTip(), QStringLiteral("請先完成基本資料與專業技能"));
+        QCOMPARE(description(button("cmdResult")), QStringLiteral("請先完成基本資料與專業技能"));
+
+        // The job step, confirmed.
+        {
+            ModalDriver driver([](QDialog *d) {
+                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(0)")), Qt::LeftButton);
+            });
+            QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
+        }
+        QCOMPARE(mark("cmdSelectJob"), Mark::Shown);
+        QCOMPARE(mark("cmdBasicInfo"), Mark::None);
+
+        // The professional step, confirmed with a language.
+        hub->run().language = paragraphOf(QStringLiteral("I speak English."));
+        {
+            ModalDriver driver;
+            QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
+        }
+        QCOMPARE(mark("cmdProfessional"), Mark::Shown);
+        QVERIFY(!button("cmdResult")->isEnabled());
+        QCOMPARE(button("cmdResult")->toolTip(), QStringLiteral("請先完成基本資料"));
+
+        // The basic data after it: the result is ready at once.
+        hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
+        {
+            ModalDriver driver;
+            QTest::mouseClick(button("cmdBasicInfo"), Qt::LeftButton);
+        }
+        QCOMPARE(mark("cmdBasicInfo"), Mark::Shown);
+        QVERIFY(button("cmdResult")->isEnabled());
+        QCOMPARE(button("cmdResult")->toolTip(), QString());
+        QCOMPARE(description(button("cmdResult")), QString());
+
+        // Cancelling the job step clears its mark again.
+        {
+            ModalDriver driver([](QDialog *d) {
+                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+            });
+            MessageRecorder messages;
+            QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
+        }
+        QCOMPARE(mark("cmdSelectJob"), Mark::None);
+    }
+
+    void resultTipNamesWhatIsMissing_data()
+    {
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<bool>("professional");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("neither") << false << false << QStringLiteral("請先完成基本資料與專業技能");
+        QTest::newRow("no basic data") << false << true << QStringLiteral("請先完成基本資料");
+        QTest::newRow("no professional skills") << true << false << QStringLiteral("請先完成專業技能");
+        QTest::newRow("both") << true << true << QString();
+    }
+    void resultTipNamesWhatIsMissing()
+    {
+        QFETCH(bool, basic);
+        QFETCH(bool, professional);
+        QFETCH(QString, tip);
+        QCOMPARE(FrmGlobalStep::resultWaitsFor(basic, professional), tip);
+    }
+
+    // The keyboard reaches the abilities, and the explanation follows the
+    // focus as it follows the pointer.
+    void abilitiesExplainThemselvesOnFocus()
+    {
+        hub->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hub.get()));
+        auto *frame = hub->findChild<Controls::ThemedFrame *>(QStringLiteral("fraIntro"));
+        auto *ability = hub->findChild<Platform::LabelControl *>(QStringLiteral("labAbility(2)"));
+        QCOMPARE(ability->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(ability->accessibleName(), QStringLiteral("溝通"));
+        QCOMPARE(ability->accessibleDescription(), hub->AbilityIntro().at(2));
+        ability->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(frame->isVisible());
+        QCOMPARE(frame->caption(), QStringLiteral("溝通"));
+        QCOMPARE(hub->findChild<Platform::LabelControl *>(QStringLiteral("labInfo"))->caption(),
+                 hub->AbilityIntro().at(2));
+        // Tab on to the next ability: its explanation.
+        QTest::keyClick(hub.get(), Qt::Key_Tab);
+        QTRY_VERIFY(frame->caption() != QStringLiteral("溝通"));
+        QVERIFY(frame->isVisible());
+        // The focus on a step button: no explanation.
+        button("cmdBasicInfo")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!frame->isVisible());
+    }
+
+    // A step opened with the keyboard while the pointer rests on an ability:
+    // the explanation does not stay over the dialog.
+    void explanationLeavesWithTheHub()
+    {
+        hub->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hub.get()));
+        auto *frame = hub->findChild<Controls::ThemedFrame *>(QStringLiteral("fraIntro"));
+        moveMouse(hub->findChild<Platform::LabelControl *>(QStringLiteral("labAbility(0)")), QPoint(5, 5));
+        QVERIFY(frame->isVisible());
+        bool shownOverTheDialog = true;
+        ModalDriver driver([&](QDialog *d) {
+            QTRY_VERIFY(d->isActiveWindow());
+            shownOverTheDialog = frame->isVisible();
+        });
+        button("cmdSelectJob")->setFocus();
+        QTest::keyClick(button("cmdSelectJob"), Qt::Key_Return);
+        QCOMPARE(driver.opened(), QStringLiteral("frmSelectJob"));
+        QVERIFY(!shownOverTheDialog);
     }
 
     void closingTheHubEndsTheRun()

@@ -126,14 +126,14 @@ private Q_SLOTS:
             QCOMPARE(ControlGeometry::twips(check), QRectF(1800, tops[std::size_t(i)], 1575, 315));
             QVERIFY(label->isBold());
             QCOMPARE(label->fontSize(), 11.25);
-            QCOMPARE(check->caption(), tr16(u"選擇此項目"));
+            QCOMPARE(check->caption(), tr16(u"選擇此項目(&") + QString::number(i + 1) + u')');
             // Title and caption show whole.
             QVERIFY(label->fontMetrics().horizontalAdvance(label->caption()) <= label->contentsRect().width());
             QVERIFY(label->fontMetrics().height() <= label->height());
             QVERIFY(check->sizeHint().width() <= check->width());
         }
 
-        verifyConfirmButtons(&dialog, tr16(u"選定"), QRectF(3960, 1620, 1395, 435), QRectF(3960, 2160, 1395, 435));
+        verifyConfirmButtons(&dialog, tr16(u"選定(&S)"), QRectF(3960, 1620, 1395, 435), QRectF(3960, 2160, 1395, 435));
         verifyNothingCutOff(&dialog);
     }
 
@@ -295,17 +295,27 @@ private Q_SLOTS:
         QCOMPARE(ticksShown(&again), (Ticks{false, true, false}));
     }
 
-    void escapeAndCloseDoNothing()
+    // Escape and a close request (the close box, Alt+F4) act as 取消.
+    void escapeAndCloseCancel_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+    void escapeAndCloseCancel()
+    {
+        QFETCH(bool, escape);
         m_run.job = JobCategory::ForeignTrade;
         m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
         FrmHobby dialog(m_run);
         openShown(dialog);
         click(&dialog, box(1));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
-        QVERIFY(!dialog.close());
-        QVERIFY(dialog.isVisible());
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(m_run.hobbyTicks, (Ticks{false, false, false}));
         QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
     }

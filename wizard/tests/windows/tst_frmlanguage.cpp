@@ -90,7 +90,7 @@ private Q_SLOTS:
         // 7080 x 6795 twips of room for the panels and the buttons below them.
         QCOMPARE(dialog.size(), QSize(472, 453));
 
-        verifyConfirmButtons(&dialog, tr16(u"確定"), QRectF(5340, 6240, 1635, 495), QRectF(3600, 6240, 1635, 495));
+        verifyConfirmButtons(&dialog, tr16(u"確定(&O)"), QRectF(5340, 6240, 1635, 495), QRectF(3600, 6240, 1635, 495));
         // Nothing is cut off by the window's edge or by the panel it lies in.
         verifyNothingCutOff(&dialog, QRegularExpression(QStringLiteral("^(bPanel|cbo|txt|lab|cmd)")));
     }
@@ -200,15 +200,17 @@ private Q_SLOTS:
         QCOMPARE(caption(QStringLiteral("labSkills")),
                  tr16(u"聽\u3000\u3000\u3000\u3000\u3000\u3000讀\u3000\u3000\u3000\u3000\u3000\u3000"
                       u"說\u3000\u3000\u3000\u3000\u3000\u3000寫"));
-        QCOMPARE(caption(QStringLiteral("labCerti(0)")), tr16(u"多益證照(TOEIC)"));
-        QCOMPARE(caption(QStringLiteral("labCerti(1)")), tr16(u"全民英檢證照(GEPT)"));
-        QCOMPARE(caption(QStringLiteral("labCerti(2)")), tr16(u"托福(TOEFL)"));
-        QCOMPARE(caption(QStringLiteral("labCerti(3)")), tr16(u"雅思(IELTS)"));
-        QCOMPARE(caption(QStringLiteral("labGrade(1)")), tr16(u"級別"));
-        QCOMPARE(caption(QStringLiteral("labOtherCer")), tr16(u"其他證照（請填寫證照英文名稱）："));
-        QCOMPARE(caption(QStringLiteral("labOtherLanName")), tr16(u"其他語言（請填寫語言英文名稱）："));
+        QCOMPARE(caption(QStringLiteral("labCerti(0)")), tr16(u"多益證照(&TOEIC)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(1)")), tr16(u"全民英檢證照(&GEPT)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(2)")), tr16(u"托福(TOE&FL)"));
+        QCOMPARE(caption(QStringLiteral("labCerti(3)")), tr16(u"雅思(&IELTS)"));
+        QCOMPARE(caption(QStringLiteral("labGrade(1)")), tr16(u"級別(&L)"));
+        QCOMPARE(caption(QStringLiteral("labOtherCer")), tr16(u"其他證照（請填寫證照英文名稱）(&R)："));
+        QCOMPARE(caption(QStringLiteral("labOtherLanName")), tr16(u"其他語言（請填寫語言英文名稱）(&N)："));
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(caption(QStringLiteral("labOtherLan(%1)").arg(i)), LanguageComposer::otherLanguageNames().at(i));
+            // The language's name, with its access key.
+            QCOMPARE(caption(QStringLiteral("labOtherLan(%1)").arg(i)),
+                     LanguageComposer::otherLanguageNames().at(i) + QStringLiteral("(&") + QChar(u"JDUP"[i]) + u')');
             QCOMPARE(find<Platform::LabelControl>(&dialog, QStringLiteral("labOtherLan(%1)").arg(i))->tag(),
                      LanguageComposer::otherLanguageTags().at(i));
         }
@@ -217,8 +219,10 @@ private Q_SLOTS:
             const auto *box = find<Controls::TextInput>(&dialog, QLatin1String(name));
             QVERIFY2(box, name);
             QVERIFY(box->text().isEmpty());
-            QCOMPARE(box->font().family(), QStringLiteral("Arial"));
-            QCOMPARE(box->font().pointSizeF(), 12.0);
+            // The same face as the lists beside them.
+            const auto *list = find<ComboBoxControl>(&dialog, QStringLiteral("cboGEPT"));
+            QCOMPARE(box->font().family(), list->font().family());
+            QCOMPARE(box->font().pointSizeF(), list->font().pointSizeF());
         }
     }
 
@@ -313,32 +317,39 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 0);
     }
 
-    // Opened the way the hub opens it: modal, closed only by its buttons, and
-    // every opening shows the answers last confirmed.
+    // Opened the way the hub opens it: modal, Escape in a score box and a
+    // close request cancel as 取消 does, and every opening shows the answers
+    // last confirmed.
     void modalOpenings()
     {
         QWidget hub;
         hub.show();
+        m_run.language = paragraphOf(QStringLiteral("An earlier paragraph."));
 
         bool modal = false;
-        bool stayedOpen = false;
-        QTimer::singleShot(0, &hub, [&hub, &modal, &stayedOpen] {
+        QTimer::singleShot(0, &hub, [&hub, &modal] {
             auto *dialog = hub.findChild<FrmLanguage *>();
             modal = dialog && QApplication::activeModalWidget() == dialog;
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            choose(find<ComboBoxControl>(dialog, QStringLiteral("cboCerti(3)")), tr16(u"有"));
             QTest::keyClick(find(dialog, QStringLiteral("txtGrade(1)")), Qt::Key_Escape);
-            dialog->close();
-            stayedOpen = dialog->isVisible();
+        });
+        {
+            FrmLanguage dialog(m_run, &hub);
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        }
+        QVERIFY(modal);
+        QVERIFY(m_run.language.isEmpty());
+
+        QTimer::singleShot(0, &hub, [&hub] {
+            auto *dialog = hub.findChild<FrmLanguage *>();
             choose(find<ComboBoxControl>(dialog, QStringLiteral("cboCerti(3)")), tr16(u"有"));
             choose(find<ComboBoxControl>(dialog, QStringLiteral("cboEnglish(0)")), tr16(u"精通"));
             QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(0)")), Qt::LeftButton);
         });
         {
             FrmLanguage dialog(m_run, &hub);
-            dialog.exec();
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         }
-        QVERIFY(modal);
-        QVERIFY(stayedOpen);
         QCOMPARE(m_run.language.text(), QStringLiteral("I achieved an overall band score of 7.5 on the IELTS."));
 
         QString second;
@@ -346,11 +357,11 @@ private Q_SLOTS:
             auto *dialog = hub.findChild<FrmLanguage *>();
             second = find<ComboBoxControl>(dialog, QStringLiteral("cboCerti(3)"))->currentText()
                 + find<ComboBoxControl>(dialog, QStringLiteral("cboEnglish(0)"))->currentText();
-            QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(1)")), Qt::LeftButton);
+            dialog->close();
         });
         {
             FrmLanguage dialog(m_run, &hub);
-            dialog.exec();
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         }
         QCOMPARE(second, tr16(u"有精通"));
         QVERIFY(m_run.language.text().isEmpty());
@@ -414,9 +425,8 @@ private Q_SLOTS:
         QCOMPARE(box->selectedText(), QStringLiteral("2.5"));
         QTest::keyClick(box, Qt::Key_End);
 
-        // Enter and Escape pass the filter and leave the dialog open.
+        // Enter passes the filter and leaves the dialog open.
         QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
         QCOMPARE(box->text(), QStringLiteral("2.5"));
 

@@ -39,7 +39,10 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeView>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -472,8 +475,31 @@ private Q_SLOTS:
             for (int j = 0; j < i; ++j)
                 QVERIFY(window.FunctionTips(j) != tip);
         }
-        QCOMPARE(FrmPreview::tipText(0), u"將左列英文自傳輸出至預設印表機（如果沒有正確連線到印表機則不會有任何反應）"_s);
-        QCOMPARE(FrmPreview::tipText(4), u"關閉本程式"_s);
+    }
+
+    // Each tip says in plain words what its button does now.
+    void tipTexts_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("print") << int(FrmPreview::Print)
+                               << u"列印左邊的英文自傳：先顯示預覽列印，再送到您選的印表機；找不到印表機時，可以改存成 PDF 檔（Ctrl+P）"_s;
+        QTest::newRow("save") << int(FrmPreview::Save)
+                              << u"將左邊的英文自傳儲存成您家目錄中的文字檔 MyAuto.txt（Ctrl+S）；要另取檔名或存成 PDF 檔，請按 Ctrl+Shift+S"_s;
+        QTest::newRow("forum") << int(FrmPreview::Forum)
+                               << u"用預設瀏覽器開啟 Lumora 的「英文履歷自傳免費修改」討論區，讓專業教師群替您免費修改（需要網路連線）"_s;
+        QTest::newRow("showcase") << int(FrmPreview::Showcase)
+                                  << u"開啟視窗，介紹本程式的設計者 Fennick Tallow 所設計的其他軟體"_s;
+        QTest::newRow("end") << int(FrmPreview::End) << u"關閉本程式；沒有儲存的英文自傳不會保留"_s;
+    }
+    void tipTexts()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, tip);
+        QCOMPARE(FrmPreview::tipText(button), tip);
+        // No markup of another program's tips, no access key sign.
+        for (QChar c : {u'{', u'}', u'[', u']', u'&'})
+            QVERIFY2(!tip.contains(c), qPrintable(tip));
     }
 
     // 中文對照 is reached with the keyboard like the buttons and explained by
@@ -518,6 +544,19 @@ private Q_SLOTS:
             return line.text.contains(u"（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s);
         }));
 
+        // A reading view, and it says so: a note above the text, and typing
+        // into it changes nothing.
+        auto *note = window.glossView()->findChild<QLabel *>(u"labReadingOnly"_s);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), u"中文對照只供閱讀，不能在這裡修改。要修改英文自傳，請取消勾選「中文對照」。"_s);
+        QVERIFY(note->geometry().bottom() < window.glossView()->viewport()->geometry().top());
+        const QString before = window.glossView()->toPlainText();
+        window.glossView()->setFocus();
+        QTest::keyClicks(window.glossView(), u"abc"_s);
+        QCOMPARE(window.glossView()->toPlainText(), before);
+        QCOMPARE(window.text(), composed.text);
+
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(!window.glossView()->isVisible());
         QVERIFY(window.page()->isVisible());
@@ -779,6 +818,42 @@ private Q_SLOTS:
 
     // Ctrl+Shift+S offers MyAuto.pdf in the home folder; the name chosen
     // decides between a PDF of the typeset text and a text file.
+    // Qt's own chooser shows its columns whole: the headers and dates in
+    // Chinese fit, the name takes the rest.
+    void saveAsChooserShowsItsColumns()
+    {
+        MessageRecorder messages;
+        FrmPreview window;
+        window.setText(sample);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList cut;
+        bool found = false;
+        ModalDriver driver([&](QDialog *dialog) {
+            auto *chooser = qobject_cast<QFileDialog *>(dialog);
+            auto *files = chooser ? chooser->findChild<QTreeView *>(u"treeView"_s) : nullptr;
+            if (!files)
+                return;
+            found = true;
+            chooser->setViewMode(QFileDialog::Detail);
+            QHeaderView *header = files->header();
+            QTRY_VERIFY(files->isVisible());
+            QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column) {
+                if (!header->isSectionHidden(column) && header->sectionSize(column) < header->sectionSizeHint(column))
+                    cut << header->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            const int used = header->sectionViewportPosition(header->count() - 1) + header->sectionSize(header->count() - 1);
+            if (used > files->viewport()->width())
+                cut << u"(wider than the view)"_s;
+        });
+        window.page()->setFocus();
+        QTest::keyClick(window.page(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(driver.opened(), u"dlgSaveAs"_s);
+        QVERIFY(found);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    }
+
     void saveAs_data()
     {
         QTest::addColumn<QString>("name");
@@ -1081,16 +1156,17 @@ private Q_SLOTS:
         QCOMPARE(captions.size(), 6);
     }
 
-    // Neither window has a cancel button: Escape, wherever the focus is,
-    // leaves it open; the close box closes it.
-    void onlyTheCloseBoxCloses_data()
+    // The result window holds the user's text: Escape, wherever the focus
+    // is, leaves it open, and only the close box closes it. The showcase is
+    // only looked at: Escape closes it.
+    void escapeClosesOnlyTheShowcase_data()
     {
         QTest::addColumn<bool>("preview");
         QTest::newRow("result window") << true;
         QTest::newRow("showcase") << false;
     }
 
-    void onlyTheCloseBoxCloses()
+    void escapeClosesOnlyTheShowcase()
     {
         QFETCH(bool, preview);
         std::unique_ptr<QDialog> window;
@@ -1105,7 +1181,7 @@ private Q_SLOTS:
             QTRY_COMPARE(window->focusWidget(), function(*static_cast<FrmPreview *>(window.get()), 0));
         }
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.get(), Qt::Key_Escape);
-        QVERIFY(window->isVisible());
+        QCOMPARE(window->isVisible(), preview);
         window->close();
         QVERIFY(!window->isVisible());
     }

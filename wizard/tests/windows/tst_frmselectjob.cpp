@@ -30,12 +30,13 @@ namespace {
 
 QString tr16(const char16_t *text) { return QString::fromUtf16(text); }
 
+// Each with its access key, Alt+1 to Alt+5.
 const QStringList Captions{
-    tr16(u"外商公司、航空公司、國際貿易、國外業務、導遊、採訪記者"),
-    tr16(u"MIS人員、軟體工程、硬體維修"),
-    tr16(u"行政總務、作業技術、生產線操作、品質管理"),
-    tr16(u"行銷、企劃、廣告、設計、藝術"),
-    tr16(u"客戶服務、人力資源、秘書助理幕僚、專案管理、輔導諮商"),
+    tr16(u"外商公司、航空公司、國際貿易、國外業務、導遊、採訪記者(&1)"),
+    tr16(u"MIS人員、軟體工程、硬體維修(&2)"),
+    tr16(u"行政總務、作業技術、生產線操作、品質管理(&3)"),
+    tr16(u"行銷、企劃、廣告、設計、藝術(&4)"),
+    tr16(u"客戶服務、人力資源、秘書助理幕僚、專案管理、輔導諮商(&5)"),
 };
 
 // The ability profile of each category, point 1 (top) to point 5 (upper right).
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(ControlGeometry::twips(radar), QRectF(780, 900, 2295, 2355));
 
         const QStringList axes{tr16(u"外語"), tr16(u"溝通"), tr16(u"創意"), tr16(u"熟練"), tr16(u"電腦")};
-        const std::array<QPointF, 5> places{QPointF(1440, 600), QPointF(180, 1920), QPointF(1320, 3360),
+        const std::array<QPointF, 5> places{QPointF(1440, 480), QPointF(180, 1920), QPointF(1320, 3360),
                                            QPointF(3060, 2880), QPointF(3120, 1320)};
         for (int i = 0; i < 5; ++i) {
             const QString name = QStringLiteral("Label1(%1)").arg(i);
@@ -212,8 +213,10 @@ private Q_SLOTS:
             QVERIFY(label->fontMetrics().horizontalAdvance(label->caption()) <= label->width());
             QVERIFY(label->fontMetrics().height() <= label->height());
         }
+        // The top axis ends at the chart's top edge, below its name.
+        QVERIFY(find(&dialog, QStringLiteral("Label1(0)"))->geometry().bottom() < radar->geometry().top());
 
-        verifyConfirmButtons(&dialog, tr16(u"選定"), QRectF(7080, 4320, 1755, 495), QRectF(5220, 4320, 1755, 495));
+        verifyConfirmButtons(&dialog, tr16(u"選定(&S)"), QRectF(7080, 4320, 1755, 495), QRectF(5220, 4320, 1755, 495));
         verifyNothingCutOff(&dialog);
     }
 
@@ -419,10 +422,17 @@ private Q_SLOTS:
         QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
     }
 
-    // Without a control box only the buttons end the dialog; choosing alone
-    // does not change the result.
-    void escapeAndCloseDoNothing()
+    // Escape and a close request (the close box, Alt+F4) act as 取消: the
+    // category is cleared, with the same warning; the ticks stay.
+    void escapeAndCloseCancel_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+    void escapeAndCloseCancel()
+    {
+        QFETCH(bool, escape);
         m_run.hobbyTicks = {true, false, false};
         MessageRecorder messages;
         m_run.job = jobCategoryAt(3);
@@ -430,13 +440,16 @@ private Q_SLOTS:
         openShown(dialog);
         click(&dialog, option(2));
 
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
-        QVERIFY(!dialog.close());
-        QVERIFY(dialog.isVisible());
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
-        QCOMPARE(m_run.job, jobCategoryAt(3));
-        QCOMPARE(messages.count(), 0);
+        QVERIFY(!m_run.job);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().text, tr16(u"應徵職業已清除，如欲進行其他步驟，請重新設定應徵職業"));
         QCOMPARE(m_run.hobbyTicks, (std::array<bool, 3>{true, false, false}));
         QVERIFY(find<Controls::OptionButton>(&dialog, option(2))->isChecked());
     }
