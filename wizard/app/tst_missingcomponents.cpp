@@ -2,7 +2,6 @@
 #include "componentregistry.h"
 #include "frmglobalstep.h"
 #include "messagerecorder.h"
-#include "modglob.h"
 #include "units.h"
 #include "wizardcomponents.h"
 
@@ -52,12 +51,11 @@ private Q_SLOTS:
         QFETCH(int, job);
         QFETCH(QByteArray, button);
         QFETCH(QString, component);
-        modGlob::resetState();
         FrmGlobalStep hub;
         hub.setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY(hub.isReady());
         hub.show();
-        modGlob::SelectedJob = qint16(job);
+        hub.run().job = jobCategoryAt(job);
 
         MessageRecorder messages;
         click(hub, button.constData());
@@ -66,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(messages.last().icon, Platform::MessageIcon::Error);
         QVERIFY2(messages.last().text.contains(component), qPrintable(messages.last().text));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(modGlob::SelectedJob, qint16(job));
+        QCOMPARE(hub.run().job, jobCategoryAt(job));
         QVERIFY(hub.isVisible());
     }
 

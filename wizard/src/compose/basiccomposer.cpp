@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
 
+#include "closingcomposer.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,7 +34,7 @@ QString wholeNumberText(double value)
 
 } // namespace
 
-BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality)
+BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality)
 {
     const QString name = trimmed(answers.name);
     if (name.isEmpty())
@@ -41,8 +43,8 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
     // Each fragment carries its own spaces; the typesetting at the end makes
     // one space of the two where fragments meet.
     ComposedText text;
-    const bool iAm = modGlob::PickRandom(1, 10) < 6;
-    const QString year = QString::number(answers.birthYear);
+    const bool iAm = pick(1, 10) < 6;
+    const QString year = QString::number(answers.birthday.year());
     text.add((iAm ? u"I am "_s : u"My name is "_s) + name + u", "_s + u" born in "_s + year + u"."_s,
              ComposedText::reading(iAm ? u"我是%1，%2年出生。"_s : u"我的名字是%1，%2年出生。"_s, {name, year}));
 
@@ -59,13 +61,13 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
         const QString inches = QString::number(height.inches);
         text.add(u" I am "_s + feet + (height.feet == 1 ? u" foot and "_s : u" feet and "_s) + inches
                      + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s),
-                 ComposedText::reading(u"我身高%1英尺%2英寸（由你填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
+                 ComposedText::reading(u"我身高%1英尺%2英寸（由您填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
         const QString typedWeight = trimmed(answers.weight);
         const QString pounds = poundsText(leadingNumber(typedWeight));
         text.add(u" I weigh "_s + pounds + u" pounds. "_s,
                  typedWeight.isEmpty()
-                     ? ComposedText::reading(u"我體重%1磅（你沒有填體重）。"_s, {pounds})
-                     : ComposedText::reading(u"我體重%1磅（由你填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
+                     ? ComposedText::reading(u"我體重%1磅（您沒有填體重）。"_s, {pounds})
+                     : ComposedText::reading(u"我體重%1磅（由您填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
     }
 
     const QString school = trimmed(answers.school);
@@ -101,27 +103,26 @@ BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &per
                  ComposedText::reading(u"我的副修是%1。"_s, {readingName(minor)}));
 
     if (answers.personality) {
-        const int trait = modGlob::PickRandom(0, 11);
+        const int trait = pick(0, 11);
         text.addLineBreak();
         text.addLineBreak();
         if (personality)
             text.add(personality(trait), QString());
         else
-            text.add(modGlob::ComposePersonalitySentences(trait).pieces());
+            text.add(ClosingComposer::personality(trait, pick).pieces());
     }
 
     BasicOutcome outcome;
-    outcome.text = text.text();
     outcome.sentences = text;
     return outcome;
 }
 
-BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality)
+BasicOutcome confirm(WizardRun &run, const BasicAnswers &answers, const PersonalityComposer &personality)
 {
-    BasicOutcome outcome = compose(answers, personality);
+    BasicOutcome outcome = compose(answers, run.picker, personality);
     if (outcome.succeeded()) {
-        modGlob::BasicText = outcome.text;
-        modGlob::BasicSentences = outcome.sentences;
+        run.basicAnswers = answers;
+        run.basic = outcome.sentences;
     }
     return outcome;
 }
@@ -143,7 +144,7 @@ QString checkMessage(BasicCheck check)
 
 QString trimmed(const QString &text)
 {
-    return modGlob::Trim(text);
+    return Typesetting::trimmed(text);
 }
 
 double leadingNumber(const QString &text)
@@ -200,7 +201,12 @@ QString readingName(const QString &entry)
 {
     const qsizetype comma = entry.indexOf(u',');
     const QString chinese = comma < 0 ? QString() : trimmed(entry.left(comma));
-    return chinese.isEmpty() ? trimmed(englishPart(entry)) : chinese;
+    // The English the sentence writes stands beside the Chinese name, so that
+    // a reader sees when the two do not name the same thing.
+    const QString english = trimmed(subject(entry));
+    if (chinese.isEmpty())
+        return trimmed(englishPart(entry));
+    return english.isEmpty() ? chinese : chinese + u'（' + english + u'）';
 }
 
 QString subject(const QString &entry)
@@ -294,36 +300,53 @@ const QStringList &graduationStates()
 
 const QStringList &schools()
 {
+    // Current official names; a school renamed or merged keeps its earlier
+    // name as well, marked with the year it changed, for the graduates whose
+    // diplomas carry it.
     static const QStringList list{
         u"國立政治大學,National Chengchi University"_s,
         u"國立清華大學,National Tsing Hua University"_s,
-        u"國立台灣大學,National Taiwan University"_s,
-        u"國立台灣師範大學,National Taiwan Normal University"_s,
+        u"國立臺灣大學,National Taiwan University"_s,
+        u"國立臺灣師範大學,National Taiwan Normal University"_s,
         u"國立成功大學,National Cheng Kung University"_s,
         u"國立中興大學,National Chung Hsing University"_s,
-        u"國立交通大學,National Chiao Tung University"_s,
+        u"國立陽明交通大學,National Yang Ming Chiao Tung University"_s,
+        u"國立交通大學（2021年前校名）,National Chiao Tung University"_s,
         u"國立中央大學,National Central University"_s,
         u"國立中山大學,National Sun Yat-sen University"_s,
         u"國立臺灣海洋大學,National Taiwan Ocean University"_s,
         u"國立中正大學,National Chung Cheng University"_s,
-        u"國立陽明大學,National Yang-Ming University"_s,
-        u"國立台北大學,National Taipei University"_s,
+        u"國立陽明大學（2021年前校名）,National Yang-Ming University"_s,
+        u"國立臺北大學,National Taipei University"_s,
         u"國立嘉義大學,National Chiayi University"_s,
         u"國立高雄大學,National University of Kaohsiung"_s,
         u"國立東華大學,National Dong Hwa University"_s,
         u"國立暨南國際大學,National Chi Nan University"_s,
-        u"國立台灣科技大學,National Taiwan University of Science and Technology"_s,
+        u"國立臺灣科技大學,National Taiwan University of Science and Technology"_s,
         u"國立雲林科技大學,National Yunlin University of Science and Technology"_s,
         u"國立屏東科技大學,National Pingtung University of Science and Technology"_s,
-        u"國立台北科技大學,National Taipei University of Technology"_s,
-        u"國立台北藝術大學,Taipei National University of the Arts"_s,
+        u"國立臺北科技大學,National Taipei University of Technology"_s,
+        u"國立高雄科技大學,National Kaohsiung University of Science and Technology"_s,
+        u"國立臺中科技大學,National Taichung University of Science and Technology"_s,
+        u"國立臺北商業大學,National Taipei University of Business"_s,
+        u"國立勤益科技大學,National Chin-Yi University of Technology"_s,
+        u"國立臺北藝術大學,Taipei National University of the Arts"_s,
+        u"國立臺灣藝術大學,National Taiwan University of Arts"_s,
         u"國立宜蘭大學,National Ilan University"_s,
         u"國立聯合大學,National United University"_s,
         u"國立虎尾科技大學,National Formosa University"_s,
-        u"國立台北教育大學,National Taipei University of Education"_s,
-        u"國立新竹教育大學,National Hsinchu University of Education"_s,
+        u"國立臺北教育大學,National Taipei University of Education"_s,
+        u"國立臺中教育大學,National Taichung University of Education"_s,
+        u"國立彰化師範大學,National Changhua University of Education"_s,
+        u"國立高雄師範大學,National Kaohsiung Normal University"_s,
+        u"國立臺南大學,National University of Tainan"_s,
+        u"國立屏東大學,National Pingtung University"_s,
+        u"國立臺東大學,National Taitung University"_s,
+        u"國立臺北護理健康大學,National Taipei University of Nursing and Health Sciences"_s,
+        u"國立新竹教育大學（2016年前校名）,National Hsinchu University of Education"_s,
         u"國立空中大學,National Open University"_s,
-        u"台北市立教育大學,Taipei Municipal University of Education"_s,
+        u"臺北市立大學,University of Taipei"_s,
+        u"臺北市立教育大學（2013年前校名）,Taipei Municipal University of Education"_s,
         u"東海大學,Tunghai University"_s,
         u"輔仁大學,Fu Jen Catholic University"_s,
         u"東吳大學,Soochow University"_s,
@@ -332,32 +355,40 @@ const QStringList &schools()
         u"中國文化大學,Chinese Culture University"_s,
         u"逢甲大學,Feng Chia University"_s,
         u"靜宜大學,Providence University"_s,
-        u"長庚大學,Chang-Gung University"_s,
+        u"長庚大學,Chang Gung University"_s,
         u"元智大學,Yuan Ze University"_s,
-        u"中華大學,Chung-Hua University"_s,
+        u"中華大學,Chung Hua University"_s,
         u"大葉大學,Da-Yeh University"_s,
         u"華梵大學,Huafan University"_s,
         u"義守大學,I-Shou University"_s,
         u"世新大學,Shih Hsin University"_s,
         u"銘傳大學,Ming Chuan University"_s,
         u"實踐大學,Shih Chien University"_s,
+        u"臺北醫學大學,Taipei Medical University"_s,
+        u"高雄醫學大學,Kaohsiung Medical University"_s,
+        u"中國醫藥大學,China Medical University"_s,
+        u"中山醫學大學,Chung Shan Medical University"_s,
+        u"亞洲大學,Asia University"_s,
+        u"文藻外語大學,Wenzao Ursuline University of Languages"_s,
         u"朝陽科技大學,Chaoyang University of Technology"_s,
         u"南華大學,Nanhua University"_s,
         u"真理大學,Aletheia University"_s,
         u"大同大學,Tatung University"_s,
-        u"南台科技大學,Southern Taiwan University of Technology"_s,
+        u"南臺科技大學,Southern Taiwan University of Science and Technology"_s,
         u"樹德科技大學,Shu-Te University"_s,
         u"慈濟大學,Tzu Chi University"_s,
         u"龍華科技大學,Lunghwa University of Science and Technology"_s,
-        u"明新科技大學,Ming Hsin University of Science & Technology"_s,
+        u"明新科技大學,Minghsin University of Science and Technology"_s,
         u"長榮大學,Chang Jung Christian University"_s,
-        u"清雲科技大學,Ching Yun University"_s,
+        u"崑山科技大學,Kun Shan University"_s,
+        u"健行科技大學,Chien Hsin University of Science and Technology"_s,
+        u"清雲科技大學（2013年前校名）,Ching Yun University"_s,
         u"萬能科技大學,Vanung University"_s,
         u"玄奘大學,Hsuan Chuang University"_s,
-        u"明志科技大學,Mingchi University of Technology"_s,
+        u"明志科技大學,Ming Chi University of Technology"_s,
         u"開南大學,Kainan University"_s,
         u"遠東科技大學,Far East University"_s,
-        u"元培科技大學,Yuanpei University"_s,
+        u"元培醫事科技大學,Yuanpei University of Medical Technology"_s,
     };
     return list;
 }
@@ -367,48 +398,71 @@ const QStringList &departments()
     static const QStringList list{
         u"中文系,Department of Chinese Literature"_s,
         u"外文系,Department of Foreign Languages"_s,
+        u"英文系,Department of English"_s,
+        u"日文系,Department of Japanese"_s,
+        u"應用外語系,Department of Applied Foreign Languages"_s,
         u"歷史系,Department of History"_s,
-        u"教育系,Department of Education"_s,
-        u"教育心理系,Department of Education and Psychology"_s,
-        u"新聞學系,Department of Journalism"_s,
-        u"圖書管理系,Department of Library Science"_s,
         u"哲學系,Department of Philosophy"_s,
+        u"教育系,Department of Education"_s,
+        u"教育心理與輔導系,Department of Educational Psychology and Counseling"_s,
+        u"心理系,Department of Psychology"_s,
+        u"新聞學系,Department of Journalism"_s,
         u"大眾傳播系,Department of Mass Communication"_s,
+        u"廣告系,Department of Advertising"_s,
+        u"圖書資訊系,Department of Library and Information Science"_s,
         u"音樂系,Department of Music"_s,
-        u"藝術學系,Department of Arts"_s,
+        u"美術系,Department of Fine Arts"_s,
         u"戲劇系,Department of Drama"_s,
-        u"工業管理系,Department of Industrial Management"_s,
-        u"公共管理系,Department of Public Administration and Service"_s,
-        u"工業工程系,Department of Industrial Engineering"_s,
-        u"運輸管理系,Department of Transportation Management"_s,
-        u"材料科學系,Department of Material Science"_s,
-        u"食品科學系,Department of Food Science"_s,
-        u"化學系,Department of Chemistry"_s,
-        u"數學系,Department of Mathematics"_s,
-        u"物理系,Department of Physics"_s,
-        u"天文學系,Department of Astronomy"_s,
-        u"環境工程系,Department of Environmental Engineering"_s,
-        u"建築工程系,Department of Architectural Engineering"_s,
-        u"機械工程系,Department of Mechanical Engineering"_s,
-        u"土木工程系,Department of Civil Engineering"_s,
+        u"視覺傳達設計系,Department of Visual Communication Design"_s,
+        u"商業設計系,Department of Commercial Design"_s,
+        u"多媒體設計系,Department of Multimedia Design"_s,
+        u"數位媒體設計系,Department of Digital Media Design"_s,
         u"工業設計系,Department of Industrial Design"_s,
+        u"資訊工程系,Department of Computer Science and Information Engineering"_s,
+        u"資訊管理系,Department of Information Management"_s,
+        u"電機工程系,Department of Electrical Engineering"_s,
+        u"電子工程系,Department of Electronic Engineering"_s,
+        u"機械工程系,Department of Mechanical Engineering"_s,
+        u"化學工程系,Department of Chemical Engineering"_s,
+        u"土木工程系,Department of Civil Engineering"_s,
+        u"環境工程系,Department of Environmental Engineering"_s,
+        u"建築系,Department of Architecture"_s,
+        u"工業工程與管理系,Department of Industrial Engineering and Management"_s,
+        u"工業管理系,Department of Industrial Management"_s,
+        u"材料科學與工程系,Department of Materials Science and Engineering"_s,
+        u"數學系,Department of Mathematics"_s,
+        u"統計系,Department of Statistics"_s,
+        u"物理系,Department of Physics"_s,
+        u"化學系,Department of Chemistry"_s,
+        u"天文學系,Department of Astronomy"_s,
+        u"生命科學系,Department of Life Sciences"_s,
+        u"食品科學系,Department of Food Science"_s,
+        u"企業管理系,Department of Business Administration"_s,
+        u"國際企業系,Department of International Business"_s,
         u"國際貿易系,Department of International Trade"_s,
-        u"銀行系,Department of Banking"_s,
+        u"行銷系,Department of Marketing"_s,
+        u"會計系,Department of Accounting"_s,
+        u"財務金融系,Department of Finance"_s,
         u"經濟系,Department of Economics"_s,
-        u"觀光事業系,Department of Tourism Industry"_s,
+        u"人力資源管理系,Department of Human Resource Management"_s,
+        u"運輸管理系,Department of Transportation Management"_s,
+        u"觀光事業管理系,Department of Tourism Management"_s,
+        u"餐旅管理系,Department of Hospitality Management"_s,
+        u"公共行政系,Department of Public Administration"_s,
         u"勞工關係系,Department of Labor Relations"_s,
         u"合作經濟系,Department of Cooperative Economics"_s,
-        u"畜牧系,Department of Animal Husbandry"_s,
-        u"醫學系,Department of Medical Science"_s,
+        u"動物科學系,Department of Animal Science"_s,
+        u"醫學系,Department of Medicine"_s,
         u"護理系,Department of Nursing"_s,
-        u"藥物系,Department of Pharmacy"_s,
+        u"藥學系,Department of Pharmacy"_s,
+        u"藥物系,Department of Pharmaceutical Sciences"_s,
         u"獸醫學系,Department of Veterinary Medicine"_s,
-        u"藥學系,Department of Pharmacology"_s,
         u"公共衛生系,Department of Public Health"_s,
         u"法律系,Department of Law"_s,
         u"政治系,Department of Political Science"_s,
         u"外交系,Department of Diplomacy"_s,
         u"社會學系,Department of Sociology"_s,
+        u"社會工作系,Department of Social Work"_s,
     };
     return list;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
-#include "modglob.h"
+#include "picker.h"
 
 #include <QDate>
 #include <QString>
@@ -15,7 +15,7 @@
 struct BasicAnswers
 {
     QString name;                  // txtName, as typed
-    int birthYear = 2007;          // year of dateBirthday
+    QDate birthday{2007, 2, 27};   // dateBirthday; the paragraph states its year
     QString sex = QStringLiteral("女"); // text of cboSex
     QString height = QStringLiteral("160"); // txtHeight, centimetres, as typed
     QString weight = QStringLiteral("60");  // txtWeight, kilograms, as typed
@@ -24,6 +24,8 @@ struct BasicAnswers
     QString minor = QStringLiteral("無,none");
     int graduation = 0;            // selected entry of cboGrad: 0 是, 1 已畢業, 2 尚未畢業
     bool personality = false;      // chkPersonality ticked
+
+    bool operator==(const BasicAnswers &other) const = default;
 };
 
 // The required entries, in the order they are checked.
@@ -40,30 +42,32 @@ struct BasicOutcome
 {
     BasicCheck failedCheck = BasicCheck::None;
     QString message;
-    QString text;
-    // The paragraph sentence by sentence with the readings; text is its text().
+    // The paragraph sentence by sentence with the readings.
     ComposedText sentences;
 
     bool succeeded() const { return failedCheck == BasicCheck::None; }
+    QString text() const { return sentences.text(); }
 };
+
+struct WizardRun;
 
 // Writes the first paragraph of the autobiography from the basic answers.
 namespace BasicComposer {
 
 // Writes the personality paragraph for a trait group 0..11; an empty one
-// stands for modGlob::ComposePersonality, whose sentences keep their
-// readings. What another one writes has none.
+// stands for ClosingComposer::personality with the same picker, whose
+// sentences keep their readings. What another one writes has none.
 using PersonalityComposer = std::function<QString(int trait)>;
 
-// Composes the paragraph. Picks the opening words with PickRandom(1, 10) once
-// the name is known to be there, and, when the personality box is ticked,
-// the trait group with PickRandom(0, 11). Stores nothing.
-BasicOutcome compose(const BasicAnswers &answers, const PersonalityComposer &personality = {});
+// Composes the paragraph. Picks the opening words with pick(1, 10) once the
+// name is known to be there, and, when the personality box is ticked, the
+// trait group with pick(0, 11). Stores nothing.
+BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality = {});
 
-// The dialog's confirmation: composes and, only when every check passed,
-// overwrites modGlob::BasicText and BasicSentences. A failed check leaves
-// them untouched.
-BasicOutcome confirm(const BasicAnswers &answers, const PersonalityComposer &personality = {});
+// The dialog's confirmation: composes with the run's picker and, only when
+// every check passed, keeps the answers and the paragraph in the run. A
+// failed check leaves the run untouched.
+BasicOutcome confirm(WizardRun &run, const BasicAnswers &answers, const PersonalityComposer &personality = {});
 
 // "請填寫英文姓名", "請填寫畢業學校", "請填寫主修科系"; empty for BasicCheck::None.
 QString checkMessage(BasicCheck check);
@@ -83,8 +87,9 @@ double leadingNumber(const QString &text);
 QString englishPart(const QString &entry);
 
 // What the reading calls a school or department: the Chinese name before
-// the first comma of a list entry, or the entry as typed when it has no
-// Chinese name.
+// the first comma of a list entry with the English the sentence writes in
+// full-width brackets after it ("外文系（Foreign Languages）"), or the entry
+// as typed when it has no Chinese name.
 QString readingName(const QString &entry);
 
 // The English part of a department entry as the name of a subject: a leading
@@ -116,8 +121,8 @@ QString poundsText(double kilograms);
 const QStringList &itemTexts();        // the nine items of the group and labTitle(0..8)
 const QStringList &sexes();            // cboSex
 const QStringList &graduationStates(); // cboGrad
-const QStringList &schools();          // cboSchool, 63 entries
-const QStringList &departments();      // cboMajor and cboMinor, 44 entries
+const QStringList &schools();          // cboSchool, 85 entries
+const QStringList &departments();      // cboMajor and cboMinor, 67 entries
 QDate defaultBirthday();               // 27 February 2007
 QDate earliestBirthday();              // 1 January 1900
 QDate latestBirthday();                // 31 December 9999

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "composedtext.h"
 
-#include "modglob.h"
 #include "typesetting.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +27,7 @@ void ComposedText::extend(const QString &english, const QString &gloss)
 
 void ComposedText::addLineBreak()
 {
-    add(QString::fromUtf16(modGlob::CrLf), {});
+    add(QString::fromUtf16(Typesetting::CrLf), {});
 }
 
 void ComposedText::appendParagraph(const ComposedText &other)

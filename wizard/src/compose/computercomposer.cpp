@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "computercomposer.h"
 
-#include "modglob.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
+#include "wizardrun.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,13 +14,13 @@ namespace {
 // The word the summary uses for each page, and its reading.
 const QString &pageWord(int page)
 {
-    static const std::array<QString, PageCount> words{u"paperwork"_s, u"programming"_s, u"designing"_s};
+    static const std::array<QString, PageCount> words{u"office software"_s, u"programming"_s, u"visual design"_s};
     return words[std::size_t(page)];
 }
 
 const QString &pageReading(int page)
 {
-    static const std::array<QString, PageCount> words{u"文書處理"_s, u"程式設計"_s, u"設計"_s};
+    static const std::array<QString, PageCount> words{u"文書軟體"_s, u"程式設計"_s, u"視覺設計"_s};
     return words[std::size_t(page)];
 }
 
@@ -35,7 +35,7 @@ QStringList keptItems(const QStringList &items)
 {
     QStringList kept;
     for (const QString &item : items) {
-        const QString trimmed = modGlob::Trim(item);
+        const QString trimmed = Typesetting::trimmed(item);
         if (!trimmed.isEmpty())
             kept.append(trimmed);
     }
@@ -78,13 +78,13 @@ ComposedSentence typingItem(const QString &skill, const QString &skillReading, c
 ComposedSentence opening(int pick)
 {
     if (pick <= 349)
-        return {u"Allow me to briefly introduce the computer skills which I have. "_s, u"請容我簡單介紹我的電腦技能。"_s};
+        return {u"I would like to briefly describe my computer skills. "_s, u"我想簡單介紹我的電腦技能。"_s};
     if (pick <= 799)
-        return {u"When it comes to the computer, I have the following skills. "_s, u"說到電腦，我具備以下技能。"_s};
-    return {u"Here are some computer skills that I have. "_s, u"以下是我具備的一些電腦技能。"_s};
+        return {u"Below is a summary of my computer skills. "_s, u"以下是我電腦技能的摘要。"_s};
+    return {u"Here is a brief overview of my computer skills. "_s, u"以下簡要介紹我的電腦技能。"_s};
 }
 
-QList<ComposedSentence> summary(const ComputerAnswers &answers)
+QList<ComposedSentence> summary(const ComputerAnswers &answers, const Picker &pick)
 {
     QList<int> usedPages;
     for (int page = 0; page < PageCount; ++page) {
@@ -93,21 +93,21 @@ QList<ComposedSentence> summary(const ComputerAnswers &answers)
     }
     if (usedPages.size() == 1) {
         const int page = usedPages.first();
-        if (modGlob::PickRandom(101, 999) > 499)
-            return {{u"I have made a lot of effort to learn "_s + pageWord(page) + u'.',
+        if (pick(101, 999) > 499)
+            return {{u"I have put a lot of effort into learning "_s + pageWord(page) + u'.',
                      ComposedText::reading(u"我下了很多功夫學習%1。"_s, {pageReading(page)})}};
-        return {{u"I have spent a lot of time on learning "_s + pageWord(page) + u'.',
+        return {{u"I have spent a lot of time learning "_s + pageWord(page) + u'.',
                  ComposedText::reading(u"我花了很多時間學習%1。"_s, {pageReading(page)})}};
     }
     if (usedPages.size() == 2) {
         // The two used pages in page order.
         const int first = usedPages.at(0);
         const int second = usedPages.at(1);
-        return {{u"I am good at using the computer for both "_s + pageWord(first) + u" and "_s + pageWord(second) + u'.',
-                 ComposedText::reading(u"我擅長用電腦做%1和%2。"_s, {pageReading(first), pageReading(second)})}};
+        return {{u"They cover both "_s + pageWord(first) + u" and "_s + pageWord(second) + u'.',
+                 ComposedText::reading(u"這些技能涵蓋%1和%2兩方面。"_s, {pageReading(first), pageReading(second)})}};
     }
-    return {{u"I am good at using the computer in three areas. "_s, u"我擅長在三個方面運用電腦。"_s},
-            {u"They are paperwork, programming, and designing."_s, u"分別是文書處理、程式設計和設計。"_s}};
+    return {{u"They cover three areas: office software, programming and visual design."_s,
+             u"這些技能涵蓋三個方面：文書軟體、程式設計和視覺設計。"_s}};
 }
 
 // The reading of a document tag: the phrase's reading while the tag is the
@@ -115,16 +115,16 @@ QList<ComposedSentence> summary(const ComputerAnswers &answers)
 QString documentReading(int skill, const QString &tag)
 {
     static const std::array<QString, DocumentSkillCount> readings{
-        u"資料處理與彙整"_s,
+        u"整理並摘要資料"_s,
         u"撰寫企劃書"_s,
         QString(),
         QString(),
         QString(),
         QString(),
-        u"用 Word 做電腦排版"_s,
+        u"用 Word 編排文件"_s,
         u"用 PowerPoint 製作簡報"_s,
-        u"用 Excel 製作電子試算表"_s,
-        u"用 FrontPage 製作網頁"_s,
+        u"用 Excel 製作試算表"_s,
+        u"用 WordPress 架設網頁"_s,
     };
     const QString &reading = readings[std::size_t(skill)];
     return tag == documentPhrases()[std::size_t(skill)] && !reading.isEmpty() ? reading : tag;
@@ -139,9 +139,9 @@ ComposedText paperworkSentences(const ComputerAnswers &answers)
             continue;
         ComposedSentence item;
         if (i == EnglishTyping)
-            item = typingItem(u"English typing"_s, u"英文打字"_s, answers.englishTypingSpeed, u"word"_s);
+            item = typingItem(u"typing English"_s, u"英文打字"_s, answers.englishTypingSpeed, u"word"_s);
         else if (i == ChineseTyping)
-            item = typingItem(u"Chinese typing"_s, u"中文打字"_s, answers.chineseTypingSpeed, u"character"_s);
+            item = typingItem(u"typing Chinese"_s, u"中文打字"_s, answers.chineseTypingSpeed, u"character"_s);
         else
             item = {answers.documentTags[std::size_t(i)], documentReading(i, answers.documentTags[std::size_t(i)])};
         items.append(item.english);
@@ -149,7 +149,8 @@ ComposedText paperworkSentences(const ComputerAnswers &answers)
     }
     ComposedText text;
     const ComposedSentence sentence =
-        listSentence(u"As for paperwork, I am proficient in "_s, u"在文書處理方面，我精通%1。"_s, items, readings);
+        listSentence(u"When it comes to office software, I am proficient in "_s, u"在文書軟體方面，我精通%1。"_s, items,
+                     readings);
     if (!sentence.english.isEmpty())
         text.add(sentence.english, sentence.gloss);
     return text;
@@ -165,7 +166,7 @@ ComposedText programmingSentences(const ComputerAnswers &answers)
         readings.append(answers.highLevelLanguage);
     }
     if (on(Assembler)) {
-        items.append(u"Assembler"_s);
+        items.append(u"assembly language"_s);
         readings.append(u"組合語言"_s);
     }
     if (on(WebLanguage)) {
@@ -173,10 +174,10 @@ ComposedText programmingSentences(const ComputerAnswers &answers)
         readings.append(answers.webLanguage);
     }
 
-    const QString lead = u"With regard to programming, "_s;
+    const QString lead = u"In programming, "_s;
     ComposedText text;
     const ComposedSentence great =
-        listSentence(lead + u"I am great at "_s, u"在程式設計方面，我很擅長%1。"_s, items, readings);
+        listSentence(lead + u"I am skilled in "_s, u"在程式設計方面，我擅長%1。"_s, items, readings);
     if (!great.english.isEmpty())
         text.add(great.english, great.gloss);
     if (on(Database)) {
@@ -187,11 +188,10 @@ ComposedText programmingSentences(const ComputerAnswers &answers)
         else
             text.add(u" I am also "_s + familiar, ComposedText::reading(u"我也熟悉%1等資料庫系統。"_s, {answers.database}));
     }
-    text.add(u" I have had several experiences of playing a part in projects."_s,
-             u"我有多次參與專案的經驗。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
+    text.add(u" I have taken part in several software projects."_s,
+             u"我參與過好幾個軟體專案。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
     if (on(SystemAnalysis))
-        text.add(u" The strongest and most obvious point of my computer ability is systems analysis."_s,
-                 u"在我的電腦能力中，最強也最突出的是系統分析。"_s);
+        text.add(u" My greatest strength is systems analysis."_s, u"我最大的強項是系統分析。"_s);
     return text;
 }
 
@@ -206,12 +206,11 @@ ComposedText visualSentences(const ComputerAnswers &answers)
     ComposedSentence sentence;
     if (answers.remaining[Visual] == PointsPerPage - 1) {
         const QStringList names = softwareNames(items.mid(0, 1));
-        sentence = listSentence(u"On the subject of visual art design software, I am most proficient in "_s,
-                                u"在視覺設計軟體方面，我最精通%1。"_s, names, names);
+        sentence = listSentence(u"For visual design, I work mainly with "_s, u"在視覺設計方面，我主要使用%1。"_s, names, names);
     } else {
         const QStringList names = softwareNames(items);
-        sentence = listSentence(u"On the subject of visual arts, I am most proficient in "_s,
-                                u"在視覺藝術方面，我最精通%1。"_s, names, names);
+        sentence = listSentence(u"For visual design and multimedia, I am proficient in "_s,
+                                u"在視覺設計和多媒體方面，我精通%1。"_s, names, names);
     }
     ComposedText text;
     if (!sentence.english.isEmpty())
@@ -224,47 +223,47 @@ ComposedText visualSentences(const ComputerAnswers &answers)
 const std::array<QString, DocumentSkillCount> &documentPhrases()
 {
     static const std::array<QString, DocumentSkillCount> phrases{
-        u"data processing and summarizing"_s,
+        u"organizing and summarizing data"_s,
         u"writing project proposals"_s,
         QString(),
         QString(),
         QString(),
         QString(),
-        u"computer typesetting with Word"_s,
-        u"making a presentation with PowerPoint"_s,
-        u"electronic spreadsheets with Excel"_s,
-        u"making webpages with FrontPage"_s,
+        u"formatting documents in Word"_s,
+        u"creating presentations in PowerPoint"_s,
+        u"building spreadsheets in Excel"_s,
+        u"building web pages with WordPress"_s,
     };
     return phrases;
 }
 
 const QStringList &highLevelLanguages()
 {
-    static const QStringList list{u"Visual Basic"_s, u"VB.NET"_s, u"Visual C++"_s, u"C#"_s, u"Delphi"_s, u"Java"_s};
+    static const QStringList list{u"Python"_s, u"Java"_s, u"C#"_s, u"C++"_s, u"C"_s, u"Kotlin"_s, u"Swift"_s};
     return list;
 }
 
 const QStringList &webLanguages()
 {
-    static const QStringList list{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VBScript"_s, u"JavaScript"_s, u"ASP"_s};
+    static const QStringList list{u"HTML"_s, u"CSS"_s, u"JavaScript"_s, u"TypeScript"_s, u"PHP"_s, u"ASP.NET"_s};
     return list;
 }
 
 const QStringList &databases()
 {
-    static const QStringList list{u"MS SQL"_s, u"MySQL"_s, u"FoxPro"_s};
+    static const QStringList list{u"MySQL"_s, u"Microsoft SQL Server"_s, u"PostgreSQL"_s, u"Oracle Database"_s};
     return list;
 }
 
 const std::array<QString, ImageSkillCount> &defaultImageSoftware()
 {
     static const std::array<QString, ImageSkillCount> texts{
-        u"PhotoImpact"_s,
-        u"Photoshop, CorelDRAW, Illustrator"_s,
-        u"Painter, FreeHand"_s,
-        u"Maya"_s,
-        u"AutoCAD"_s,
-        u"Director, After Effects, Premiere"_s,
+        u"Canva"_s,
+        u"Photoshop, Lightroom"_s,
+        u"Illustrator, Figma"_s,
+        u"Blender, Maya"_s,
+        u"AutoCAD, SketchUp"_s,
+        u"Premiere Pro, After Effects"_s,
     };
     return texts;
 }
@@ -277,21 +276,6 @@ QString defaultTypingSpeed()
 QString panelCaption(int remaining)
 {
     return u"剩餘的技能點數："_s + QString::number(remaining);
-}
-
-int remainingCount(const QString &caption)
-{
-    if (caption.isEmpty())
-        return 0;
-    const int digit = caption.back().digitValue();
-    return digit < 0 ? 0 : digit;
-}
-
-bool counterOn(const QString &caption)
-{
-    bool isNumber = false;
-    const double value = caption.trimmed().toDouble(&isNumber);
-    return isNumber && value != 0;
 }
 
 QString counterCaption(bool on)
@@ -318,20 +302,20 @@ QString nothingChosenMessage()
     return u"您沒有選擇任何電腦技能"_s;
 }
 
-ComputerOutcome compose(const ComputerAnswers &answers)
+ComputerOutcome compose(const ComputerAnswers &answers, const Picker &pick)
 {
     bool anyUsed = false;
     for (int page = 0; page < PageCount; ++page)
         anyUsed = anyUsed || isUsed(answers, page);
     if (!anyUsed)
-        return {nothingChosenMessage(), QString(), ComposedText()};
+        return {nothingChosenMessage(), ComposedText()};
 
     // The opening is picked first, the summary's wording (if any) after it.
     // One line each: the opening with the summary, then each used page.
     ComposedText text;
-    const ComposedSentence first = opening(modGlob::PickRandom(105, 999));
+    const ComposedSentence first = opening(pick(105, 999));
     text.add(first.english, first.gloss);
-    text.add(summary(answers));
+    text.add(summary(answers, pick));
     // A page whose list came out empty adds no line.
     const auto add = [&text](const ComposedText &page) {
         if (page.isEmpty())
@@ -345,23 +329,23 @@ ComputerOutcome compose(const ComputerAnswers &answers)
         add(programmingSentences(answers));
     if (isUsed(answers, Visual))
         add(visualSentences(answers));
-    return {QString(), text.text(), text};
+    return {QString(), text};
 }
 
-ComputerOutcome confirm(const ComputerAnswers &answers)
+ComputerOutcome confirm(WizardRun &run, const ComputerAnswers &answers)
 {
-    ComputerOutcome outcome = compose(answers);
+    ComputerOutcome outcome = compose(answers, run.picker);
     if (outcome.succeeded()) {
-        modGlob::ComputerText = outcome.text;
-        modGlob::ComputerSentences = outcome.sentences;
+        run.computerAnswers = answers;
+        run.computer = outcome.sentences;
     }
     return outcome;
 }
 
-void cancel()
+void cancel(WizardRun &run)
 {
-    modGlob::ComputerText.clear();
-    modGlob::ComputerSentences.clear();
+    run.computerAnswers = {};
+    run.computer.clear();
 }
 
 } // namespace ComputerComposer

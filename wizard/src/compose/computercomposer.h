@@ -2,6 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
+#include "picker.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,25 +52,27 @@ QString defaultTypingSpeed();
 // default-constructed value is what the dialog shows at every opening.
 struct ComputerAnswers
 {
-    // Skill points left on each page, read from the last character of the
-    // page panel's caption: a page is used while its count is below 3.
+    // Skill points left on each page: a page is used while its count is
+    // below 3.
     std::array<int, ComputerComposer::PageCount> remaining{3, 3, 3};
 
-    // Counters labDocument(0..9) that are on, and their tags.
+    // Document skills that are on (counters labDocument(0..9)), and their tags.
     std::array<bool, ComputerComposer::DocumentSkillCount> document{};
     std::array<QString, ComputerComposer::DocumentSkillCount> documentTags = ComputerComposer::documentPhrases();
     QString englishTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtETyping, as typed
     QString chineseTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtCTyping, as typed
 
-    // Counters labProgramming(0..5) that are on, and the selected list entries.
+    // Programming skills that are on (labProgramming(0..5)), and the selected list entries.
     std::array<bool, ComputerComposer::ProgrammingSkillCount> programming{};
     QString highLevelLanguage = ComputerComposer::highLevelLanguages().first(); // cboProgHigh
     QString webLanguage = ComputerComposer::webLanguages().first();             // cboHTML
     QString database = ComputerComposer::databases().first();                   // cboDB
 
-    // Counters labImage(0..5) that are on, and the texts of txtImage(0..5).
+    // Visual skills that are on (labImage(0..5)), and the texts of txtImage(0..5).
     std::array<bool, ComputerComposer::ImageSkillCount> image{};
     std::array<QString, ComputerComposer::ImageSkillCount> imageSoftware = ComputerComposer::defaultImageSoftware();
+
+    bool operator==(const ComputerAnswers &other) const = default;
 };
 
 // Either the paragraph, or the message (error icon) of a confirmation that
@@ -77,23 +80,20 @@ struct ComputerAnswers
 struct ComputerOutcome
 {
     QString message;
-    QString text;
-    // The paragraph sentence by sentence with the readings; text is its text().
+    // The paragraph sentence by sentence with the readings.
     ComposedText sentences;
 
     bool succeeded() const { return message.isEmpty(); }
+    QString text() const { return sentences.text(); }
 };
+
+struct WizardRun;
 
 namespace ComputerComposer {
 
 // The caption of a page's panel for a remaining count: "剩餘的技能點數："
 // followed by the count.
 QString panelCaption(int remaining);
-// The remaining count a panel caption holds: the value of its last
-// character, 0 when that is not a digit.
-int remainingCount(const QString &caption);
-// A counter is on when its caption is a number other than 0.
-bool counterOn(const QString &caption);
 // The counter caption for a state: "1" on, "0" off.
 QString counterCaption(bool on);
 
@@ -115,17 +115,18 @@ QString exhaustedMessage(Page page);
 // "您沒有選擇任何電腦技能" (error icon).
 QString nothingChosenMessage();
 
-// Composes the paragraph: the opening picked with PickRandom(105, 999), the
-// summary of the used pages (with PickRandom(101, 999) when only one page is
+// Composes the paragraph: the opening picked with pick(105, 999), the
+// summary of the used pages (with pick(101, 999) when only one page is
 // used), then one line per used page, left out when what the user chose on
 // it comes out empty. Typeset; no line break at the end. Stores nothing.
-ComputerOutcome compose(const ComputerAnswers &answers);
+ComputerOutcome compose(const ComputerAnswers &answers, const Picker &pick);
 
-// The dialog's confirmation: composes and, only when a skill was chosen,
-// overwrites modGlob::ComputerText and ComputerSentences.
-ComputerOutcome confirm(const ComputerAnswers &answers);
+// The dialog's confirmation: composes with the run's picker and, only when a
+// skill was chosen, keeps the answers and the paragraph in the run.
+ComputerOutcome confirm(WizardRun &run, const ComputerAnswers &answers);
 
-// The dialog's cancellation: empties modGlob::ComputerText and ComputerSentences.
-void cancel();
+// The dialog's cancellation: the run forgets the computer answers and
+// paragraph.
+void cancel(WizardRun &run);
 
 } // namespace ComputerComposer

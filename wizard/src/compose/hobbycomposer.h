@@ -2,6 +2,7 @@
 #pragma once
 
 #include "composedtext.h"
+#include "jobcategory.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,15 +11,16 @@
 
 // What the hobby step offers and what it writes: three hobbies per job
 // category, one fixed English paragraph per hobby.
+struct WizardRun;
+
 namespace HobbyComposer {
 
 // The eight hobby names, as the step shows them and looks them up. Each has
 // two ideographic spaces (U+3000) between its two characters.
 QStringList hobbyNames();
 
-// The three hobby titles offered for job category 0..4; empty for no
-// category (-1) or any other number.
-QStringList hobbyTitlesFor(int jobCategory);
+// The three hobby titles offered for a job category; empty for no category.
+QStringList hobbyTitlesFor(std::optional<JobCategory> job);
 
 // The constant segments a hobby's paragraph is made of, in order; empty for
 // a title that is not one of hobbyNames() exactly.
@@ -34,12 +36,14 @@ ComposedText hobbySentences(const QString &title);
 // The segments joined as they are: each carries its own spaces.
 QString hobbyParagraph(const QString &title);
 
-// Confirmation of the hobby step. Stores each tick in modGlob::HobbyTicks;
-// when at least one box is ticked, HobbyText becomes the paragraphs of the
-// ticked hobbies in box order, one after the other and typeset; a paragraph
-// that ends with "." and no space gets one space before the next paragraph.
-// With no tick HobbyText keeps whatever an earlier confirmation wrote.
-// HobbySentences follows HobbyText.
-void confirmHobbies(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
+// The paragraphs of the ticked hobbies in box order, one after the other; a
+// paragraph that ends with "." and no space gets one space before the next
+// paragraph. Empty when no box is ticked.
+ComposedText compose(const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
+
+// Confirmation of the hobby step: the run keeps the ticks and, when at least
+// one box is ticked, the paragraph; with no tick the paragraph stays what an
+// earlier confirmation wrote.
+void confirm(WizardRun &run, const std::array<QString, 3> &captions, const std::array<bool, 3> &ticked);
 
 } // namespace HobbyComposer

@@ -37,22 +37,24 @@ struct LanguageAnswers
     std::array<int, 4> otherLanguages{LanguageComposer::Skip, LanguageComposer::Skip,
                                       LanguageComposer::Skip, LanguageComposer::Skip};
     QString otherLanguage;                   // txtOtherLan, as typed
+
+    bool operator==(const LanguageAnswers &other) const = default;
 };
+
+struct WizardRun;
 
 namespace LanguageComposer {
 
-// The paragraph for the answers, possibly empty; every combination gives one.
-QString compose(const LanguageAnswers &answers);
-// The same paragraph sentence by sentence with the readings; its text() is
-// what compose returns.
-ComposedText composeSentences(const LanguageAnswers &answers);
+// The paragraph for the answers sentence by sentence with the readings,
+// possibly empty; every combination gives one.
+ComposedText compose(const LanguageAnswers &answers);
 
-// The dialog's confirmation: composes and overwrites modGlob::LanguageText
-// and LanguageSentences. Returns the stored text.
-QString confirm(const LanguageAnswers &answers);
+// The dialog's confirmation: the run keeps the answers and the paragraph.
+void confirm(WizardRun &run, const LanguageAnswers &answers);
 
-// The dialog's cancellation: empties modGlob::LanguageText and LanguageSentences.
-void cancel();
+// The dialog's cancellation: the run forgets the language answers and
+// paragraph.
+void cancel(WizardRun &run);
 
 // The score boxes txtGrade(0..1) take backspace, Enter, Tab, Escape, the
 // digits 0 to 9 and the point; every other typed character is discarded.

@@ -36,6 +36,15 @@ QString SentenceBank::entryFor(int pick) const
     return {};
 }
 
+bool SentenceBank::coversPressureGroup(int pick) const
+{
+    for (const Entry &entry : m_entries) {
+        if (pick >= entry.firstPick && pick <= entry.lastPick)
+            return entry.coversPressureGroup;
+    }
+    return false;
+}
+
 QList<ComposedSentence> SentenceBank::sentencesFor(int pick) const
 {
     for (const Entry &entry : m_entries) {
@@ -60,38 +69,48 @@ QList<ComposedSentence> mottoSentences()
     };
 }
 
+// A reading of a sentence that states a fact about the user's past or about
+// what others think of them, which the user never told us.
+QString fixedClaim(const QString &reading)
+{
+    return reading + QString::fromUtf16(FixedClaimNote);
+}
+
 // Personality entries: first person, two or three sentences, 150 to 240
 // characters, ending with "." and no space (the ending group supplies the
-// space). Only the motto of trait 4 is shorter; its wording is fixed.
+// space). Only the motto of trait 4 is shorter; its wording is fixed. An
+// entry that speaks of calm under pressure or of the quality of its work
+// says it covers the pressure group, which then never follows it; so does
+// the motto, which already says that difficulties drive me on.
 QList<SentenceBank> makePersonalityBanks()
 {
     return {
         // 0: self-starter; works alone after directions; independent but a team player
         SentenceBank({
-            {1, 3, {{u"I am a self-starter and finisher, always putting high emphasis on the quality of the job. "_s,
-                     u"我做事主動、有始有終，一向非常重視工作品質。"_s},
-                    {u"If I need help while working alone, I will actively ask my supervisor or people who are more experienced."_s,
-                     u"獨自工作時如果需要協助，我會主動請教主管或更有經驗的人。"_s}}},
+            {1, 3, {{u"I take the initiative and always see my work through to the end. "_s,
+                     u"我做事主動，一定把工作貫徹到底。"_s},
+                    {u"If I need help while working alone, I do not hesitate to ask my supervisor or more experienced colleagues."_s,
+                     u"獨自工作時如果需要協助，我會毫不猶豫地請教主管或更有經驗的同事。"_s}}},
             {4, 8, {{u"Once I have been given initial directions, I can work on my own and complete an assignment without close supervision. "_s,
                      u"只要先給我初步的指示，我就能獨立作業，不需要有人在旁緊盯也能完成任務。"_s},
                     {u"When a question goes beyond my experience, I consult colleagues who know the subject better."_s,
                      u"遇到超出我經驗的問題時，我會請教更熟悉該領域的同事。"_s}}},
-            {9, 10, {{u"I am an independent worker who can plan my own schedule and meet deadlines. "_s,
+            {9, 10, {{u"I work independently, planning my own schedule and meeting deadlines. "_s,
                       u"我能獨立工作，自己安排進度並如期完成。"_s},
                      {u"At the same time, I enjoy being part of a team, sharing ideas with my colleagues and helping the group reach its goals."_s,
-                      u"同時，我也喜歡當團隊的一份子，和同事交流想法，幫助團隊達成目標。"_s}}},
+                      u"同時，我也喜歡當團隊的一分子，和同事交流想法，幫助團隊達成目標。"_s}}},
         }),
-        // 1: convivial; adapts and shares; accommodating
+        // 1: sociable; adapts and shares; accommodating
         SentenceBank({
-            {1, 3, {{u"I am a convivial person who gets along well with people from all walks of life. "_s,
+            {1, 3, {{u"I am a sociable person who gets along well with people from all walks of life. "_s,
                      u"我個性隨和、喜歡交朋友，和各行各業的人都處得來。"_s},
-                    {u"When my career matches my interests, I become completely absorbed in my work and give it my full attention."_s,
-                     u"當工作符合我的興趣時，我會全心投入，專注在工作上。"_s}}},
-            {4, 5, {{u"I adapt quickly to new environments and new people, so I can become a productive member of the staff within a short time. "_s,
-                     u"我能很快適應新環境和新同事，因此能在短時間內成為有生產力的一員。"_s},
+                    {u"Once I start a task, I become completely absorbed in it and give it my full attention."_s,
+                     u"一旦開始做一件事，我就會全心投入，專注在這件事上。"_s}}},
+            {4, 5, {{u"I adapt quickly to new environments and new people, so I can become a productive member of the team in a short time. "_s,
+                     u"我能很快適應新環境和新同事，因此能在短時間內成為團隊中有生產力的一員。"_s},
                     {u"I am also glad to share my experience with colleagues so that we can learn from each other."_s,
                      u"我也樂於和同事分享經驗，彼此互相學習。"_s}}},
-            {6, 10, {{u"I am an accommodating person who is willing to listen to different opinions and adjust my plans when needed. "_s,
+            {6, 10, {{u"I am accommodating, willing to listen to different opinions and to adjust my plans when needed. "_s,
                       u"我為人隨和，願意聽取不同的意見，必要時也會調整自己的計畫。"_s},
                      {u"I am always ready to take on new challenges and regard each of them as a chance to grow."_s,
                       u"我隨時準備好接受新挑戰，並把每一次挑戰都當成成長的機會。"_s}}},
@@ -109,45 +128,46 @@ QList<SentenceBank> makePersonalityBanks()
         }),
         // 3: doing one's best; more challenges; patient, will work overtime
         SentenceBank({
-            {1, 2, {{u"My motto is to try my best in everything I do, no matter how small the task may seem. "_s,
-                     u"我的座右銘是凡事盡力而為，不論工作看起來多麼微不足道。"_s},
-                    {u"I believe that sincere effort always pays off, and I never leave a job half done."_s,
-                     u"我相信真心付出一定會有回報，我做事從不半途而廢。"_s}}},
+            {1, 2, {{u"I always do my best, no matter how small the task may seem. "_s,
+                     u"不論工作看起來多麼微不足道，我都會盡力而為。"_s},
+                    {u"I believe that hard work pays off in the end, so I never leave a job unfinished or hand in careless work."_s,
+                     u"我相信努力終會有回報，所以我做事從不半途而廢，也不會敷衍交差。"_s}}},
             {3, 6, {{u"I am looking for more challenges to test my abilities and broaden my horizons. "_s,
                      u"我希望接受更多挑戰，來考驗自己的能力並開拓視野。"_s},
                     {u"Since I adapt quickly to new situations, I am confident that I can handle unfamiliar tasks and learn whatever the job requires."_s,
                      u"由於我能很快適應新狀況，我有信心處理不熟悉的工作，並學會工作需要的一切。"_s}}},
-            {7, 10, {{u"I am a patient person who pays close attention to details and checks my work carefully. "_s,
+            {7, 10, {{u"I am patient, pay close attention to details and check my work carefully. "_s,
                       u"我很有耐心，非常注意細節，也會仔細檢查自己的工作。"_s},
                      {u"When a project has to be finished on time, I am willing to work overtime until the job is done properly."_s,
-                      u"專案必須準時完成時，我願意加班，直到把工作做好為止。"_s}}},
+                      u"專案必須準時完成時，我願意加班，直到把工作做好為止。"_s}},
+             true},
         }),
         // 4: never give up; supervisor past too many obstacles; the same with difficulties
         SentenceBank({
-            {1, 3, mottoSentences()},
+            {1, 3, mottoSentences(), true},
             {4, 6, {{u"I always try to solve problems on my own first, using what I have learned and experienced. "_s,
                      u"我總是先運用自己的所學和經驗，試著自己解決問題。"_s},
-                    {u"If I meet too many obstacles to overcome alone, I will turn to my supervisor for advice instead of letting the work fall behind."_s,
-                     u"如果障礙多到無法獨自克服，我會向主管請教，而不是讓工作進度落後。"_s}}},
+                    {u"If a problem proves too difficult to solve alone, I turn to my supervisor for advice rather than let the work fall behind."_s,
+                     u"如果問題難到無法獨自解決，我會向主管請教，而不是讓工作進度落後。"_s}}},
             {7, 10, {{u"I prefer to handle my tasks independently and think through every problem carefully. "_s,
                       u"我比較喜歡獨立處理工作，並仔細想清楚每個問題。"_s},
-                     {u"When the difficulties are more than I can deal with by myself, I will not hesitate to ask my supervisor for guidance."_s,
+                     {u"When a difficulty is more than I can handle by myself, I do not hesitate to ask my supervisor for guidance."_s,
                       u"當困難超出我自己能處理的範圍時，我會毫不猶豫地請主管指導。"_s}}},
         }),
-        // 5: positive attitude (accomplishments); positive attitude (achievement); training
+        // 5: positive attitude (difficult situations); positive attitude (achievement); keeps learning
         SentenceBank({
             {1, 2, {{u"I always keep a positive attitude, even when things do not go as planned. "_s,
                      u"即使事情不如預期，我也總是保持積極的態度。"_s},
-                    {u"I believe a positive attitude is the key to solving problems, and it has helped me turn many difficult situations into accomplishments."_s,
-                     u"我相信積極的態度是解決問題的關鍵，它也幫助我把許多困境化為成果。"_s}}},
+                    {u"I believe a positive attitude is the key to solving problems, and it has helped me through many difficult situations."_s,
+                     fixedClaim(u"我相信積極的態度是解決問題的關鍵，它也幫助我度過了許多難關。"_s)}}},
             {3, 7, {{u"I face every task with a positive attitude and look for the best way to get it done. "_s,
                      u"我以積極的態度面對每項工作，並尋找完成它的最好方法。"_s},
-                    {u"Nothing makes me happier than completing a difficult assignment and enjoying the sense of achievement it brings."_s,
-                     u"最讓我開心的，莫過於完成一件困難的任務，享受隨之而來的成就感。"_s}}},
-            {8, 10, {{u"I hope to work for a company with a good training system, where I can keep improving my knowledge and skills. "_s,
-                      u"我希望在有完善訓練制度的公司工作，讓我能持續提升知識與技能。"_s},
-                     {u"I believe that a well-trained employee can contribute more to the company and grow along with it."_s,
-                      u"我相信受過良好訓練的員工能為公司貢獻更多，並和公司一起成長。"_s}}},
+                    {u"Nothing makes me happier than a difficult task done well, and I enjoy the satisfaction that it brings."_s,
+                     u"最讓我開心的，莫過於把一件困難的工作做好，我也很享受隨之而來的滿足感。"_s}}},
+            {8, 10, {{u"I am curious by nature and enjoy picking up new skills, whether from a course, a book or a colleague. "_s,
+                      u"我天生好奇，喜歡學習新技能，不論是從課程、書本還是同事身上。"_s},
+                     {u"I apply what I learn quickly and keep looking for better ways to do my work."_s,
+                      u"我會很快把學到的東西用上，並不斷尋找把工作做得更好的方法。"_s}}},
         }),
         // 6: careful and energetic; practical and meticulous; extrovert; outgoing
         SentenceBank({
@@ -158,7 +178,8 @@ QList<SentenceBank> makePersonalityBanks()
             {3, 5, {{u"I am practical and cool-headed, and I do not panic when unexpected problems come up. "_s,
                      u"我務實又冷靜，遇到突發問題時不會慌張。"_s},
                     {u"I am meticulous in my work, checking every detail to make sure that the results are accurate."_s,
-                     u"我工作一絲不苟，會檢查每個細節，確保結果正確無誤。"_s}}},
+                     u"我工作一絲不苟，會檢查每個細節，確保結果正確無誤。"_s}},
+             true},
             {6, 8, {{u"I am an extrovert who enjoys talking with people and exchanging ideas. "_s,
                      u"我個性外向，喜歡和人聊天、交流想法。"_s},
                     {u"I believe that everyone has something to teach me, so I am always willing to learn from the experience of others."_s,
@@ -176,9 +197,9 @@ QList<SentenceBank> makePersonalityBanks()
                      u"我相信好心情是會傳染的，希望我的樂觀能讓辦公室的氣氛愉快又有效率。"_s}}},
             {5, 6, {{u"I am used to working alone and can manage my own time well. "_s,
                      u"我習慣獨立工作，也能把自己的時間管理好。"_s},
-                    {u"However, when I encounter an obstacle that I cannot remove by myself, I welcome help from my colleagues and appreciate their support."_s,
-                     u"不過，遇到自己無法排除的障礙時，我也樂於接受同事幫忙，並感謝他們的支持。"_s}}},
-            {7, 10, {{u"I am confident of my skills and know that I can complete the tasks assigned to me. "_s,
+                    {u"However, when I encounter an obstacle that I cannot overcome on my own, I welcome help from my colleagues and appreciate their support."_s,
+                     u"不過，遇到自己無法克服的障礙時，我也樂於接受同事幫忙，並感謝他們的支持。"_s}}},
+            {7, 10, {{u"I am confident in my skills and know that I can complete the tasks assigned to me. "_s,
                       u"我對自己的能力有信心，知道自己能完成交付的任務。"_s},
                      {u"At the same time, I welcome suggestions from others, because good advice helps me do an even better job."_s,
                       u"同時，我也歡迎別人給我建議，因為好的建議能讓我把工作做得更好。"_s}}},
@@ -187,32 +208,32 @@ QList<SentenceBank> makePersonalityBanks()
         SentenceBank({
             {1, 4, {{u"I am attentive to details and seldom make careless mistakes. "_s,
                      u"我注重細節，很少因為粗心而出錯。"_s},
-                    {u"I am also flexible, able to change my approach quickly when priorities shift or a better method comes along."_s,
+                    {u"I am also flexible and able to change my approach quickly when priorities shift or a better method comes along."_s,
                      u"我也很有彈性，當優先順序改變或有更好的方法時，能很快調整做法。"_s}}},
             {5, 7, {{u"I am able to make good decisions after weighing all the facts carefully. "_s,
                      u"我能在仔細衡量所有事實之後，做出好的決定。"_s},
                     {u"I am responsible and reliable, and my teachers and classmates know that they can always count on me."_s,
-                     u"我負責又可靠，老師和同學都知道隨時可以信賴我。"_s}}},
-            {8, 10, {{u"I am a dependable person, almost a workaholic, who is fully devoted to the job. "_s,
-                      u"我是個值得信賴的人，幾乎可以說是工作狂，會全心投入工作。"_s},
-                     {u"I believe that advancement should be earned by merit, and I will work hard to prove that I deserve it."_s,
-                      u"我相信升遷應該靠實力爭取，我會努力證明自己值得。"_s}}},
+                     fixedClaim(u"我負責又可靠，老師和同學都知道隨時可以信賴我。"_s)}}},
+            {8, 10, {{u"I am dependable and fully committed to my work. "_s,
+                      u"我值得信賴，並全心投入工作。"_s},
+                     {u"I believe that recognition should be earned through merit, and I am ready to prove myself through hard work and results."_s,
+                      u"我相信肯定應該憑實力爭取，我也準備好用努力和成果來證明自己。"_s}}},
         }),
         // 9: business judgement and patience; organised, communicates well
         SentenceBank({
             {1, 5, {{u"I have sound business judgment and can quickly see what matters most in a situation. "_s,
-                     u"我有良好的商業判斷力，能很快看出一件事最重要的關鍵。"_s},
-                    {u"I am also patient, willing to spend time listening to customers and colleagues before reaching a conclusion."_s,
+                     fixedClaim(u"我有良好的商業判斷力，能很快看出一件事最重要的關鍵。"_s)},
+                    {u"I am also patient and willing to spend time listening to customers and colleagues before reaching a conclusion."_s,
                      u"我也很有耐心，願意先花時間聽取客戶和同事的意見，再下結論。"_s}}},
             {6, 10, {{u"I keep my work well organized, with clear plans and schedules for every project. "_s,
                       u"我的工作井然有序，每個專案都有清楚的計畫和時程。"_s},
                      {u"I communicate well with others, which allows me to cooperate smoothly with colleagues in different departments."_s,
                       u"我善於和人溝通，因此能和不同部門的同事順利合作。"_s}}},
         }),
-        // 10: perspective, alone after clear instructions; efficient with resources
+        // 10: teamwork from studies, alone after clear instructions; efficient with resources
         SentenceBank({
-            {1, 6, {{u"My experience has given me a broad perspective on how a team works and how a company runs. "_s,
-                     u"我的經歷讓我對團隊怎麼運作、公司怎麼經營有寬廣的視野。"_s},
+            {1, 6, {{u"My studies and team projects at school have taught me how a team works together. "_s,
+                     fixedClaim(u"求學期間的課業和團隊專題，讓我了解團隊如何合作。"_s)},
                     {u"Given clear instructions, I am able to work alone and finish my tasks efficiently without constant supervision."_s,
                      u"只要有清楚的指示，我就能獨立工作，不需要時時督導也能有效率地完成任務。"_s}}},
             {7, 10, {{u"I work efficiently when I am given enough directions and resources. "_s,
@@ -233,7 +254,8 @@ QList<SentenceBank> makePersonalityBanks()
             {6, 10, {{u"I am a self-disciplined person who sets clear goals and sticks to them. "_s,
                       u"我很自律，會訂下明確的目標並堅持到底。"_s},
                      {u"I stay calm and productive under pressure, and tight deadlines only make me more focused on my work."_s,
-                      u"在壓力下我能保持冷靜和效率，緊迫的期限只會讓我更專注在工作上。"_s}}},
+                      u"在壓力下我能保持冷靜和效率，緊迫的期限只會讓我更專注在工作上。"_s}},
+             true},
         }),
     };
 }
@@ -261,15 +283,15 @@ const SentenceBank &personality(int trait)
 const SentenceBank &closing()
 {
     static const SentenceBank bank({
-        {1, 3, {{u"I will appreciate it if I can be given an opportunity for an interview. "_s,
-                 u"如果能有面試的機會，我將非常感激。"_s},
-                {u"Thanks for your consideration."_s, u"感謝您的考慮。"_s}}},
+        {1, 3, {{u"I would appreciate the opportunity for an interview. "_s,
+                 u"若能獲得面試的機會，我將非常感激。"_s},
+                {u"Thank you for your consideration."_s, u"謝謝您撥冗考慮。"_s}}},
         {4, 8, {{u"I am available to discuss my background, experience and abilities at any time. "_s,
                  u"我隨時都可以和您談談我的背景、經驗和能力。"_s},
                 {u"Please feel free to contact me."_s, u"歡迎隨時和我聯絡。"_s}}},
         {9, 13, {{u"Thank you for considering me. "_s, u"感謝您考慮我。"_s},
-                 {u"I would appreciate a chance to discuss my background and qualifications with you."_s,
-                  u"若有機會和您談談我的背景與資格，我將非常感謝。"_s}}},
+                 {u"I would welcome a chance to discuss my background and qualifications with you."_s,
+                  u"若有機會和您談談我的背景與資格，我將十分樂意。"_s}}},
         {14, 15, {{u"I look forward to hearing from you soon so that we can arrange an interview at your convenience."_s,
                    u"期待很快收到您的回音，在您方便的時候安排面試。"_s}}},
     });
@@ -279,14 +301,14 @@ const SentenceBank &closing()
 QList<ComposedSentence> closingOpeningSentences()
 {
     return {
-        {u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home. "_s,
-         u"為了累積更多經驗，我渴望把所學付諸實行，而不是待在家裡。"_s},
-        {u"I am also working to earn professional certificates that prove my abilities. "_s,
-         u"我也正在努力考取能證明自己能力的專業證照。"_s + QString::fromUtf16(FixedClaimNote)},
-        {u"I hope to absorb more knowledge and professional skills from experienced colleagues at work. "_s,
-         u"我希望在工作中向資深同事學習更多知識和專業技能。"_s},
-        {u"Above all, I am eager to contribute my best efforts to your company."_s,
-         u"最重要的是，我渴望為貴公司貢獻我最大的心力。"_s},
+        {u"I am eager to put what I have learned into practice and to gain real work experience. "_s,
+         u"我渴望把所學付諸實行，累積實際的工作經驗。"_s},
+        {u"I am also working toward professional certifications that prove my abilities. "_s,
+         fixedClaim(u"我也正在努力考取能證明自己能力的專業證照。"_s)},
+        {u"I hope to learn from experienced colleagues and keep developing my professional skills. "_s,
+         u"我希望向資深同事學習，持續提升自己的專業技能。"_s},
+        {u"Above all, I am ready to contribute to your company's success."_s,
+         u"最重要的是，我已準備好為貴公司的成功貢獻一己之力。"_s},
     };
 }
 
@@ -298,11 +320,10 @@ QString closingOpening()
 QList<ComposedSentence> pressureGroupSentences()
 {
     return {
-        {u" I always give top priority to the quality of my tasks. "_s, u"我總是把工作品質放在第一位。"_s},
-        {u"I am good at turning pressure into power that pushes me forward. "_s,
-         u"我擅長把壓力化為推動我前進的動力。"_s},
-        {u"Even when working under pressure, I stay calm and still do my job well. "_s,
-         u"即使在壓力下工作，我也能保持冷靜，把工作做好。"_s},
+        {u" Quality is always my top priority. "_s, u"品質永遠是我的第一優先。"_s},
+        {u"Pressure motivates me instead of discouraging me. "_s, u"壓力只會激勵我，不會讓我灰心。"_s},
+        {u"Even when deadlines are tight, I stay calm and do my job well. "_s,
+         u"即使期限緊迫，我也能保持冷靜，把工作做好。"_s},
     };
 }
 
@@ -313,7 +334,7 @@ QString pressureGroup()
 
 QString strongerThanAnswerNote(const QString &said, const QString &answered)
 {
-    return u"（英文寫的是「%1」，比你選的「%2」更強）"_s.arg(said, answered);
+    return u"（英文寫的是「%1」，比您選的「%2」更強）"_s.arg(said, answered);
 }
 
 } // namespace SentenceBanks

@@ -17,6 +17,9 @@ public:
         // The entry sentence by sentence, each beside its reading; every
         // English sentence but the last ends with the space before the next.
         QList<ComposedSentence> sentences;
+        // The entry already says what the pressure group would add (calm
+        // under pressure, care for quality), so the group would repeat it.
+        bool coversPressureGroup = false;
         // The English of the sentences joined: the entry as it is written.
         QString text = {};
     };
@@ -36,6 +39,8 @@ public:
     QString entryFor(int pick) const;
     // The same entry sentence by sentence, with the readings.
     QList<ComposedSentence> sentencesFor(int pick) const;
+    // Whether the entry a pick selects already makes the pressure group's claims.
+    bool coversPressureGroup(int pick) const;
 
 private:
     QList<Entry> m_entries;
@@ -60,8 +65,9 @@ const SentenceBank &closing();
 QString closingOpening();
 QList<ComposedSentence> closingOpeningSentences();
 
-// Appended to a personality entry on most picks. Starts with a space and
-// ends with ". " so that it joins the entry before it.
+// Appended to a personality entry on most picks, unless the entry already
+// makes its claims. Starts with a space and ends with ". " so that it joins
+// the entry before it.
 QString pressureGroup();
 QList<ComposedSentence> pressureGroupSentences();
 
@@ -70,23 +76,23 @@ QList<ComposedSentence> pressureGroupSentences();
 inline constexpr char16_t FixedClaimNote[] = u"（這句是固定寫入的，請確認屬實）";
 
 // Added to the reading of a sentence whose English says more than the
-// answer it stands for: "（英文寫的是「said」，比你選的「answered」更強）".
+// answer it stands for: "（英文寫的是「said」，比您選的「answered」更強）".
 QString strongerThanAnswerNote(const QString &said, const QString &answered);
 
 // The other ending of a personality entry: the intro, the saying inside
 // double quotation marks, then the principle.
-inline constexpr char16_t TimeSayingIntro[] = u" My favorite old saying is ";
+inline constexpr char16_t TimeSayingIntro[] = u" My favorite saying is ";
 inline constexpr char16_t TimeSaying[] = u"Time is money.";
-inline constexpr char16_t TimePrinciple[] = u" As a result, it's my principle to be on time.";
-inline constexpr char16_t TimeSayingGloss[] = u"我最喜歡的一句老話是「時間就是金錢」。";
-inline constexpr char16_t TimePrincipleGloss[] = u"因此，準時是我的原則。";
+inline constexpr char16_t TimePrinciple[] = u" That is why I am always punctual.";
+inline constexpr char16_t TimeSayingGloss[] = u"我最喜歡的一句格言是「時間就是金錢」。";
+inline constexpr char16_t TimePrincipleGloss[] = u"所以我一向準時。";
 
 // Trait 4, entry A: the motto in double quotation marks, then the rest.
 inline constexpr char16_t MottoWords[] = u"Never give up";
 inline constexpr char16_t MottoRest[] =
-    u" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties.";
+    u" is my motto. Problems do not discourage me; they make me work even harder to overcome them.";
 // The readings of the motto entry's two sentences.
 inline constexpr char16_t MottoGloss[] = u"「永不放棄」是我的座右銘。";
-inline constexpr char16_t MottoRestGloss[] = u"問題擋不住我，遇到困難我會更加努力去克服。";
+inline constexpr char16_t MottoRestGloss[] = u"問題不會讓我灰心，反而讓我更加努力去克服。";
 
 } // namespace SentenceBanks

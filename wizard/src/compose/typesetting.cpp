@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "typesetting.h"
 
-#include "modglob.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,16 +84,27 @@ QString text(const QString &text)
         gap = false;
         kept.append(typeset);
     }
-    return kept.join(QString::fromUtf16(modGlob::CrLf));
+    return kept.join(QString::fromUtf16(CrLf));
+}
+
+QString trimmed(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 QString list(const QStringList &items)
 {
     QStringList kept;
-    for (const QString &item : items) {
-        const QString trimmed = modGlob::Trim(item);
-        if (!trimmed.isEmpty())
-            kept.append(trimmed);
+    for (const QString &each : items) {
+        const QString item = trimmed(each);
+        if (!item.isEmpty())
+            kept.append(item);
     }
     if (kept.size() <= 1)
         return kept.value(0);

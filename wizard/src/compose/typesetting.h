@@ -10,6 +10,13 @@
 // into a job application. They change spacing only, never a word.
 namespace Typesetting {
 
+// Line break of composed text.
+inline constexpr char16_t CrLf[] = u"\r\n";
+
+// Without leading and trailing spaces (U+0020 only; tabs and full-width
+// spaces stay), as the composers trim the answers they are given.
+QString trimmed(const QString &text);
+
 // One line: every run of spaces becomes one space, a space before a closing
 // mark (. , ; : ! ?) goes, and the line neither starts nor ends with a space.
 // A point directly followed by a letter or digit begins a word or a number

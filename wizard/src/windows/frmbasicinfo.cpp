@@ -37,7 +37,7 @@ void fillList(ComboBoxControl *combo, const QStringList &entries)
 
 } // namespace
 
-FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
+FrmBasicInfo::FrmBasicInfo(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
@@ -67,6 +67,7 @@ FrmBasicInfo::FrmBasicInfo(QWidget *parent) : QDialog(parent)
     };
 
     loadItems();
+    showAnswers(m_run.basicAnswers);
 
     connect(ui.ExplorerBar1, &Controls::ExplorerBar::ItemClick, this, &FrmBasicInfo::itemClick);
     connect(ui.cmdOK, &Controls::ThemedButton::Click, this, &FrmBasicInfo::confirm);
@@ -100,11 +101,25 @@ void FrmBasicInfo::loadItems()
     ui.txtName->setFocus(Qt::OtherFocusReason);
 }
 
+void FrmBasicInfo::showAnswers(const BasicAnswers &answers)
+{
+    ui.txtName->setText(answers.name);
+    ui.dateBirthday->setDate(answers.birthday);
+    ui.cboSex->setText(answers.sex);
+    ui.txtHeight->setText(answers.height);
+    ui.txtWeight->setText(answers.weight);
+    ui.cboSchool->setText(answers.school);
+    ui.cboMajor->setText(answers.major);
+    ui.cboMinor->setText(answers.minor);
+    ui.cboGrad->setCurrentIndex(answers.graduation);
+    ui.chkPersonality->setChecked(answers.personality);
+}
+
 BasicAnswers FrmBasicInfo::answers() const
 {
     BasicAnswers a;
     a.name = ui.txtName->text();
-    a.birthYear = ui.dateBirthday->year();
+    a.birthday = ui.dateBirthday->date();
     a.sex = ui.cboSex->text();
     a.height = ui.txtHeight->text();
     a.weight = ui.txtWeight->text();
@@ -162,7 +177,7 @@ void FrmBasicInfo::confirm()
 {
     if (refusesNumbers())
         return;
-    const BasicOutcome outcome = BasicComposer::confirm(answers());
+    const BasicOutcome outcome = BasicComposer::confirm(m_run, answers());
     if (!outcome.succeeded()) {
         WizardComponents::refuseEntry(controlFor(outcome.failedCheck), outcome.message);
         return;

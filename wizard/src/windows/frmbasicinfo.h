@@ -4,6 +4,7 @@
 #include "basiccomposer.h"
 #include "formcontrols.h"
 #include "frmbasicinfo_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 #include <QList>
@@ -11,15 +12,15 @@
 // The basic information step: name, sex, birth date, height, weight, school,
 // major, minor and graduation state become the first paragraph.
 //
-// The hub keeps one instance for the whole run and opens it again and again:
-// every way of closing it only hides it, so what the user typed is still
-// there at the next opening.
+// It opens on the answers last confirmed in the run. Every way of closing it
+// only hides it; a confirmation keeps the answers and the paragraph in the
+// run, any other way leaves the run as it was.
 class FrmBasicInfo : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmBasicInfo(QWidget *parent = nullptr);
+    explicit FrmBasicInfo(WizardRun &run, QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
     // False when the window could not be built; the user has been told, and
@@ -34,6 +35,8 @@ public:
 
 private:
     void loadItems();
+    // Shows the answers in the controls.
+    void showAnswers(const BasicAnswers &answers);
     void itemClick(int index);
     void confirm();
     QWidget *controlFor(BasicCheck check) const;
@@ -41,6 +44,7 @@ private:
     // weight no person has, or one that is not a number; true then.
     bool refusesNumbers() const;
 
+    WizardRun &m_run;
     Platform::FormControls m_controls;
     Ui::FrmBasicInfo ui;
     bool m_ready = false;

@@ -15,6 +15,7 @@
 #include "themedbutton.h"
 #include "wizardcomponents.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace ComputerComposer;
@@ -63,7 +64,7 @@ static_assert(countOf<decltype(Form::cmdImage)> == ImageSkillCount && countOf<de
 
 } // namespace
 
-FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
+FrmComputerSkill::FrmComputerSkill(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     if (!WizardComponents::buildWindow(this, ui, m_controls))
         return;
@@ -108,8 +109,22 @@ FrmComputerSkill::FrmComputerSkill(QWidget *parent) : QDialog(parent)
 
 void FrmComputerSkill::load()
 {
-    for (ComboBoxControl *list : {ui.cboProgHigh, ui.cboHTML, ui.cboDB})
-        list->setCurrentIndex(0);
+    const ComputerAnswers &a = m_run.computerAnswers;
+    m_remaining = a.remaining;
+    m_skillOn[Paperwork] = QList<bool>(a.document.cbegin(), a.document.cend());
+    m_skillOn[Programming] = QList<bool>(a.programming.cbegin(), a.programming.cend());
+    m_skillOn[Visual] = QList<bool>(a.image.cbegin(), a.image.cend());
+    for (int page = 0; page < PageCount; ++page)
+        showSkillPoints(Page(page));
+
+    ui.txtETyping->setText(a.englishTypingSpeed);
+    ui.txtCTyping->setText(a.chineseTypingSpeed);
+    const std::pair<ComboBoxControl *, QString> lists[] = {
+        {ui.cboProgHigh, a.highLevelLanguage}, {ui.cboHTML, a.webLanguage}, {ui.cboDB, a.database}};
+    for (const auto &[list, entry] : lists)
+        list->setCurrentIndex(std::max(0, list->findText(entry)));
+    for (int i = 0; i < ImageSkillCount; ++i)
+        ui.txtImage[std::size_t(i)]->setText(a.imageSoftware[std::size_t(i)]);
     ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
 }
@@ -127,18 +142,19 @@ FrmComputerSkill::PageControls FrmComputerSkill::pageControls(Page page) const
     return {ui.panelDocument, listOf(ui.DocumentSkill), listOf(ui.labDocument)};
 }
 
-int FrmComputerSkill::remaining(Page page) const
+void FrmComputerSkill::showSkillPoints(Page page)
 {
-    const auto caption = Dispatch::get(pageControls(page).panel, Panel::Interface::Caption);
-    return caption ? remainingCount(caption.value().toString()) : 0;
-}
-
-QList<bool> FrmComputerSkill::countersOn(Page page) const
-{
-    QList<bool> on;
-    for (const auto *counter : pageControls(page).counters)
-        on.append(counterOn(counter->caption()));
-    return on;
+    const PageControls controls = pageControls(page);
+    const QList<bool> &on = m_skillOn[std::size_t(page)];
+    for (int skill = 0; skill < controls.counters.size(); ++skill)
+        controls.counters.at(skill)->setCaption(counterCaption(on.value(skill)));
+    const auto set = Dispatch::set(controls.panel, Panel::Interface::Caption,
+                                   panelCaption(m_remaining[std::size_t(page)]));
+    // A count the page does not show would leave the user guessing why a
+    // click is refused.
+    if (!set)
+        Platform::MessageService::show(controls.panel->objectName() + u'.' + Panel::Interface::Caption + QStringLiteral(": ") + set.message(),
+                                       Platform::MessageIcon::Error);
 }
 
 void FrmComputerSkill::tabChanged(int index)
@@ -155,31 +171,26 @@ void FrmComputerSkill::tabChanged(int index)
 
 void FrmComputerSkill::toggleSkill(Page page, int skill)
 {
-    // The page's panel caption is the only place that keeps its count.
-    const PageControls controls = pageControls(page);
-    auto *counter = controls.counters.value(skill);
-    if (!counter)
+    QList<bool> &on = m_skillOn[std::size_t(page)];
+    if (skill < 0 || skill >= on.size())
         return;
-    const Toggle t = toggle(counterOn(counter->caption()), remaining(page));
-    if (t.refused)
+    int &remaining = m_remaining[std::size_t(page)];
+    const Toggle t = toggle(on.at(skill), remaining);
+    if (t.refused) {
         Platform::MessageService::show(exhaustedMessage(page), Platform::MessageIcon::Warning);
-    else
-        counter->setCaption(counterCaption(t.on));
-    const auto set = Dispatch::set(controls.panel, Panel::Interface::Caption, panelCaption(t.remaining));
-    // The panel's caption is the only record of the count: a failure to
-    // write it is the user's to know, not a line in a log.
-    if (!set)
-        Platform::MessageService::show(controls.panel->objectName() + u'.' + Panel::Interface::Caption + QStringLiteral(": ") + set.message(),
-                                       Platform::MessageIcon::Error);
+        return;
+    }
+    on[skill] = t.on;
+    remaining = t.remaining;
+    showSkillPoints(page);
 }
 
 ComputerAnswers FrmComputerSkill::answers() const
 {
     ComputerAnswers a;
-    for (int page = 0; page < PageCount; ++page)
-        a.remaining[std::size_t(page)] = remaining(Page(page));
+    a.remaining = m_remaining;
 
-    const QList<bool> document = countersOn(Paperwork);
+    const QList<bool> &document = m_skillOn[Paperwork];
     for (int i = 0; i < DocumentSkillCount; ++i) {
         a.document[std::size_t(i)] = document.value(i);
         a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
@@ -187,14 +198,14 @@ ComputerAnswers FrmComputerSkill::answers() const
     a.englishTypingSpeed = ui.txtETyping->text();
     a.chineseTypingSpeed = ui.txtCTyping->text();
 
-    const QList<bool> programming = countersOn(Programming);
+    const QList<bool> &programming = m_skillOn[Programming];
     for (int i = 0; i < ProgrammingSkillCount; ++i)
         a.programming[std::size_t(i)] = programming.value(i);
     a.highLevelLanguage = ui.cboProgHigh->currentText();
     a.webLanguage = ui.cboHTML->currentText();
     a.database = ui.cboDB->currentText();
 
-    const QList<bool> image = countersOn(Visual);
+    const QList<bool> &image = m_skillOn[Visual];
     for (int i = 0; i < ImageSkillCount; ++i) {
         a.image[std::size_t(i)] = image.value(i);
         a.imageSoftware[std::size_t(i)] = ui.txtImage[std::size_t(i)]->text();
@@ -205,7 +216,7 @@ ComputerAnswers FrmComputerSkill::answers() const
 bool FrmComputerSkill::refusesTypingSpeed()
 {
     // A speed counts only while its skill is on; an empty box stays allowed.
-    const QList<bool> on = countersOn(Paperwork);
+    const QList<bool> &on = m_skillOn[Paperwork];
     const std::pair<int, Controls::TextInput *> speeds[] = {{EnglishTyping, ui.txtETyping},
                                                             {ChineseTyping, ui.txtCTyping}};
     for (const auto &[skill, field] : speeds) {
@@ -227,7 +238,7 @@ void FrmComputerSkill::confirm()
 {
     if (refusesTypingSpeed())
         return;
-    const ComputerOutcome outcome = ComputerComposer::confirm(answers());
+    const ComputerOutcome outcome = ComputerComposer::confirm(m_run, answers());
     if (!outcome.succeeded())
         Platform::MessageService::show(outcome.message, Platform::MessageIcon::Error);
     // Closes even when refused: the earlier paragraph then stays as it was.
@@ -236,7 +247,7 @@ void FrmComputerSkill::confirm()
 
 void FrmComputerSkill::cancel()
 {
-    ComputerComposer::cancel();
+    ComputerComposer::cancel(m_run);
     done(Rejected);
 }
 

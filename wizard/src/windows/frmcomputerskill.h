@@ -4,19 +4,23 @@
 #include "computercomposer.h"
 #include "formcontrols.h"
 #include "frmcomputerskill_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
+#include <QList>
+
+#include <array>
 
 // The professional step of the computer job categories: on three tab pages
 // the user switches on at most three skills each, with details beside some,
 // and the choices become the computer paragraph. Built anew at every
-// opening, so it always starts from its defaults.
+// opening, on the answers last confirmed in the run.
 class FrmComputerSkill : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmComputerSkill(QWidget *parent = nullptr);
+    explicit FrmComputerSkill(WizardRun &run, QWidget *parent = nullptr);
 
     // False when the window or one of its components could not be built;
     // the user has been told, and the window must not be shown.
@@ -50,9 +54,15 @@ private:
         QList<Platform::LabelControl *> counters;
     };
     PageControls pageControls(ComputerComposer::Page page) const;
-    int remaining(ComputerComposer::Page page) const;
-    QList<bool> countersOn(ComputerComposer::Page page) const;
+    // Writes a page's count into its panel's caption and each skill's state
+    // into its counter.
+    void showSkillPoints(ComputerComposer::Page page);
 
+    WizardRun &m_run;
+    // The skill points: what each page has left, and which of its skills
+    // are on. The captions show them; they are never read back.
+    std::array<int, ComputerComposer::PageCount> m_remaining{};
+    std::array<QList<bool>, ComputerComposer::PageCount> m_skillOn;
     Platform::FormControls m_controls;
     Ui::FrmComputerSkill ui;
     bool m_ready = false;

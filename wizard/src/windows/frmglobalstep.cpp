@@ -2,6 +2,7 @@
 #include "frmglobalstep.h"
 
 #include "applicationservice.h"
+#include "closingcomposer.h"
 #include "formbuilder.h"
 #include "frmbasicinfo.h"
 #include "frmcomputerskill.h"
@@ -9,10 +10,10 @@
 #include "frmlanguage.h"
 #include "frmpreview.h"
 #include "frmselectjob.h"
+#include "jobcategory.h"
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
-#include "modglob.h"
 #include "pictureboxcontrol.h"
 #include "themedbutton.h"
 #include "themedframe.h"
@@ -31,8 +32,7 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
     if (!m_ready)
         return;
 
-    // Load: no category yet, the introductions, the splash window's icon.
-    modGlob::SelectedJob = -1;
+    // Load: the introductions, the splash window's icon.
     m_abilityIntro = {
         QStringLiteral("在台灣求職者被要求最多的外語能力是英文和日文。求職者可藉由各種證照來展示外語實力。"),
         QStringLiteral("和外語能力一樣，電腦能力也是頂尖重要的求職武器。求職者可透過各種證照和熟悉軟體操作或作品來展示電腦實力。"),
@@ -83,7 +83,7 @@ void FrmGlobalStep::hideIntro()
 
 bool FrmGlobalStep::jobChosen() const
 {
-    if (modGlob::SelectedJob != -1)
+    if (m_run.job)
         return true;
     Platform::MessageService::show(QStringLiteral("請先選擇欲應徵職業"), Platform::MessageIcon::Warning);
     return false;
@@ -91,33 +91,25 @@ bool FrmGlobalStep::jobChosen() const
 
 void FrmGlobalStep::selectJob()
 {
-    FrmSelectJob dialog(m_jobSelected, this);
+    FrmSelectJob dialog(m_run, this);
     if (!dialog.isReady())
         return;
     dialog.exec();
-    m_jobSelected = dialog.JobSelected();
-    modGlob::SelectedJob = m_jobSelected;
 }
 
 void FrmGlobalStep::basicInfo()
 {
-    // Loaded once and only hidden between openings, so the entries stay.
-    if (!m_basicInfo)
-        m_basicInfo = new FrmBasicInfo(this);
-    if (!m_basicInfo->isReady()) {
-        // Tried again at the next click: the user may have put the component back.
-        delete m_basicInfo;
-        m_basicInfo = nullptr;
+    FrmBasicInfo dialog(m_run, this);
+    if (!dialog.isReady())
         return;
-    }
-    m_basicInfo->exec();
+    dialog.exec();
 }
 
 void FrmGlobalStep::interest()
 {
     if (!jobChosen())
         return;
-    FrmHobby dialog(this);
+    FrmHobby dialog(m_run, this);
     if (!dialog.isReady())
         return;
     dialog.exec();
@@ -127,28 +119,18 @@ void FrmGlobalStep::professional()
 {
     if (!jobChosen())
         return;
-    switch (modGlob::SelectedJob) {
-    case 0:
-    case 2:
-    case 4: {
-        FrmLanguage dialog(this);
+    if (asksComputerSkills(*m_run.job)) {
+        FrmComputerSkill dialog(m_run, this);
         if (!dialog.isReady())
             return;
         dialog.exec();
-        break;
-    }
-    case 1:
-    case 3: {
-        FrmComputerSkill dialog(this);
+    } else {
+        FrmLanguage dialog(m_run, this);
         if (!dialog.isReady())
             return;
         dialog.exec();
-        break;
     }
-    default:
-        return;
-    }
-    if (!modGlob::BasicText.isEmpty())
+    if (!m_run.basic.text().isEmpty())
         ui.cmdResult->setEnabled(true);
 }
 
@@ -164,14 +146,16 @@ void FrmGlobalStep::result()
             Platform::MessageIcon::Question, Platform::MessageButtons::YesNo);
         keepEdits = answer == Platform::MessageAnswer::No;
     }
-    const QString text = keepEdits ? *m_editedResult : modGlob::AssembleAutobiography();
+    if (!keepEdits)
+        m_run.closing = ClosingComposer::closing(m_run.picker);
+    const ComposedText autobiography = m_run.autobiography();
+    const QString text = keepEdits ? *m_editedResult : autobiography.text();
     FrmPreview preview(this);
     if (!preview.isReady())
         return;
-    if (m_basicInfo && m_basicInfo->isReady())
-        preview.addKnownWords(KnownWords::fromAnswers(m_basicInfo->answers()));
+    preview.addKnownWords(KnownWords::fromAnswers(m_run.basicAnswers));
     preview.setText(text);
-    preview.setReadings(modGlob::AssembleSentences().sentences());
+    preview.setReadings(autobiography.sentences());
     preview.exec();
     if (preview.isEdited())
         m_editedResult = preview.text();

@@ -3,13 +3,12 @@
 
 #include "formcontrols.h"
 #include "frmglobalstep_ui.h"
+#include "wizardrun.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <optional>
-
-class FrmBasicInfo;
 
 // The step hub: five step buttons, the gates on the chosen job category, and
 // the ability picture that explains each ability under the mouse.
@@ -26,6 +25,8 @@ public:
     // the window must not be shown.
     bool isReady() const { return m_ready; }
     const QStringList &AbilityIntro() const { return m_abilityIntro; }
+    // The run the steps write into.
+    WizardRun &run() { return m_run; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,8 +46,7 @@ private:
     Ui::FrmGlobalStep ui;
     bool m_ready = false;
     QStringList m_abilityIntro;
-    qint16 m_jobSelected = 0;
-    FrmBasicInfo *m_basicInfo = nullptr;
+    WizardRun m_run;
     // The result as the user left it, when they had changed it.
     std::optional<QString> m_editedResult;
 };

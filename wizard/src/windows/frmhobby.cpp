@@ -4,7 +4,6 @@
 #include "checkbox.h"
 #include "formbuilder.h"
 #include "hobbycomposer.h"
-#include "modglob.h"
 #include "nicelabel.h"
 #include "themedbutton.h"
 #include "wizardcomponents.h"
@@ -14,22 +13,23 @@
 namespace {
 constexpr int ItemCount = 3;
 // A title and a tick box for every hobby offered.
+static_assert(ItemCount == WizardRun::HobbyCount);
 static_assert(std::tuple_size_v<decltype(Ui::FrmHobby::labTitle)> == ItemCount
               && std::tuple_size_v<decltype(Ui::FrmHobby::chkItem)> == ItemCount);
 }
 
-FrmHobby::FrmHobby(QWidget *parent)
-    : QDialog(parent)
+FrmHobby::FrmHobby(WizardRun &run, QWidget *parent)
+    : QDialog(parent), m_run(run)
 {
     setModal(true);
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
         return;
 
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(modGlob::SelectedJob);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(m_run.job);
     for (int i = 0; i < ItemCount; ++i) {
         ui.labTitle[std::size_t(i)]->setCaption(titles.value(i));
-        ui.chkItem[std::size_t(i)]->setChecked(modGlob::HobbyTicks[std::size_t(i)] == 1);
+        ui.chkItem[std::size_t(i)]->setChecked(m_run.hobbyTicks[std::size_t(i)]);
     }
 
     connect(ui.cmdOK[0], &Controls::ThemedButton::Click, this, &FrmHobby::confirm);
@@ -50,6 +50,6 @@ void FrmHobby::confirm()
         captions[std::size_t(i)] = ui.labTitle[std::size_t(i)]->caption();
         ticked[std::size_t(i)] = ui.chkItem[std::size_t(i)]->isChecked();
     }
-    HobbyComposer::confirmHobbies(captions, ticked);
+    HobbyComposer::confirm(m_run, captions, ticked);
     done(QDialog::Accepted);
 }

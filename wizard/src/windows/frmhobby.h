@@ -3,17 +3,18 @@
 
 #include "formcontrols.h"
 #include "frmhobby_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 
 // The hobby step: three hobbies that suit the chosen job category, each with
-// a tick box. The ticks live on in modGlob::HobbyTicks between openings.
+// a tick box. The ticks live on in the run between openings.
 class FrmHobby : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmHobby(QWidget *parent = nullptr);
+    explicit FrmHobby(WizardRun &run, QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
     // False when the window could not be built; the user has been told, and
@@ -28,6 +29,7 @@ public Q_SLOTS:
 private:
     void confirm();
 
+    WizardRun &m_run;
     Platform::FormControls m_controls;
     Ui::FrmHobby ui;
     bool m_ready = false;

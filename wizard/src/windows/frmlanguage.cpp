@@ -33,7 +33,7 @@ bool isEditingShortcut(QKeyEvent *event)
 
 } // namespace
 
-FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
+FrmLanguage::FrmLanguage(WizardRun &run, QWidget *parent) : QDialog(parent), m_run(run)
 {
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
     if (!m_ready)
@@ -55,15 +55,19 @@ FrmLanguage::FrmLanguage(QWidget *parent) : QDialog(parent)
 
 void FrmLanguage::load()
 {
-    using namespace LanguageComposer;
-    for (auto *rating : ui.cboEnglish)
-        rating->setCurrentIndex(defaultRating);
-    for (auto *rating : ui.cboOtherLan)
-        rating->setCurrentIndex(defaultRating);
-    for (auto *certificate : ui.cboCerti)
-        certificate->setCurrentIndex(defaultCertificate);
-    ui.cboGEPT->setCurrentIndex(defaultGeptLevel);
-    ui.cboIELTS->setCurrentIndex(defaultIeltsBand);
+    const LanguageAnswers &a = m_run.languageAnswers;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui.cboEnglish[i]->setCurrentIndex(a.english[i]);
+        ui.cboCerti[i]->setCurrentIndex(a.certificates[i] ? 1 : 0);
+        ui.cboOtherLan[i]->setCurrentIndex(a.otherLanguages[i]);
+    }
+    ui.txtGrade[0]->setText(a.toeicScore);
+    ui.cboGEPT->setCurrentIndex(a.geptLevel);
+    ui.txtGrade[1]->setText(a.toeflScore);
+    const int band = int(LanguageComposer::ieltsBands().indexOf(a.ieltsBand));
+    ui.cboIELTS->setCurrentIndex(band >= 0 ? band : LanguageComposer::defaultIeltsBand);
+    ui.txtOtherCer->setText(a.otherCertificate);
+    ui.txtOtherLan->setText(a.otherLanguage);
 }
 
 LanguageAnswers FrmLanguage::answers() const
@@ -102,13 +106,13 @@ void FrmLanguage::confirm()
 {
     if (refusesScore())
         return;
-    LanguageComposer::confirm(answers());
+    LanguageComposer::confirm(m_run, answers());
     done(Accepted);
 }
 
 void FrmLanguage::cancel()
 {
-    LanguageComposer::cancel();
+    LanguageComposer::cancel(m_run);
     done(Rejected);
 }
 

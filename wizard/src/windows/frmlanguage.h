@@ -4,18 +4,19 @@
 #include "formcontrols.h"
 #include "frmlanguage_ui.h"
 #include "languagecomposer.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 
 // The professional step of the language job categories: English skills,
 // certificates and other languages become the language paragraph. Built anew
-// at every opening, so it always starts from its defaults.
+// at every opening, on the answers last confirmed in the run.
 class FrmLanguage : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmLanguage(QWidget *parent = nullptr);
+    explicit FrmLanguage(WizardRun &run, QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
     // False when the window could not be built; the user has been told, and
@@ -41,6 +42,7 @@ private:
     bool refusesScore();
     void cancel();
 
+    WizardRun &m_run;
     Platform::FormControls m_controls;
     Ui::FrmLanguage ui;
     bool m_ready = false;

@@ -13,7 +13,6 @@
 #include "knownwords.h"
 #include "labelcontrol.h"
 #include "messageservice.h"
-#include "modglob.h"
 #include "pagereadings.h"
 #include "presselinterface.h"
 #include "printerservice.h"
@@ -21,6 +20,7 @@
 #include "resulttypesetter.h"
 #include "shellservice.h"
 #include "spellchecker.h"
+#include "typesetting.h"
 #include "wizardcomponents.h"
 
 #include <QAction>
@@ -339,7 +339,7 @@ void FrmPreview::saveAs(SaveFormat preferred)
 
 QByteArray FrmPreview::textFileData() const
 {
-    return (text() + QString::fromUtf16(modGlob::CrLf)).toUtf8();
+    return (text() + QString::fromUtf16(Typesetting::CrLf)).toUtf8();
 }
 
 QByteArray FrmPreview::pdfData() const

@@ -3,8 +3,8 @@
 
 #include "dispatch.h"
 #include "formbuilder.h"
+#include "jobcategory.h"
 #include "messageservice.h"
-#include "modglob.h"
 #include "optionbutton.h"
 #include "spokeplotinterface.h"
 #include "themedbutton.h"
@@ -17,28 +17,38 @@ namespace Chart = Spokeplot::Interface;
 
 namespace {
 
-constexpr int CategoryCount = 5;
 constexpr int PointCount = 5;
 // An option for every category.
-static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == CategoryCount);
+static_assert(std::tuple_size_v<decltype(Ui::FrmSelectJob::optJobCate)> == JobCategoryCount);
+
+using Profile = std::array<float, PointCount>;
 
 // What each category asks for, point 1 to 5: foreign language, communication,
 // creativity, proficiency, computer (the axis labels of the form).
-constexpr std::array<std::array<float, PointCount>, CategoryCount> AbilityRates{{
-    {0.9f, 0.6f, 0.1f, 0.2f, 0.3f},
-    {0.2f, 0.4f, 0.1f, 0.3f, 0.9f},
-    {0.4f, 0.6f, 0.1f, 0.7f, 0.3f},
-    {0.3f, 0.4f, 0.9f, 0.1f, 0.5f},
-    {0.4f, 0.9f, 0.1f, 0.2f, 0.3f},
-}};
+constexpr Profile abilityRates(JobCategory category)
+{
+    switch (category) {
+    case JobCategory::ForeignTrade:
+        return {0.9f, 0.6f, 0.1f, 0.2f, 0.3f};
+    case JobCategory::Software:
+        return {0.2f, 0.4f, 0.1f, 0.3f, 0.9f};
+    case JobCategory::Administration:
+        return {0.4f, 0.6f, 0.1f, 0.7f, 0.3f};
+    case JobCategory::MarketingDesign:
+        return {0.3f, 0.4f, 0.9f, 0.1f, 0.5f};
+    case JobCategory::Service:
+        break;
+    }
+    return {0.4f, 0.9f, 0.1f, 0.2f, 0.3f};
+}
 
 // Grey edges, one step lighter per point, whatever the category.
 constexpr std::array<quint32, PointCount> EdgeColors{0x808080, 0x818181, 0x828282, 0x838383, 0x848484};
 
 } // namespace
 
-FrmSelectJob::FrmSelectJob(qint16 jobSelected, QWidget *parent)
-    : QDialog(parent), m_jobSelected(jobSelected)
+FrmSelectJob::FrmSelectJob(WizardRun &run, QWidget *parent)
+    : QDialog(parent), m_run(run)
 {
     setModal(true);
     m_ready = WizardComponents::buildWindow(this, ui, m_controls);
@@ -61,9 +71,10 @@ void FrmSelectJob::reject()
 {
 }
 
-void FrmSelectJob::drawProfile(int category)
+void FrmSelectJob::drawProfile(int option)
 {
-    if (category < 0 || category >= CategoryCount)
+    const std::optional<JobCategory> category = jobCategoryAt(option);
+    if (!category)
         return;
     // The chart is reached by name only; it wants a clean surface, every
     // point's colour and rate, then the one drawing call.
@@ -85,7 +96,7 @@ void FrmSelectJob::drawProfile(int category)
             return;
         }
     }
-    const auto &rates = AbilityRates[std::size_t(category)];
+    const Profile rates = abilityRates(*category);
     for (int k = 1; k <= PointCount; ++k) {
         const auto set = Dispatch::set(ui.RadarSmall1, Chart::POINTSetup,
                                        QVariant::fromValue(rates[std::size_t(k - 1)]), {QVariant::fromValue(qint16(k))});
@@ -103,12 +114,12 @@ void FrmSelectJob::confirm()
     // The group always has exactly one selected option; the first one found wins.
     for (std::size_t i = 0; i < ui.optJobCate.size(); ++i) {
         if (ui.optJobCate[i]->isChecked()) {
-            m_jobSelected = qint16(i);
+            m_run.job = jobCategoryAt(int(i));
             break;
         }
     }
     // The hobbies offered depend on the category, so earlier ticks no longer apply.
-    modGlob::HobbyTicks = {0, 0, 0};
+    m_run.hobbyTicks = {};
     done(QDialog::Accepted);
 }
 
@@ -116,6 +127,6 @@ void FrmSelectJob::cancel()
 {
     Platform::MessageService::show(QStringLiteral("應徵職業已清除，如欲進行其他步驟，請重新設定應徵職業"),
                                    Platform::MessageIcon::Warning);
-    m_jobSelected = -1;
+    m_run.job.reset();
     done(QDialog::Rejected);
 }

@@ -3,22 +3,19 @@
 
 #include "formcontrols.h"
 #include "frmselectjob_ui.h"
+#include "wizardrun.h"
 
 #include <QDialog>
 
 // The job step: five job categories beside a small radar chart of the
 // abilities the selected one asks for. The dialog is built anew at every
-// opening; only its result, JobSelected, is carried over by the hub.
+// opening; its two buttons write the category into the run.
 class FrmSelectJob : public QDialog
 {
     Q_OBJECT
 
 public:
-    // jobSelected: the result of the previous opening (0 the first time).
-    explicit FrmSelectJob(qint16 jobSelected, QWidget *parent = nullptr);
-
-    // The confirmed category 0..4, -1 after a cancel; only the two buttons change it.
-    qint16 JobSelected() const { return m_jobSelected; }
+    explicit FrmSelectJob(WizardRun &run, QWidget *parent = nullptr);
 
     const Platform::FormControls &controls() const { return m_controls; }
     // False when the window could not be built; the user has been told, and
@@ -31,12 +28,13 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void drawProfile(int category);
+    // The profile of the category at option index option.
+    void drawProfile(int option);
     void confirm();
     void cancel();
 
     Platform::FormControls m_controls;
     Ui::FrmSelectJob ui;
     bool m_ready = false;
-    qint16 m_jobSelected = 0;
+    WizardRun &m_run;
 };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
-#include "modglob.h"
+#include "closingcomposer.h"
+#include "wizardrun.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -28,7 +30,7 @@ BasicAnswers amyLin()
 {
     BasicAnswers answers;
     answers.name = u"Amy Lin"_s;
-    answers.birthYear = 1985;
+    answers.birthday = QDate(1985, 2, 27);
     answers.sex = u"女"_s;
     answers.height.clear();
     answers.graduation = 1;
@@ -46,12 +48,6 @@ class TestBasicComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     void composesParagraph_data()
     {
         QTest::addColumn<BasicAnswers>("answers");
@@ -79,7 +75,7 @@ private Q_SLOTS:
 
         a = amyLin();
         a.sex = u"男"_s;
-        a.birthYear = 2001;
+        a.birthday = QDate(2001, 2, 27);
         QTest::newRow("male") << a << 2
             << u"I am Amy Lin, born in 2001. I am male. I have graduated from National "
                u"Central University, majoring in Foreign Languages."_s;
@@ -191,17 +187,16 @@ private Q_SLOTS:
         QFETCH(QString, expected);
 
         ScriptedPicks picks{{opening}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::compose(answers, namedTrait);
+        const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker(), namedTrait);
         QVERIFY(outcome.succeeded());
         QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(outcome.text, expected);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QCOMPARE(outcome.text(), expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
-        QVERIFY(modGlob::BasicText.isEmpty()); // composing alone stores nothing
     }
 
-    // Names and schools as typed; a list entry is read by its Chinese name.
+    // Names and schools as typed; a list entry is read by its Chinese name
+    // with the English the sentence writes beside it.
     void readingsKeepTypedWords()
     {
         BasicAnswers answers = amyLin();
@@ -211,30 +206,31 @@ private Q_SLOTS:
         answers.weight = u"63"_s;
         answers.minor = u"經濟系,Department of Economics"_s;
         ScriptedPicks picks{{6}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::compose(answers);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker());
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QStringList readings;
         for (const ComposedSentence &sentence : outcome.sentences.sentences())
             readings.append(sentence.gloss);
         QCOMPARE(readings, (QStringList{
                                u"我的名字是 Chen Da-wei，1985 年出生。"_s,
                                u"我是女性。"_s,
-                               u"我身高 5 英尺 7 英寸（由你填的「170」公分換算）。"_s,
-                               u"我體重 138.6 磅（由你填的「63」公斤換算）。"_s,
-                               u"我已從 Lakeside Institute 畢業，主修外文系。"_s,
-                               u"我的副修是經濟系。"_s,
+                               u"我身高 5 英尺 7 英寸（由您填的「170」公分換算）。"_s,
+                               u"我體重 138.6 磅（由您填的「63」公斤換算）。"_s,
+                               u"我已從 Lakeside Institute 畢業，主修外文系（Foreign Languages）。"_s,
+                               u"我的副修是經濟系（Economics）。"_s,
                            }));
     }
 
     void confirmStoresParagraph()
     {
-        modGlob::BasicText = u"previous"_s;
+        WizardRun run;
+        run.basic.add(u"previous"_s, {});
         ScriptedPicks picks{{3}, {}};
-        picks.install();
-        const BasicOutcome outcome = BasicComposer::confirm(amyLin(), namedTrait);
+        run.picker = picks.picker();
+        const BasicOutcome outcome = BasicComposer::confirm(run, amyLin(), namedTrait);
         QVERIFY(outcome.succeeded());
-        QCOMPARE(modGlob::BasicText, amyLinText);
+        QCOMPARE(run.basic.text(), amyLinText);
+        QCOMPARE(run.basicAnswers, amyLin());
     }
 
     void failedCheckStoresNothing_data()
@@ -274,11 +270,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(int, picksMade);
 
-        modGlob::BasicText = u"previous paragraph"_s;
+        WizardRun run;
+        run.basic.add(u"previous paragraph"_s, {});
         ScriptedPicks picks{{8, 4}, {}};
-        picks.install();
+        run.picker = picks.picker();
         int personalityCalls = 0;
-        const BasicOutcome outcome = BasicComposer::confirm(answers, [&](int trait) {
+        const BasicOutcome outcome = BasicComposer::confirm(run, answers, [&](int trait) {
             ++personalityCalls;
             return namedTrait(trait);
         });
@@ -287,8 +284,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.failedCheck, check);
         QCOMPARE(outcome.message, message);
         QCOMPARE(BasicComposer::checkMessage(check), message);
-        QVERIFY(outcome.text.isEmpty());
-        QCOMPARE(modGlob::BasicText, u"previous paragraph"_s);
+        QVERIFY(outcome.text().isEmpty());
+        QCOMPARE(run.basic.text(), u"previous paragraph"_s);
+        QCOMPARE(run.basicAnswers, BasicAnswers());
         QCOMPARE(picks.asked.size(), picksMade);
         QCOMPARE(personalityCalls, 0);
     }
@@ -298,17 +296,17 @@ private Q_SLOTS:
         BasicAnswers answers = amyLin();
         answers.personality = true;
         // Opening words, trait group, then the personality paragraph's own two draws.
+        WizardRun run;
         ScriptedPicks picks{{3, 7, 5, 9}, {}};
-        picks.install();
-        QVERIFY(BasicComposer::confirm(answers).succeeded());
+        run.picker = picks.picker();
+        QVERIFY(BasicComposer::confirm(run, answers).succeeded());
         QCOMPARE(picks.asked.mid(0, 2), (QList<std::pair<int, int>>{{1, 10}, {0, 11}}));
 
         ScriptedPicks same{{5, 9}, {}};
-        same.install();
-        const QString personality = modGlob::ComposePersonality(7);
+        const QString personality = ClosingComposer::personality(7, same.picker()).text();
         QVERIFY(!personality.isEmpty());
         QVERIFY(!personality.contains(u'\n') && !personality.contains(u'\r'));
-        QCOMPARE(modGlob::BasicText, amyLinText + u"\r\n\r\n"_s + personality);
+        QCOMPARE(run.basic.text(), amyLinText + u"\r\n\r\n"_s + personality);
     }
 
     void personalityDrawnForTheTraitPicked()
@@ -317,13 +315,12 @@ private Q_SLOTS:
         answers.personality = true;
         for (int trait : {0, 11}) {
             ScriptedPicks picks{{3, trait}, {}};
-            picks.install();
             QList<int> traits;
-            const BasicOutcome outcome = BasicComposer::compose(answers, [&](int t) {
+            const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker(), [&](int t) {
                 traits.append(t);
                 return namedTrait(t);
             });
-            QCOMPARE(outcome.text, amyLinText + u"\r\n\r\n[trait %1]"_s.arg(trait));
+            QCOMPARE(outcome.text(), amyLinText + u"\r\n\r\n[trait %1]"_s.arg(trait));
             QCOMPARE(traits, QList<int>{trait});
         }
     }
@@ -417,8 +414,7 @@ private Q_SLOTS:
         answers.height = QString(1000, u'9');
         answers.weight = QString(1000, u'9');
         ScriptedPicks picks{{1}, {}};
-        picks.install();
-        const QString text = BasicComposer::compose(answers, namedTrait).text;
+        const QString text = BasicComposer::compose(answers, picks.picker(), namedTrait).text();
         static const QRegularExpression sentence(
             u"^I am Bo, born in 2007\\. I am female\\. I am (\\d+) feet and (\\d+) inches tall\\. "
             u"I weigh 340282300000000000000000000000000000000 pounds\\. I am going"_s);
@@ -495,33 +491,73 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::subject(entry), expected);
     }
 
+    // The reading names a listed school or department in Chinese with the
+    // English the sentence writes beside it, so that a wrong English name
+    // shows in the reading.
+    void readingName_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("school") << u"國立中央大學,National Central University"_s
+                                << u"國立中央大學（National Central University）"_s;
+        QTest::newRow("department, as the subject")
+            << u"藥學系,Department of Pharmacy"_s << u"藥學系（Pharmacy）"_s;
+        QTest::newRow("spaces trimmed") << u" 外文系 , Department of Foreign Languages "_s
+                                        << u"外文系（Foreign Languages）"_s;
+        QTest::newRow("no English part") << u"資工系,"_s << u"資工系"_s;
+        QTest::newRow("typed without a Chinese name") << u"Lakeside Institute"_s << u"Lakeside Institute"_s;
+    }
+    void readingName()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(BasicComposer::readingName(entry), expected);
+    }
+
     void mendedListEntries()
     {
-        // Department names and the spacing of the school names as they are written.
+        // Department names as English departments call themselves, and the
+        // schools by their official names, spaced as they are written.
         const QStringList &departments = BasicComposer::departments();
-        QCOMPARE(departments.at(1), u"外文系,Department of Foreign Languages"_s);
-        QCOMPARE(departments.at(26), u"工業設計系,Department of Industrial Design"_s);
-        QCOMPARE(departments.at(30), u"觀光事業系,Department of Tourism Industry"_s);
+        for (const QString &entry : {u"外文系,Department of Foreign Languages"_s,
+                                     u"工業設計系,Department of Industrial Design"_s,
+                                     u"觀光事業管理系,Department of Tourism Management"_s,
+                                     u"藥學系,Department of Pharmacy"_s, u"醫學系,Department of Medicine"_s,
+                                     u"資訊工程系,Department of Computer Science and Information Engineering"_s,
+                                     u"資訊管理系,Department of Information Management"_s,
+                                     u"電機工程系,Department of Electrical Engineering"_s,
+                                     u"電子工程系,Department of Electronic Engineering"_s})
+            QVERIFY2(departments.contains(entry), qPrintable(entry));
         const QStringList &schools = BasicComposer::schools();
-        QCOMPARE(schools.at(29), u"東海大學,Tunghai University"_s);
-        QCOMPARE(schools.at(54), u"明新科技大學,Ming Hsin University of Science & Technology"_s);
-        QCOMPARE(schools.at(62), u"元培科技大學,Yuanpei University"_s);
-        // No English name runs its words together.
+        for (const QString &entry : {u"東海大學,Tunghai University"_s,
+                                     u"國立陽明交通大學,National Yang Ming Chiao Tung University"_s,
+                                     u"明新科技大學,Minghsin University of Science and Technology"_s,
+                                     u"元培醫事科技大學,Yuanpei University of Medical Technology"_s})
+            QVERIFY2(schools.contains(entry), qPrintable(entry));
+        // A school that changed its name stays for the diplomas that carry
+        // the old one, marked as such.
+        QVERIFY(schools.contains(u"國立交通大學（2021年前校名）,National Chiao Tung University"_s));
+        // No English name runs its words together; no Chinese name uses 台
+        // where the official name writes 臺.
         static const QRegularExpression runTogether(u"[a-z][A-Z]|\\S&|&\\S"_s);
-        for (const QString &entry : schools + departments)
+        for (const QString &entry : schools + departments) {
             QVERIFY2(!runTogether.match(BasicComposer::englishPart(entry)).hasMatch(), qPrintable(entry));
+            QVERIFY2(!entry.contains(u'台') && !entry.contains(u'&'), qPrintable(entry));
+        }
+        QCOMPARE(QSet<QString>(schools.cbegin(), schools.cend()).size(), schools.size());
+        QCOMPARE(QSet<QString>(departments.cbegin(), departments.cend()).size(), departments.size());
     }
 
     void dialogListsAgreeWithDefaults()
     {
         const QStringList &schools = BasicComposer::schools();
         const QStringList &departments = BasicComposer::departments();
-        QCOMPARE(schools.size(), 63);
-        QCOMPARE(departments.size(), 44);
+        QCOMPARE(schools.size(), 85);
+        QCOMPARE(departments.size(), 67);
         QCOMPARE(schools.first(), u"國立政治大學,National Chengchi University"_s);
-        QCOMPARE(schools.last(), u"元培科技大學,Yuanpei University"_s);
+        QCOMPARE(schools.last(), u"元培醫事科技大學,Yuanpei University of Medical Technology"_s);
         QCOMPARE(departments.first(), u"中文系,Department of Chinese Literature"_s);
-        QCOMPARE(departments.last(), u"社會學系,Department of Sociology"_s);
+        QCOMPARE(departments.last(), u"社會工作系,Department of Social Work"_s);
         for (const QString &entry : schools + departments) {
             QVERIFY2(entry.count(u',') == 1, qPrintable(entry));
             QVERIFY2(!BasicComposer::englishPart(entry).isEmpty(), qPrintable(entry));
@@ -535,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::sexes(), (QStringList{u"女"_s, u"男"_s}));
         QCOMPARE(BasicComposer::graduationStates(), (QStringList{u"是"_s, u"已畢業"_s, u"尚未畢業"_s}));
         QCOMPARE(defaults.graduation, 0);
-        QCOMPARE(defaults.birthYear, BasicComposer::defaultBirthday().year());
+        QCOMPARE(defaults.birthday, BasicComposer::defaultBirthday());
         QCOMPARE(BasicComposer::defaultBirthday(), QDate(2007, 2, 27));
         QVERIFY(BasicComposer::earliestBirthday() < BasicComposer::latestBirthday());
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "modglob.h"
+#include "closingcomposer.h"
+#include "runparagraph.h"
 #include "scriptedpicks.h"
 #include "sentencebanks.h"
+#include "wizardrun.h"
 
 #include <QTest>
 
@@ -12,13 +14,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString timeEnding =
-    u" My favorite old saying is \"Time is money.\" As a result, it's my principle to be on time."_s;
+    u" My favorite saying is \"Time is money.\" That is why I am always punctual."_s;
 
 // The pressure group as it ends a paragraph: without its trailing space.
 const QString pressureEnding = SentenceBanks::pressureGroup().chopped(1);
 
-const QString opening =
-    u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home."_s;
+const QString opening = u"I am eager to put what I have learned into practice and to gain real work experience."_s;
 
 QString entryOf(const SentenceBank &bank, QChar letter)
 {
@@ -32,13 +33,9 @@ class TestClosingComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
-    // The letter at position p-1 is the entry pick p must select.
+    // The letter at position p-1 is the entry pick p must select. An ending
+    // pick of 1 asks for the pressure group, which follows every entry but
+    // those that already say what it says; they end on the time saying.
     void personalityPickSelectsEntry_data()
     {
         QTest::addColumn<int>("trait");
@@ -67,10 +64,11 @@ private Q_SLOTS:
         for (int p = 1; p <= 10; ++p) {
             ScriptedPicks picks;
             picks.answers = {p, 1};
-            picks.install();
-            const QString paragraph = modGlob::ComposePersonality(trait);
+            const QString paragraph = ClosingComposer::personality(trait, picks.picker()).text();
             QCOMPARE(picks.asked, (QList<Range>{{1, 10}, {1, 10}}));
-            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + pressureEnding);
+            const bool covers = bank.coversPressureGroup(p);
+            QCOMPARE(paragraph, entryOf(bank, entryByPick.at(p - 1)) + (covers ? timeEnding : pressureEnding));
+            QVERIFY(!covers || !paragraph.contains(SentenceBanks::pressureGroupSentences().at(0).english.trimmed()));
         }
     }
 
@@ -78,9 +76,8 @@ private Q_SLOTS:
     {
         ScriptedPicks picks;
         picks.answers = {2, 9};
-        picks.install();
-        QCOMPARE(modGlob::ComposePersonality(4),
-                 u"\"Never give up\" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties."_s
+        QCOMPARE(ClosingComposer::personality(4, picks.picker()).text(),
+                 u"\"Never give up\" is my motto. Problems do not discourage me; they make me work even harder to overcome them."_s
                      + timeEnding);
     }
 
@@ -100,19 +97,18 @@ private Q_SLOTS:
 
         ScriptedPicks picks;
         picks.answers = {9, q};
-        picks.install();
-        const QString paragraph = modGlob::ComposePersonality(6);
+        const QString paragraph = ClosingComposer::personality(6, picks.picker()).text();
 
         QVERIFY(paragraph.startsWith(entry));
         const QString ending = paragraph.mid(entry.size());
         if (timeSaying) {
             QCOMPARE(ending, timeEnding);
-            QVERIFY(paragraph.endsWith(u"it's my principle to be on time."_s));
+            QVERIFY(paragraph.endsWith(u"I am always punctual."_s));
             QCOMPARE(paragraph.count(u'"'), 2);
             QVERIFY(paragraph.contains(u"\"Time is money.\""_s));
         } else {
             QCOMPARE(ending, pressureEnding);
-            QVERIFY(ending.startsWith(u" I always give top priority to the quality of my tasks."_s));
+            QVERIFY(ending.startsWith(u" Quality is always my top priority."_s));
             QVERIFY(paragraph.endsWith(u'.'));
             QVERIFY(!paragraph.contains(u'"'));
         }
@@ -122,15 +118,20 @@ private Q_SLOTS:
     {
         // Real picks: whatever comes up, the paragraph stays on one line and
         // is a known entry followed by one of the two endings.
+        const Picker random = randomPicker();
         for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
             for (int round = 0; round < 20; ++round) {
-                const QString paragraph = modGlob::ComposePersonality(trait);
+                const QString paragraph = ClosingComposer::personality(trait, random).text();
                 QVERIFY(!paragraph.contains(u'\r') && !paragraph.contains(u'\n'));
                 const bool pressure = paragraph.endsWith(pressureEnding);
                 const QString entry = paragraph.chopped(pressure ? pressureEnding.size() : timeEnding.size());
                 QVERIFY(pressure || paragraph.endsWith(timeEnding));
                 const auto &entries = SentenceBanks::personality(trait).entries();
-                QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; }));
+                const auto found =
+                    std::find_if(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.text == entry; });
+                QVERIFY(found != entries.cend());
+                // The pressure group never repeats what the entry already says.
+                QVERIFY(!pressure || !found->coversPressureGroup);
             }
         }
     }
@@ -138,9 +139,8 @@ private Q_SLOTS:
     void unknownTraitGivesNothing()
     {
         ScriptedPicks picks;
-        picks.install();
-        QCOMPARE(modGlob::ComposePersonality(12), QString());
-        QCOMPARE(modGlob::ComposePersonality(-1), QString());
+        QVERIFY(ClosingComposer::personality(12, picks.picker()).isEmpty());
+        QVERIFY(ClosingComposer::personality(-1, picks.picker()).isEmpty());
         QVERIFY(picks.asked.isEmpty());
     }
 
@@ -152,10 +152,9 @@ private Q_SLOTS:
         for (int p = 1; p <= 15; ++p) {
             ScriptedPicks picks;
             picks.answers = {p};
-            picks.install();
-            modGlob::ComposeClosing();
+            const QString text = ClosingComposer::closing(picks.picker()).text();
             QCOMPARE(picks.asked, (QList<Range>{{1, 15}}));
-            QCOMPARE(modGlob::ClosingText,
+            QCOMPARE(text,
                      SentenceBanks::closingOpening() + u"\r\n\r\n"_s + entryOf(bank, entryByPick.at(p - 1)));
         }
     }
@@ -163,9 +162,9 @@ private Q_SLOTS:
     void closingHasOpeningAndOneEntry()
     {
         const auto &entries = SentenceBanks::closing().entries();
+        const Picker random = randomPicker();
         for (int round = 0; round < 50; ++round) {
-            modGlob::ComposeClosing();
-            const QString &text = modGlob::ClosingText;
+            const QString text = ClosingComposer::closing(random).text();
             QVERIFY(text.startsWith(opening));
             const QStringList parts = text.split(u"\r\n\r\n"_s);
             QCOMPARE(parts.size(), 2);
@@ -219,39 +218,38 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, expectedBeforeClosing);
 
-        modGlob::BasicText = basic;
-        modGlob::HobbyText = hobby;
-        modGlob::ComputerText = computer;
-        modGlob::LanguageText = language;
-        modGlob::ClosingText = u"stale closing"_s;
-
+        WizardRun run;
+        run.basic = paragraphOf(basic);
+        run.hobby = paragraphOf(hobby);
+        run.computer = paragraphOf(computer);
+        run.language = paragraphOf(language);
         ScriptedPicks picks;
         picks.answers = {14};
-        picks.install();
-        const QString text = modGlob::AssembleAutobiography();
+        run.closing = ClosingComposer::closing(picks.picker());
+        const ComposedText autobiography = run.autobiography();
 
         const QString closing = SentenceBanks::closingOpening() + u"\r\n\r\n"_s + SentenceBanks::closing().entryFor(14);
-        QCOMPARE(modGlob::ClosingText, closing);
-        QCOMPARE(text, expectedBeforeClosing + closing);
-        // The inputs are read, never changed.
-        QCOMPARE(modGlob::BasicText, basic);
-        QCOMPARE(modGlob::HobbyText, hobby);
-        QCOMPARE(modGlob::ComputerText, computer);
-        QCOMPARE(modGlob::LanguageText, language);
+        QCOMPARE(autobiography.text(), expectedBeforeClosing + closing);
+        // The paragraphs are read, never changed.
+        QCOMPARE(run.basic.rawEnglish(), basic);
+        QCOMPARE(run.hobby.rawEnglish(), hobby);
+        QCOMPARE(run.computer.rawEnglish(), computer);
+        QCOMPARE(run.language.rawEnglish(), language);
     }
 
-    void assemblyRebuildsClosingEachTime()
+    void assemblyTakesTheClosingAsItStands()
     {
-        modGlob::BasicText = u"Basic."_s;
+        WizardRun run;
+        run.basic = paragraphOf(u"Basic."_s);
         ScriptedPicks picks;
         picks.answers = {1, 15};
-        picks.install();
-        const QString first = modGlob::AssembleAutobiography();
-        const QString second = modGlob::AssembleAutobiography();
+        run.closing = ClosingComposer::closing(picks.picker());
+        const QString first = run.autobiography().text();
+        run.closing = ClosingComposer::closing(picks.picker());
+        const QString second = run.autobiography().text();
         QCOMPARE(picks.asked, (QList<Range>{{1, 15}, {1, 15}}));
         QVERIFY(first.endsWith(SentenceBanks::closing().entryFor(1)));
         QVERIFY(second.endsWith(SentenceBanks::closing().entryFor(15)));
-        QVERIFY(modGlob::ClosingText.endsWith(SentenceBanks::closing().entryFor(15)));
     }
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "computercomposer.h"
-#include "modglob.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
+#include "typesetting.h"
+#include "wizardrun.h"
 
 #include <QTest>
 
@@ -31,10 +32,16 @@ ComputerAnswers skills(std::initializer_list<int> document, std::initializer_lis
 
 const QString crlf = u"\r\n"_s;
 // Openings for picks 200, 500 and 900.
-const QString allowMe = u"Allow me to briefly introduce the computer skills which I have. "_s;
-const QString whenItComes = u"When it comes to the computer, I have the following skills. "_s;
-const QString hereAre = u"Here are some computer skills that I have. "_s;
-const QString experiences = u"I have had several experiences of playing a part in projects."_s;
+const QString allowMe = u"I would like to briefly describe my computer skills. "_s;
+const QString whenItComes = u"Below is a summary of my computer skills. "_s;
+const QString hereAre = u"Here is a brief overview of my computer skills. "_s;
+const QString experiences = u"I have taken part in several software projects."_s;
+
+// The first choice of every pick.
+int lowest(int lo, int)
+{
+    return lo;
+}
 
 } // namespace
 
@@ -43,12 +50,6 @@ class TestComputerComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     // Whole paragraphs, with the opening pick and (for one used page) the
     // summary pick given in that order.
     void composesParagraph_data()
@@ -57,22 +58,23 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("picks");
         QTest::addColumn<QString>("expected");
 
-        // The two worked examples. Mended: the wording ("effort", "typing at
-        // about", "paperwork" for "papaerwork", "projects"), one space between
-        // sentences, and no line break at the end of the paragraph.
+        // The two worked examples. Mended: the wording ("office software",
+        // not "paperwork", a page one learns; "typing English at about";
+        // "projects"), one space between sentences, and no line break at the
+        // end of the paragraph.
         QTest::newRow("example: paperwork 0 and 2 at 60 (mended)")
             << skills({0, 2}) << QList<int>{200, 600}
-            << allowMe + u"I have made a lot of effort to learn paperwork."_s + crlf
-                   + u"As for paperwork, I am proficient in data processing and summarizing and English typing at "
+            << allowMe + u"I have put a lot of effort into learning office software."_s + crlf
+                   + u"When it comes to office software, I am proficient in organizing and summarizing data and typing English at "
                      u"about 60 words per minute."_s;
         QTest::newRow("example: programming 0 and 2, first entries (mended)")
             << skills({}, {0, 2}) << QList<int>{200, 600}
-            << allowMe + u"I have made a lot of effort to learn programming."_s + crlf
-                   + u"With regard to programming, I am great at Visual Basic and HTML. "_s + experiences;
+            << allowMe + u"I have put a lot of effort into learning programming."_s + crlf
+                   + u"In programming, I am skilled in Python and HTML. "_s + experiences;
 
         // Opening by the first pick, at the edges of its three ranges.
-        const QString tail = u"I have spent a lot of time on learning designing."_s + crlf
-            + u"On the subject of visual art design software, I am most proficient in Maya."_s;
+        const QString tail = u"I have spent a lot of time learning visual design."_s + crlf
+            + u"For visual design, I work mainly with Blender and Maya."_s;
         QTest::newRow("opening 105 (mended)") << skills({}, {}, {3}) << QList<int>{105, 101} << allowMe + tail;
         QTest::newRow("opening 349 (mended)") << skills({}, {}, {3}) << QList<int>{349, 101} << allowMe + tail;
         QTest::newRow("opening 350 (mended)") << skills({}, {}, {3}) << QList<int>{350, 101} << whenItComes + tail;
@@ -81,56 +83,55 @@ private Q_SLOTS:
         QTest::newRow("opening 999 (mended)") << skills({}, {}, {3}) << QList<int>{999, 101} << hereAre + tail;
 
         // One used page: the wording by the second pick, the page's word.
-        const QString paperOnly = u"As for paperwork, I am proficient in writing project proposals."_s;
+        const QString paperOnly = u"When it comes to office software, I am proficient in writing project proposals."_s;
         QTest::newRow("one page: summary pick 499 spends time (mended)")
             << skills({1}) << QList<int>{900, 499}
-            << hereAre + u"I have spent a lot of time on learning paperwork."_s + crlf + paperOnly;
+            << hereAre + u"I have spent a lot of time learning office software."_s + crlf + paperOnly;
         QTest::newRow("one page: summary pick 500 makes effort (mended)")
             << skills({1}) << QList<int>{900, 500}
-            << hereAre + u"I have made a lot of effort to learn paperwork."_s + crlf + paperOnly;
+            << hereAre + u"I have put a lot of effort into learning office software."_s + crlf + paperOnly;
         QTest::newRow("one page: summary pick 999 (mended)")
             << skills({1}) << QList<int>{900, 999}
-            << hereAre + u"I have made a lot of effort to learn paperwork."_s + crlf + paperOnly;
+            << hereAre + u"I have put a lot of effort into learning office software."_s + crlf + paperOnly;
         QTest::newRow("one page: programming, system analysis alone (mended)")
             << skills({}, {4}) << QList<int>{900, 101}
-            << hereAre + u"I have spent a lot of time on learning programming."_s + crlf + experiences
-                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
+            << hereAre + u"I have spent a lot of time learning programming."_s + crlf + experiences
+                   + u" My greatest strength is systems analysis."_s;
 
         // Two and three used pages: the placeholders filled in page order, no second pick.
         QTest::newRow("two pages: paperwork and programming (mended)")
             << skills({0}, {1}) << QList<int>{500}
-            << whenItComes + u"I am good at using the computer for both paperwork and programming."_s + crlf
-                   + u"As for paperwork, I am proficient in data processing and summarizing."_s + crlf
-                   + u"With regard to programming, I am great at Assembler. "_s + experiences;
+            << whenItComes + u"They cover both office software and programming."_s + crlf
+                   + u"When it comes to office software, I am proficient in organizing and summarizing data."_s + crlf
+                   + u"In programming, I am skilled in assembly language. "_s + experiences;
         QTest::newRow("two pages: paperwork and designing (mended)")
             << skills({9}, {}, {0}) << QList<int>{500}
-            << whenItComes + u"I am good at using the computer for both paperwork and designing."_s + crlf
-                   + u"As for paperwork, I am proficient in making webpages with FrontPage."_s + crlf
-                   + u"On the subject of visual art design software, I am most proficient in PhotoImpact."_s;
+            << whenItComes + u"They cover both office software and visual design."_s + crlf
+                   + u"When it comes to office software, I am proficient in building web pages with WordPress."_s + crlf
+                   + u"For visual design, I work mainly with Canva."_s;
         QTest::newRow("two pages: programming and designing (mended)")
             << skills({}, {3}, {4}) << QList<int>{500}
-            << whenItComes + u"I am good at using the computer for both programming and designing."_s + crlf
-                   + u"With regard to programming, I am familiar with database systems such as MS SQL. "_s
+            << whenItComes + u"They cover both programming and visual design."_s + crlf
+                   + u"In programming, I am familiar with database systems such as MySQL. "_s
                    + experiences + crlf
-                   + u"On the subject of visual art design software, I am most proficient in AutoCAD."_s;
+                   + u"For visual design, I work mainly with AutoCAD and SketchUp."_s;
         QTest::newRow("three pages (mended)")
             << skills({6, 7, 8}, {0, 1, 2}, {0, 1, 2}) << QList<int>{200}
-            << allowMe + u"I am good at using the computer in three areas. They are paperwork, programming, and "
-                         u"designing."_s + crlf
-                   + u"As for paperwork, I am proficient in computer typesetting with Word, making a presentation "
-                     u"with PowerPoint and electronic spreadsheets with Excel."_s + crlf
-                   + u"With regard to programming, I am great at Visual Basic, Assembler and HTML. "_s + experiences
+            << allowMe + u"They cover three areas: office software, programming and visual design."_s + crlf
+                   + u"When it comes to office software, I am proficient in formatting documents in Word, creating "
+                     u"presentations in PowerPoint and building spreadsheets in Excel."_s + crlf
+                   + u"In programming, I am skilled in Python, assembly language and HTML. "_s + experiences
                    + crlf
-                   + u"On the subject of visual arts, I am most proficient in PhotoImpact, Photoshop, CorelDRAW, "
-                     u"Illustrator, Painter and FreeHand."_s;
+                   + u"For visual design and multimedia, I am proficient in Canva, Photoshop, Lightroom, "
+                     u"Illustrator and Figma."_s;
 
         // A used page whose list comes out empty adds no line.
         ComputerAnswers a = skills({0}, {}, {0});
         a.imageSoftware[0] = u"  "_s;
         QTest::newRow("an emptied design text leaves its sentence out")
             << a << QList<int>{500}
-            << whenItComes + u"I am good at using the computer for both paperwork and designing."_s + crlf
-                   + u"As for paperwork, I am proficient in data processing and summarizing."_s;
+            << whenItComes + u"They cover both office software and visual design."_s + crlf
+                   + u"When it comes to office software, I am proficient in organizing and summarizing data."_s;
     }
 
     void composesParagraph()
@@ -141,12 +142,11 @@ private Q_SLOTS:
 
         ScriptedPicks scripted;
         scripted.answers.assign(picks.cbegin(), picks.cend());
-        scripted.install();
 
-        const ComputerOutcome outcome = compose(answers);
+        const ComputerOutcome outcome = compose(answers, scripted.picker());
         QVERIFY(outcome.succeeded());
-        QCOMPARE(outcome.text, expected);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        QCOMPARE(outcome.text(), expected);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         // Exactly the picks the paragraph needs, in order: the opening, then
         // the summary's wording when a single page is used.
         QCOMPARE(scripted.asked.size(), picks.size());
@@ -165,91 +165,90 @@ private Q_SLOTS:
         a.englishTypingSpeed = u"85"_s;
         a.chineseTypingSpeed = u"ab "_s;
         QTest::newRow("paperwork: both typing speeds as typed, characters for Chinese (mended)")
-            << a << u"As for paperwork, I am proficient in English typing at about 85 words per minute and Chinese "
-                    u"typing at about ab characters per minute."_s;
+            << a << u"When it comes to office software, I am proficient in typing English at about 85 words per minute and "
+                    u"typing Chinese at about ab characters per minute."_s;
         a = skills({2, 4});
         a.englishTypingSpeed = u" 1 "_s;
         a.chineseTypingSpeed = u"1"_s;
         QTest::newRow("paperwork: a speed of 1 in the singular (mended)")
-            << a << u"As for paperwork, I am proficient in English typing at about 1 word per minute and Chinese "
-                    u"typing at about 1 character per minute."_s;
+            << a << u"When it comes to office software, I am proficient in typing English at about 1 word per minute and "
+                    u"typing Chinese at about 1 character per minute."_s;
         a.englishTypingSpeed.clear();
         a.chineseTypingSpeed = u"   "_s;
         QTest::newRow("paperwork: no speed typed, the skill alone (mended)")
-            << a << u"As for paperwork, I am proficient in English typing and Chinese typing."_s;
+            << a << u"When it comes to office software, I am proficient in typing English and typing Chinese."_s;
         a = skills({0, 4, 9});
         QTest::newRow("paperwork: three skills in index order (mended)")
-            << a << u"As for paperwork, I am proficient in data processing and summarizing, Chinese typing at about "
-                    u"60 characters per minute and making webpages with FrontPage."_s;
+            << a << u"When it comes to office software, I am proficient in organizing and summarizing data, typing Chinese at about "
+                    u"60 characters per minute and building web pages with WordPress."_s;
         a = skills({6});
         a.documentTags[6] = u"typesetting"_s;
         QTest::newRow("paperwork: the counter's tag is the phrase")
-            << a << u"As for paperwork, I am proficient in typesetting."_s;
+            << a << u"When it comes to office software, I am proficient in typesetting."_s;
         a = skills({6, 7});
         a.documentTags[6].clear();
         a.documentTags[7] = u"  slides  "_s;
         QTest::newRow("paperwork: an empty tag left out, a tag trimmed")
-            << a << u"As for paperwork, I am proficient in slides."_s;
+            << a << u"When it comes to office software, I am proficient in slides."_s;
 
         // The programming items, joined as a list; the database sentence
         // takes their place when there is none.
         a = skills({}, {0});
         QTest::newRow("programming: one item (mended)")
-            << a << u"With regard to programming, I am great at Visual Basic. "_s + experiences;
+            << a << u"In programming, I am skilled in Python. "_s + experiences;
         a = skills({}, {1, 2});
         a.webLanguage = u"JavaScript"_s;
         QTest::newRow("programming: two items (mended)")
-            << a << u"With regard to programming, I am great at Assembler and JavaScript. "_s + experiences;
+            << a << u"In programming, I am skilled in assembly language and JavaScript. "_s + experiences;
         a = skills({}, {3});
-        a.database = u"FoxPro"_s;
+        a.database = u"PostgreSQL"_s;
         QTest::newRow("programming: database without items (mended)")
-            << a << u"With regard to programming, I am familiar with database systems such as FoxPro. "_s
+            << a << u"In programming, I am familiar with database systems such as PostgreSQL. "_s
                    + experiences;
         a = skills({}, {0, 3});
         a.highLevelLanguage = u"Java"_s;
         QTest::newRow("programming: items and database (mended)")
-            << a << u"With regard to programming, I am great at Java. I am also familiar with database systems "
-                    u"such as MS SQL. "_s + experiences;
+            << a << u"In programming, I am skilled in Java. I am also familiar with database systems "
+                    u"such as MySQL. "_s + experiences;
         a = skills({}, {0, 2, 4});
         a.highLevelLanguage = u"C#"_s;
         a.webLanguage = u"PHP"_s;
         QTest::newRow("programming: selected entries and systems analysis (mended)")
-            << a << u"With regard to programming, I am great at C# and PHP. "_s + experiences
-                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
+            << a << u"In programming, I am skilled in C# and PHP. "_s + experiences
+                   + u" My greatest strength is systems analysis."_s;
         a = skills({}, {3, 4});
         QTest::newRow("programming: database and systems analysis, no items (mended)")
-            << a << u"With regard to programming, I am familiar with database systems such as MS SQL. "_s
+            << a << u"In programming, I am familiar with database systems such as MySQL. "_s
                    + experiences
-                   + u" The strongest and most obvious point of my computer ability is systems analysis."_s;
+                   + u" My greatest strength is systems analysis."_s;
 
         QTest::newRow("visual: one skill, singular (mended)")
             << skills({}, {}, {5})
-            << u"On the subject of visual art design software, I am most proficient in Director, After Effects "
-               u"and Premiere."_s;
+            << u"For visual design, I work mainly with Premiere Pro and After Effects."_s;
         QTest::newRow("visual: two skills, plural joined (mended)")
-            << skills({}, {}, {3, 4}) << u"On the subject of visual arts, I am most proficient in Maya and AutoCAD."_s;
+            << skills({}, {}, {3, 4}) << u"For visual design and multimedia, I am proficient in Blender, Maya, AutoCAD and SketchUp."_s;
         QTest::newRow("visual: three skills (mended)")
             << skills({}, {}, {0, 3, 5})
-            << u"On the subject of visual arts, I am most proficient in PhotoImpact, Maya, Director, "
-               u"After Effects and Premiere."_s;
+            << u"For visual design and multimedia, I am proficient in Canva, Blender, Maya, Premiere Pro and "
+               u"After Effects."_s;
         a = skills({}, {}, {0, 2});
         a.imageSoftware[0].clear();
         QTest::newRow("visual: an emptied text is left out (mended)")
-            << a << u"On the subject of visual arts, I am most proficient in Painter and FreeHand."_s;
+            << a << u"For visual design and multimedia, I am proficient in Illustrator and Figma."_s;
         a = skills({}, {}, {1, 5});
         a.imageSoftware[1] = u" Photoshop,, Illustrator , "_s;
         QTest::newRow("visual: names split at commas, empty ones left out (mended)")
-            << a << u"On the subject of visual arts, I am most proficient in Photoshop, Illustrator, Director, "
-                    u"After Effects and Premiere."_s;
+            << a << u"For visual design and multimedia, I am proficient in Photoshop, Illustrator, Premiere Pro and "
+                    u"After Effects."_s;
         a = skills({}, {}, {0, 2, 4});
         a.imageSoftware[0] = u"   "_s;
         a.imageSoftware[2] = u"  GIMP  "_s;
         QTest::newRow("visual: typed texts trimmed, spaces only left out (mended)")
-            << a << u"On the subject of visual arts, I am most proficient in GIMP and AutoCAD."_s;
+            << a << u"For visual design and multimedia, I am proficient in GIMP, AutoCAD and SketchUp."_s;
         a = skills({}, {}, {2});
         a.imageSoftware[2] = u"Krita"_s;
         QTest::newRow("visual: a typed text (mended)") << a
-            << u"On the subject of visual art design software, I am most proficient in Krita."_s;
+            << u"For visual design, I work mainly with Krita."_s;
     }
 
     void pageSentences()
@@ -257,9 +256,8 @@ private Q_SLOTS:
         QFETCH(ComputerAnswers, answers);
         QFETCH(QString, sentence);
 
-        modGlob::setPicker([](int lo, int) { return lo; });
-        const ComputerOutcome outcome = compose(answers);
-        const QString text = outcome.text;
+        const ComputerOutcome outcome = compose(answers, lowest);
+        const QString text = outcome.text();
         QCOMPARE(sentenceWithoutReading(text, outcome.sentences), QString());
         // One page is used: the opening and the summary make the first line.
         const qsizetype lineEnd = text.indexOf(crlf);
@@ -279,21 +277,19 @@ private Q_SLOTS:
         a.highLevelLanguage = u"C#"_s;
         a.database = u"MySQL"_s;
         a.imageSoftware[1] = u"GIMP, Inkscape"_s;
-        modGlob::setPicker([](int lo, int) { return lo; });
-        const ComputerOutcome outcome = compose(a);
-        QCOMPARE(sentenceWithoutReading(outcome.text, outcome.sentences), QString());
+        const ComputerOutcome outcome = compose(a, lowest);
+        QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QStringList readings;
         for (const ComposedSentence &sentence : outcome.sentences.sentences())
             readings.append(sentence.gloss);
         QCOMPARE(readings, (QStringList{
-                               u"請容我簡單介紹我的電腦技能。"_s,
-                               u"我擅長在三個方面運用電腦。"_s,
-                               u"分別是文書處理、程式設計和設計。"_s,
-                               u"在文書處理方面，我精通英文打字（每分鐘約 85 字）。"_s,
-                               u"在程式設計方面，我很擅長 C#。"_s,
+                               u"我想簡單介紹我的電腦技能。"_s,
+                               u"這些技能涵蓋三個方面：文書軟體、程式設計和視覺設計。"_s,
+                               u"在文書軟體方面，我精通英文打字（每分鐘約 85 字）。"_s,
+                               u"在程式設計方面，我擅長 C#。"_s,
                                u"我也熟悉 MySQL 等資料庫系統。"_s,
-                               u"我有多次參與專案的經驗。（這句是固定寫入的，請確認屬實）"_s,
-                               u"在視覺設計軟體方面，我最精通 GIMP 和 Inkscape。"_s,
+                               u"我參與過好幾個軟體專案。（這句是固定寫入的，請確認屬實）"_s,
+                               u"在視覺設計方面，我主要使用 GIMP 和 Inkscape。"_s,
                            }));
     }
 
@@ -301,58 +297,77 @@ private Q_SLOTS:
     // no line break.
     void endsOnItsLastSentence()
     {
-        modGlob::setPicker([](int lo, int) { return lo; });
-        QVERIFY(compose(skills({1})).text.endsWith(u"proposals."_s));
-        QVERIFY(compose(skills({}, {1})).text.endsWith(u"projects."_s));
-        QVERIFY(compose(skills({1}, {1})).text.endsWith(u"projects."_s));
+        QVERIFY(compose(skills({1}), lowest).text().endsWith(u"proposals."_s));
+        QVERIFY(compose(skills({}, {1}), lowest).text().endsWith(u"projects."_s));
+        QVERIFY(compose(skills({1}, {1}), lowest).text().endsWith(u"projects."_s));
         ComputerAnswers a = skills({}, {}, {0});
         a.imageSoftware[0] = u"GIMP   "_s;
-        QVERIFY(compose(a).text.endsWith(u"in GIMP."_s));
+        QVERIFY(compose(a, lowest).text().endsWith(u"with GIMP."_s));
         // A design page whose only text was emptied: the summary ends the paragraph.
         a.imageSoftware[0].clear();
-        QCOMPARE(compose(a).text, u"Allow me to briefly introduce the computer skills which I have. I have spent a lot "
-                                  u"of time on learning designing."_s);
+        QCOMPARE(compose(a, lowest).text(), u"I would like to briefly describe my computer skills. I have spent a lot "
+                                            u"of time learning visual design."_s);
     }
 
     void defaultTextsAndChoices()
     {
         // Names spelt as their makers write them, without stray spaces (mended).
-        QCOMPARE(defaultImageSoftware()[1], u"Photoshop, CorelDRAW, Illustrator"_s);
-        QCOMPARE(defaultImageSoftware()[5], u"Director, After Effects, Premiere"_s);
-        QCOMPARE(highLevelLanguages().last(), u"Java"_s);
-        QCOMPARE(webLanguages(), (QStringList{u"HTML"_s, u"DHTML"_s, u"PHP"_s, u"VBScript"_s, u"JavaScript"_s,
-                                              u"ASP"_s}));
+        // What an employer reads today, spelt as the makers write it.
+        QCOMPARE(defaultImageSoftware()[1], u"Photoshop, Lightroom"_s);
+        QCOMPARE(defaultImageSoftware()[5], u"Premiere Pro, After Effects"_s);
+        QCOMPARE(highLevelLanguages().first(), u"Python"_s);
+        QCOMPARE(webLanguages(), (QStringList{u"HTML"_s, u"CSS"_s, u"JavaScript"_s, u"TypeScript"_s, u"PHP"_s,
+                                              u"ASP.NET"_s}));
+        QVERIFY(databases().contains(u"Microsoft SQL Server"_s));
+        static const QStringList retired{u"PhotoImpact"_s, u"FreeHand"_s, u"Director"_s, u"FrontPage"_s,
+                                         u"FoxPro"_s, u"VBScript"_s, u"Delphi"_s};
+        QStringList offered = highLevelLanguages() + webLanguages() + databases();
         for (const QString &text : defaultImageSoftware())
-            QCOMPARE(text, modGlob::Trim(text));
+            offered.append(text);
+        for (const QString &phrase : documentPhrases())
+            offered.append(phrase);
+        for (const QString &name : retired) {
+            for (const QString &text : offered)
+                QVERIFY2(!text.contains(name), qPrintable(text));
+        }
+        for (const QString &text : defaultImageSoftware())
+            QCOMPARE(text, Typesetting::trimmed(text));
     }
 
     void nothingChosen()
     {
         ScriptedPicks scripted;
-        scripted.install();
-        modGlob::ComputerText = u"earlier paragraph"_s;
+        WizardRun run;
+        run.picker = scripted.picker();
+        run.computer.add(u"earlier paragraph"_s, {});
+        const ComputerAnswers earlier = skills({1});
+        run.computerAnswers = earlier;
 
         ComputerAnswers a;
         a.documentTags[0] = u"ignored"_s;
-        const ComputerOutcome outcome = confirm(a);
+        const ComputerOutcome outcome = confirm(run, a);
         QVERIFY(!outcome.succeeded());
         QCOMPARE(outcome.message, u"您沒有選擇任何電腦技能"_s);
         QVERIFY(scripted.asked.isEmpty());
-        QCOMPARE(modGlob::ComputerText, u"earlier paragraph"_s);
+        QCOMPARE(run.computer.text(), u"earlier paragraph"_s);
+        QCOMPARE(run.computerAnswers, earlier);
     }
 
     void confirmStoresAndCancelEmpties()
     {
-        modGlob::setPicker([](int, int hi) { return hi; });
-        modGlob::LanguageText = u"language"_s;
-        const ComputerOutcome outcome = confirm(skills({0}));
+        WizardRun run;
+        run.picker = [](int, int hi) { return hi; };
+        run.language.add(u"language"_s, {});
+        const ComputerOutcome outcome = confirm(run, skills({0}));
         QVERIFY(outcome.succeeded());
-        QCOMPARE(modGlob::ComputerText, outcome.text);
-        QVERIFY(modGlob::ComputerText.startsWith(hereAre));
+        QCOMPARE(run.computer.text(), outcome.text());
+        QVERIFY(run.computer.text().startsWith(hereAre));
+        QCOMPARE(run.computerAnswers, skills({0}));
 
-        cancel();
-        QVERIFY(modGlob::ComputerText.isEmpty());
-        QCOMPARE(modGlob::LanguageText, u"language"_s);
+        cancel(run);
+        QVERIFY(run.computer.isEmpty());
+        QCOMPARE(run.computerAnswers, ComputerAnswers());
+        QCOMPARE(run.language.text(), u"language"_s);
     }
 
     void toggles_data()
@@ -407,18 +422,8 @@ private Q_SLOTS:
     {
         QCOMPARE(panelCaption(3), u"剩餘的技能點數：3"_s);
         QCOMPARE(panelCaption(0), u"剩餘的技能點數：0"_s);
-        for (int r = 0; r <= 3; ++r)
-            QCOMPARE(remainingCount(panelCaption(r)), r);
-        QCOMPARE(remainingCount(QString()), 0);
-        QCOMPARE(remainingCount(u"剩餘的技能點數："_s), 0);
-
-        QVERIFY(counterOn(counterCaption(true)));
-        QVERIFY(!counterOn(counterCaption(false)));
         QCOMPARE(counterCaption(true), u"1"_s);
         QCOMPARE(counterCaption(false), u"0"_s);
-        QVERIFY(counterOn(u"2"_s));
-        QVERIFY(!counterOn(QString()));
-        QVERIFY(!counterOn(u"x"_s));
 
         QCOMPARE(exhaustedMessage(Paperwork), u"技能點數已用盡"_s);
         QCOMPARE(exhaustedMessage(Programming), u"技能點數已用盡"_s);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
+#include "closingcomposer.h"
 #include "computercomposer.h"
 #include "hobbycomposer.h"
 #include "languagecomposer.h"
-#include "modglob.h"
 #include "pagereadings.h"
 #include "readingcheck.h"
 #include "scriptedpicks.h"
+#include "wizardrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ namespace {
 struct Example
 {
     const char *file;
-    int category;
+    JobCategory category;
     QList<int> basicPicks; // opening words, trait group, trait entry, ending
     QList<int> computerPicks;
     int closingPick;
@@ -66,24 +67,24 @@ QList<Example> examples()
                                             {Average, Proficient, Skip, Average});
     trade.toeicScore = u"850"_s;
     trade.otherLanguage = u"Korean"_s;
-    list.append({"0-foreign-trade.txt", 0, {3, 0, 2, 5}, {}, 2, {}, trade});
+    list.append({"0-foreign-trade.txt", JobCategory::ForeignTrade, {3, 0, 2, 5}, {}, 2, {}, trade});
 
-    list.append({"1-mis-software.txt", 1, {8, 8, 9, 9}, {500}, 6,
+    list.append({"1-mis-software.txt", JobCategory::Software, {8, 8, 9, 9}, {500}, 6,
                  computerSkills({0, 2, 6}, {0, 2, 3}, {}), {}});
 
     LanguageAnswers office = languageAnswers({Proficient, Proficient, Proficient, Proficient},
                                              {true, false, true, false}, {Proficient, Skip, Skip, Average});
     office.toeicScore = u"750"_s;
     office.toeflScore = u"90"_s;
-    list.append({"2-administration.txt", 2, {1, 4, 1, 3}, {}, 10, {}, office});
+    list.append({"2-administration.txt", JobCategory::Administration, {1, 4, 1, 3}, {}, 10, {}, office});
 
-    list.append({"3-marketing-design.txt", 3, {7, 6, 10, 8}, {900}, 15,
+    list.append({"3-marketing-design.txt", JobCategory::MarketingDesign, {7, 6, 10, 8}, {900}, 15,
                  computerSkills({1, 7, 9}, {2, 4}, {0, 1, 5}), {}});
 
     LanguageAnswers service = languageAnswers({Skip, Skip, Skip, Skip}, {false, true, false, true},
                                               {Average, Skip, Skip, Skip});
     service.otherLanguage = u"Korean"_s;
-    list.append({"4-service-management.txt", 4, {5, 11, 6, 2}, {}, 1, {}, service});
+    list.append({"4-service-management.txt", JobCategory::Service, {5, 11, 6, 2}, {}, 1, {}, service});
     return list;
 }
 
@@ -111,34 +112,34 @@ QString readingDocument(const QString &text, const ComposedText &sentences)
 
 Composed compose(const Example &example)
 {
-    modGlob::resetState();
-    modGlob::SelectedJob = qint16(example.category);
+    WizardRun run;
+    run.job = example.category;
 
     ScriptedPicks picks;
     picks.answers.assign(example.basicPicks.cbegin(), example.basicPicks.cend());
     picks.answers.insert(picks.answers.end(), example.computerPicks.cbegin(), example.computerPicks.cend());
     picks.answers.push_back(example.closingPick);
-    picks.install();
+    run.picker = picks.picker();
 
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
     basic.personality = true;
-    BasicComposer::confirm(basic);
+    BasicComposer::confirm(run, basic);
 
     const QStringList titles = HobbyComposer::hobbyTitlesFor(example.category);
-    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+    HobbyComposer::confirm(run, {titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
 
-    if (example.category == 1 || example.category == 3)
-        ComputerComposer::confirm(example.computer);
+    if (asksComputerSkills(example.category))
+        ComputerComposer::confirm(run, example.computer);
     else
-        LanguageComposer::confirm(example.language);
+        LanguageComposer::confirm(run, example.language);
 
-    const QString text = modGlob::AssembleAutobiography();
-    modGlob::setPicker({});
+    run.closing = ClosingComposer::closing(run.picker);
+    const ComposedText autobiography = run.autobiography();
     // Every scripted pick was asked for, none more.
     if (!picks.answers.empty())
         return {};
-    return {text, modGlob::AssembleSentences()};
+    return {autobiography.text(), autobiography};
 }
 
 // Writes the file anew when asked to, or compares it with what it should hold.
@@ -163,12 +164,6 @@ class TestExamples : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-
     void examplesAreWhatTheComposersWrite_data()
     {
         QTest::addColumn<QString>("file");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hobbycomposer.h"
-#include "modglob.h"
 #include "readingcheck.h"
+#include "wizardrun.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Ticks = std::array<qint16, 3>;
 using Boxes = std::array<bool, 3>;
 
 const QString language = u"語　　言"_s;
@@ -23,17 +22,17 @@ const QString collecting = u"收　　集"_s;
 const QString learning = u"學　　習"_s;
 
 const QString computerParagraph =
-    u"I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet."_s;
+    u"I like working with computers and finding out what they can do. I am also good at searching online for the "
+    u"information I need."_s;
 
 std::array<QString, 3> captionsOf(int category)
 {
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(category);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(jobCategoryAt(category));
     return {titles.at(0), titles.at(1), titles.at(2)};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Ticks)
 Q_DECLARE_METATYPE(Boxes)
 
 class TestHobbyComposer : public QObject
@@ -41,8 +40,6 @@ class TestHobbyComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { modGlob::resetState(); }
-
     void titlesPerCategory_data()
     {
         QTest::addColumn<int>("category");
@@ -59,7 +56,7 @@ private Q_SLOTS:
     {
         QFETCH(int, category);
         QFETCH(QStringList, titles);
-        QCOMPARE(HobbyComposer::hobbyTitlesFor(category), titles);
+        QCOMPARE(HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)), titles);
     }
 
     void titlesUseIdeographicSpaces()
@@ -73,7 +70,7 @@ private Q_SLOTS:
         }
         // Every offered title has a paragraph.
         for (int category = 0; category <= 4; ++category) {
-            for (const QString &title : HobbyComposer::hobbyTitlesFor(category))
+            for (const QString &title : HobbyComposer::hobbyTitlesFor(jobCategoryAt(category)))
                 QVERIFY(names.contains(title));
         }
     }
@@ -82,8 +79,8 @@ private Q_SLOTS:
     {
         QCOMPARE(HobbyComposer::hobbyParagraph(computer), computerParagraph);
         QCOMPARE(HobbyComposer::hobbySegments(computer),
-                 (QStringList{u"I like working with the computer, which I consider a very useful tool. "_s,
-                              u"I can find the information I need on the Internet."_s}));
+                 (QStringList{u"I like working with computers and finding out what they can do. "_s,
+                              u"I am also good at searching online for the information I need."_s}));
     }
 
     void titlesMatchOnlyExactly()
@@ -133,8 +130,10 @@ private Q_SLOTS:
 
     void particularSegments()
     {
-        QVERIFY(HobbyComposer::hobbySegments(learning).constFirst().endsWith(u"because learning can "_s));
-        QVERIFY(HobbyComposer::hobbyParagraph(friends).count(u'\'') >= 2);
+        QVERIFY(HobbyComposer::hobbySegments(learning).constFirst().endsWith(u"because learning "_s));
+        // The saying in double quotation marks, as every quotation of the letter.
+        QCOMPARE(HobbyComposer::hobbyParagraph(friends).count(u'"'), 2);
+        QVERIFY(!HobbyComposer::hobbyParagraph(friends).contains(u'\''));
         QVERIFY(HobbyComposer::hobbyParagraph(collecting).contains(u"fifteen"_s));
     }
 
@@ -151,73 +150,78 @@ private Q_SLOTS:
         QTest::addColumn<int>("category");
         QTest::addColumn<Boxes>("ticked");
         QTest::addColumn<QString>("expectedText");
-        QTest::addColumn<Ticks>("expectedTicks");
+        QTest::addColumn<Boxes>("expectedTicks");
 
         const auto p = [](const QString &title) { return HobbyComposer::hobbyParagraph(title); };
         QTest::newRow("category 3, third box: computer (mended)")
-            << 3 << Boxes{false, false, true} << computerParagraph << Ticks{0, 0, 1};
+            << 3 << Boxes{false, false, true} << computerParagraph << Boxes{false, false, true};
         // A paragraph ending in a bare "." gets one space before the next
         // paragraph (mended: the written example runs them together).
         QTest::newRow("category 0, first two: one space between (mended)")
-            << 0 << Boxes{true, true, false} << p(language) + u" "_s + p(travel) << Ticks{1, 1, 0};
+            << 0 << Boxes{true, true, false} << p(language) + u" "_s + p(travel) << Boxes{true, true, false};
         QTest::newRow("category 0, all three: a space after each bare stop (mended)")
-            << 0 << Boxes{true, true, true} << p(language) + u" "_s + p(travel) + u" "_s + p(friends) << Ticks{1, 1, 1};
+            << 0 << Boxes{true, true, true} << p(language) + u" "_s + p(travel) + u" "_s + p(friends) << Boxes{true, true, true};
         QTest::newRow("category 3, language then computer (mended)")
-            << 3 << Boxes{true, false, true} << p(language) + u" "_s + computerParagraph << Ticks{1, 0, 1};
+            << 3 << Boxes{true, false, true} << p(language) + u" "_s + computerParagraph << Boxes{true, false, true};
         QTest::newRow("category 1, computer then performance (mended)")
-            << 1 << Boxes{true, true, false} << computerParagraph + u" "_s + p(performance).chopped(1) << Ticks{1, 1, 0};
+            << 1 << Boxes{true, true, false} << computerParagraph + u" "_s + p(performance).chopped(1) << Boxes{true, true, false};
         QTest::newRow("category 3, last paragraph keeps its bare stop")
-            << 3 << Boxes{false, true, true} << p(collecting) + computerParagraph << Ticks{0, 1, 1};
+            << 3 << Boxes{false, true, true} << p(collecting) + computerParagraph << Boxes{false, true, true};
         // A paragraph ending in ". " brings its own space; the last one's goes.
         QTest::newRow("category 4, all three: their own spaces suffice")
             << 4 << Boxes{true, true, true} << p(collecting) + p(performance) + p(learning).chopped(1)
-            << Ticks{1, 1, 1};
+            << Boxes{true, true, true};
         QTest::newRow("category 2, first and last")
-            << 2 << Boxes{true, false, true} << p(collecting) + p(travel) << Ticks{1, 0, 1};
+            << 2 << Boxes{true, false, true} << p(collecting) + p(travel) << Boxes{true, false, true};
         QTest::newRow("category 1, middle only")
-            << 1 << Boxes{false, true, false} << p(performance).chopped(1) << Ticks{0, 1, 0};
+            << 1 << Boxes{false, true, false} << p(performance).chopped(1) << Boxes{false, true, false};
     }
     void confirm()
     {
         QFETCH(int, category);
         QFETCH(Boxes, ticked);
         QFETCH(QString, expectedText);
-        QFETCH(Ticks, expectedTicks);
+        QFETCH(Boxes, expectedTicks);
 
-        modGlob::HobbyText = u"an earlier paragraph"_s;
-        modGlob::HobbyTicks = {1, 1, 1};
-        HobbyComposer::confirmHobbies(captionsOf(category), ticked);
-        QCOMPARE(modGlob::HobbyText, expectedText);
-        QCOMPARE(modGlob::HobbyTicks, expectedTicks);
-        if (ticked != Boxes{false, false, false})
-            QCOMPARE(sentenceWithoutReading(modGlob::HobbyText, modGlob::HobbySentences), QString());
+        WizardRun run;
+        run.hobby.add(u"an earlier paragraph"_s, {});
+        run.hobbyTicks = {true, true, true};
+        HobbyComposer::confirm(run, captionsOf(category), ticked);
+        QCOMPARE(run.hobby.text(), expectedText);
+        QCOMPARE(run.hobbyTicks, expectedTicks);
+        if (ticked != Boxes{false, false, false}) {
+            QCOMPARE(HobbyComposer::compose(captionsOf(category), ticked).text(), expectedText);
+            QCOMPARE(sentenceWithoutReading(run.hobby.text(), run.hobby), QString());
+        }
     }
 
     // Mended: the written example reads "…culture differences.Traveling is…".
     void paragraphEndingInFullStopIsFollowedByOneSpace()
     {
-        HobbyComposer::confirmHobbies(captionsOf(0), {true, true, false});
-        QVERIFY(modGlob::HobbyText.contains(u"cultural differences. Traveling is"_s));
-        QVERIFY(!modGlob::HobbyText.contains(u"  "_s));
-        QVERIFY(!modGlob::HobbyText.contains(u"\r\n"_s));
-        QVERIFY(modGlob::HobbyText.endsWith(u"more energy."_s));
+        const QString text = HobbyComposer::compose(captionsOf(0), {true, true, false}).text();
+        QVERIFY(text.contains(u"cultural differences. Traveling is"_s));
+        QVERIFY(!text.contains(u"  "_s));
+        QVERIFY(!text.contains(u"\r\n"_s));
+        QVERIFY(text.endsWith(u"more energy."_s));
     }
 
     void noTickKeepsTextAndClearsTicks()
     {
-        modGlob::HobbyText = u"Paragraph of an earlier category."_s;
-        modGlob::HobbyTicks = {1, 0, 1};
-        HobbyComposer::confirmHobbies(captionsOf(1), {false, false, false});
-        QCOMPARE(modGlob::HobbyText, u"Paragraph of an earlier category."_s);
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+        WizardRun run;
+        run.hobby.add(u"Paragraph of an earlier category."_s, {});
+        run.hobbyTicks = {true, false, true};
+        HobbyComposer::confirm(run, captionsOf(1), {false, false, false});
+        QCOMPARE(run.hobby.text(), u"Paragraph of an earlier category."_s);
+        QCOMPARE(run.hobbyTicks, (Boxes{false, false, false}));
     }
 
     void confirmReplacesRatherThanAppends()
     {
-        HobbyComposer::confirmHobbies(captionsOf(3), {false, false, true});
-        HobbyComposer::confirmHobbies(captionsOf(3), {true, false, false});
-        QCOMPARE(modGlob::HobbyText, HobbyComposer::hobbyParagraph(language));
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{1, 0, 0}));
+        WizardRun run;
+        HobbyComposer::confirm(run, captionsOf(3), {false, false, true});
+        HobbyComposer::confirm(run, captionsOf(3), {true, false, false});
+        QCOMPARE(run.hobby.text(), HobbyComposer::hobbyParagraph(language));
+        QCOMPARE(run.hobbyTicks, (Boxes{true, false, false}));
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "languagecomposer.h"
-#include "modglob.h"
 #include "readingcheck.h"
+#include "wizardrun.h"
 
 #include <QTest>
 
@@ -35,8 +35,6 @@ class TestLanguageComposer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { modGlob::resetState(); }
-
     void composesParagraph_data()
     {
         QTest::addColumn<LanguageAnswers>("answers");
@@ -233,8 +231,8 @@ private Q_SLOTS:
     {
         QFETCH(LanguageAnswers, answers);
         QFETCH(QString, expected);
-        QCOMPARE(LanguageComposer::compose(answers), expected);
-        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::composeSentences(answers)), QString());
+        QCOMPARE(LanguageComposer::compose(answers).text(), expected);
+        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::compose(answers)), QString());
     }
 
     // The reading of each sentence with the user's own words as typed, and a
@@ -247,7 +245,7 @@ private Q_SLOTS:
 
         QTest::newRow("all four average: above average, said plainly")
             << skills(Average, Average, Average, Average) << u"My English is above average."_s
-            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比你選的「平均」更強）"_s;
+            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比您選的「平均」更強）"_s;
         LanguageAnswers a;
         a.certificates[Toeic] = true;
         a.toeicScore = u" 850 "_s;
@@ -263,40 +261,43 @@ private Q_SLOTS:
         a.otherLanguage = u"Korean"_s;
         QTest::newRow("one average language: good at, said plainly")
             << a << u"I am good at Japanese and Korean."_s
-            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比你選的「平均」更強）"_s;
+            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比您選的「平均」更強）"_s;
         a = {};
         a.otherLanguage = u"  "_s;
         QTest::newRow("free language of spaces: the English names none")
-            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為你在其他語言只填了空白）"_s;
+            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
         a.otherLanguage = u"Thai"_s;
         QTest::newRow("free language: excel, without a level chosen")
-            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但你只填了語言名稱，沒有選程度）"_s;
+            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s;
     }
     void readings()
     {
         QFETCH(LanguageAnswers, answers);
         QFETCH(QString, sentence);
         QFETCH(QString, reading);
-        const QList<ComposedSentence> sentences = LanguageComposer::composeSentences(answers).sentences();
+        const QList<ComposedSentence> sentences = LanguageComposer::compose(answers).sentences();
         const auto found = std::find_if(sentences.cbegin(), sentences.cend(),
                                         [&](const ComposedSentence &s) { return s.english == sentence; });
-        QVERIFY2(found != sentences.cend(), qPrintable(LanguageComposer::compose(answers)));
+        QVERIFY2(found != sentences.cend(), qPrintable(LanguageComposer::compose(answers).text()));
         QCOMPARE(found->gloss, reading);
     }
 
     void confirmAndCancelWriteLanguageText()
     {
-        modGlob::LanguageText = u"earlier paragraph"_s;
-        QCOMPARE(LanguageComposer::confirm(LanguageAnswers{}), QString());
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        WizardRun run;
+        run.language.add(u"earlier paragraph"_s, {});
+        LanguageComposer::confirm(run, LanguageAnswers{});
+        QVERIFY(run.language.text().isEmpty());
 
         LanguageAnswers answers;
         answers.certificates[Ielts] = true;
-        QCOMPARE(LanguageComposer::confirm(answers), u"I took IELTS and received a score of 7.5."_s);
-        QCOMPARE(modGlob::LanguageText, u"I took IELTS and received a score of 7.5."_s);
+        LanguageComposer::confirm(run, answers);
+        QCOMPARE(run.language.text(), u"I took IELTS and received a score of 7.5."_s);
+        QCOMPARE(run.languageAnswers, answers);
 
-        LanguageComposer::cancel();
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        LanguageComposer::cancel(run);
+        QVERIFY(run.language.text().isEmpty());
+        QCOMPARE(run.languageAnswers, LanguageAnswers());
     }
 
     void scoreBoxKeys_data()

@@ -57,7 +57,7 @@ QList<NamedEntry> allEntries()
     return entries;
 }
 
-const QString mottoEntry = u"\"Never give up\" is my motto. Problems won't stop me and I will make more efforts to overcome difficulties."_s;
+const QString mottoEntry = u"\"Never give up\" is my motto. Problems do not discourage me; they make me work even harder to overcome them."_s;
 
 } // namespace
 
@@ -100,17 +100,45 @@ private Q_SLOTS:
         QVERIFY(!bank.entryFor(15).isEmpty());
     }
 
-    // The quoted entries, with their grammar mended ("on the quality",
-    // "appreciate it if", "an opportunity for"), and the mended trait 8 entry C.
-    void quotedEntriesAreExact()
+    // Entries an editor rewrote, exactly as written.
+    void rewrittenEntriesAreExact()
     {
         QCOMPARE(SentenceBanks::personality(0).entries().at(0).text,
-                 u"I am a self-starter and finisher, always putting high emphasis on the quality of the job. "
-                 u"If I need help while working alone, I will actively ask my supervisor or people who are more experienced."_s);
+                 u"I take the initiative and always see my work through to the end. "
+                 u"If I need help while working alone, I do not hesitate to ask my supervisor or more experienced colleagues."_s);
         QCOMPARE(SentenceBanks::closing().entries().at(0).text,
-                 u"I will appreciate it if I can be given an opportunity for an interview. Thanks for your consideration."_s);
+                 u"I would appreciate the opportunity for an interview. Thank you for your consideration."_s);
         QVERIFY(SentenceBanks::personality(8).entries().at(2).text.startsWith(
-            u"I am a dependable person, almost a workaholic, who is fully devoted to the job. "_s));
+            u"I am dependable and fully committed to my work. "_s));
+    }
+
+    // The entries that would say again what the pressure group says, and
+    // only they, rule it out.
+    void entriesCoveringThePressureGroup()
+    {
+        QList<QString> covering;
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            const auto &bank = SentenceBanks::personality(trait).entries();
+            for (qsizetype i = 0; i < bank.size(); ++i) {
+                if (bank.at(i).coversPressureGroup)
+                    covering.append(u"%1%2"_s.arg(trait).arg(entryLetter(i)));
+                QCOMPARE(SentenceBanks::personality(trait).coversPressureGroup(bank.at(i).firstPick),
+                         bank.at(i).coversPressureGroup);
+            }
+        }
+        QCOMPARE(covering, (QList<QString>{u"3C"_s, u"4A"_s, u"6B"_s, u"11C"_s}));
+        QVERIFY(!SentenceBanks::personality(6).coversPressureGroup(0));
+        // No entry that the group may follow speaks of pressure or of quality.
+        for (int trait = 0; trait < SentenceBanks::PersonalityTraitCount; ++trait) {
+            for (const auto &entry : SentenceBanks::personality(trait).entries()) {
+                if (entry.coversPressureGroup)
+                    continue;
+                const QString text = entry.text.toLower();
+                QVERIFY2(!text.contains(u"pressure"_s) && !text.contains(u"quality"_s) && !text.contains(u"calm"_s)
+                             && !text.contains(u"discourag"_s),
+                         qPrintable(entry.text));
+            }
+        }
     }
 
     void mottoIsBuiltFromItsSegments()
@@ -125,19 +153,19 @@ private Q_SLOTS:
     {
         const QString opening = SentenceBanks::closingOpening();
         QVERIFY(opening.startsWith(
-            u"In order to become more experienced, I am longing to put what I've learned into practice instead of sitting at home. "_s));
+            u"I am eager to put what I have learned into practice and to gain real work experience. "_s));
         QVERIFY(opening.endsWith(u'.'));
         QCOMPARE(sentencesOf(opening).size(), 4);
 
         const QString pressure = SentenceBanks::pressureGroup();
-        QVERIFY(pressure.startsWith(u" I always give top priority to the quality of my tasks. "_s));
+        QVERIFY(pressure.startsWith(u" Quality is always my top priority. "_s));
         QVERIFY(pressure.endsWith(u". "_s));
         QVERIFY(!pressure.endsWith(u".  "_s));
         QCOMPARE(sentencesOf(pressure).size(), 3);
 
-        QCOMPARE(QString::fromUtf16(SentenceBanks::TimeSayingIntro), u" My favorite old saying is "_s);
+        QCOMPARE(QString::fromUtf16(SentenceBanks::TimeSayingIntro), u" My favorite saying is "_s);
         QCOMPARE(QString::fromUtf16(SentenceBanks::TimeSaying), u"Time is money."_s);
-        QCOMPARE(QString::fromUtf16(SentenceBanks::TimePrinciple), u" As a result, it's my principle to be on time."_s);
+        QCOMPARE(QString::fromUtf16(SentenceBanks::TimePrinciple), u" That is why I am always punctual."_s);
     }
 
     void entriesKeepLengthAndEnding_data()

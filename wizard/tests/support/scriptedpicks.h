@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "modglob.h"
+#include "picker.h"
 
 #include <QList>
 
@@ -17,15 +17,16 @@ struct ScriptedPicks
     std::deque<int> answers;
     QList<Range> asked;
 
-    void install()
+    // A picker that reads this script; it must not outlive it.
+    Picker picker()
     {
-        modGlob::setPicker([this](int lo, int hi) {
+        return [this](int lo, int hi) {
             asked.append({lo, hi});
             if (answers.empty())
                 return lo;
             const int value = answers.front();
             answers.pop_front();
             return value;
-        });
+        };
     }
 };

@@ -3,16 +3,18 @@
 
 #include "basiccomposer.h"
 #include "checkbox.h"
+#include "closingcomposer.h"
 #include "comboboxcontrol.h"
 #include "datepicker.h"
 #include "explorerbar.h"
 #include "messagerecorder.h"
-#include "modglob.h"
 #include "nicelabel.h"
+#include "runparagraph.h"
 #include "spinbutton.h"
 #include "textinput.h"
 #include "themedbutton.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,9 +43,9 @@ int fixedPicks(int lo, int hi, int opening, int trait)
     return lo;
 }
 
-void usePicks(int opening, int trait = 0)
+Picker picksOf(int opening, int trait = 0)
 {
-    modGlob::setPicker([opening, trait](int lo, int hi) { return fixedPicks(lo, hi, opening, trait); });
+    return [opening, trait](int lo, int hi) { return fixedPicks(lo, hi, opening, trait); };
 }
 
 template<typename T = QWidget>
@@ -121,7 +123,6 @@ class TstFrmBasicInfo : public QObject
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void firstOpeningShowsTheDesign();
     void everyControlLiesInsideTheWindow();
@@ -144,23 +145,19 @@ private Q_SLOTS:
     void numbersOutsideAPersonsRangeAreRefused();
     void pastedLinesBecomeOneLine_data();
     void pastedLinesBecomeOneLine();
+
+private:
+    WizardRun m_run;
 };
 
 void TstFrmBasicInfo::init()
 {
-    modGlob::resetState();
-    modGlob::setPicker({});
-}
-
-void TstFrmBasicInfo::cleanup()
-{
-    modGlob::resetState();
-    modGlob::setPicker({});
+    m_run = WizardRun();
 }
 
 void TstFrmBasicInfo::firstOpeningShowsTheDesign()
 {
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
 
     QCOMPARE(dialog.windowTitle(), u"填寫基本資料"_s);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -170,7 +167,7 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
     const BasicAnswers shown = dialog.answers();
     const BasicAnswers design;
     QCOMPARE(shown.name, design.name);
-    QCOMPARE(shown.birthYear, design.birthYear);
+    QCOMPARE(shown.birthday, design.birthday);
     QCOMPARE(shown.sex, design.sex);
     QCOMPARE(shown.height, design.height);
     QCOMPARE(shown.weight, design.weight);
@@ -226,7 +223,7 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
 
 void TstFrmBasicInfo::everyControlLiesInsideTheWindow()
 {
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -264,7 +261,7 @@ void TstFrmBasicInfo::everyControlLiesInsideTheWindow()
 
 void TstFrmBasicInfo::firstOpeningStartsAtTheName()
 {
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTRY_VERIFY(holdsFocus(control(dialog, u"txtName"_s)));
@@ -272,8 +269,8 @@ void TstFrmBasicInfo::firstOpeningStartsAtTheName()
 
 void TstFrmBasicInfo::confirmingStoresTheParagraph()
 {
-    usePicks(3);
-    FrmBasicInfo dialog;
+    m_run.picker = picksOf(3);
+    FrmBasicInfo dialog(m_run);
     MessageRecorder messages;
     bool wasModal = false;
 
@@ -291,14 +288,14 @@ void TstFrmBasicInfo::confirmingStoresTheParagraph()
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(dialog.isHidden());
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(dialog.answers().birthYear, 1985);
-    QCOMPARE(modGlob::BasicText, AmyLin);
+    QCOMPARE(dialog.answers().birthday.year(), 1985);
+    QCOMPARE(m_run.basic.text(), AmyLin);
 }
 
 void TstFrmBasicInfo::everyEntryReachesTheParagraph()
 {
-    usePicks(7);
-    FrmBasicInfo dialog;
+    m_run.picker = picksOf(7);
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -317,9 +314,9 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
     click(control(dialog, u"cmdOK"_s));
 
     QVERIFY(dialog.isHidden());
-    QCOMPARE(modGlob::BasicText,
+    QCOMPARE(m_run.basic.text(),
              u"My name is Bo Chen, born in 2007. I am male. I am 5 feet and 3 inches tall. I weigh 129.8 pounds."
-             u" I will graduate from Harvard, majoring in History. "
+             u" I will graduate from Harvard, majoring in English. "
              u"My minor subject is Chinese Literature."_s);
 }
 
@@ -349,8 +346,8 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
     QFETCH(QString, message);
     QFETCH(QString, field);
 
-    modGlob::BasicText = u"the paragraph confirmed before"_s;
-    FrmBasicInfo dialog;
+    m_run.basic = paragraphOf(u"the paragraph confirmed before"_s);
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     MessageRecorder messages;
@@ -367,7 +364,7 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
     QCOMPARE(messages.last().title, Platform::MessageService::applicationTitle());
     QTRY_VERIFY(holdsFocus(control(dialog, field)));
     QVERIFY(dialog.isVisible());
-    QCOMPARE(modGlob::BasicText, u"the paragraph confirmed before"_s);
+    QCOMPARE(m_run.basic.text(), u"the paragraph confirmed before"_s);
 
     // Mending the entry and confirming again goes through.
     retype(control(dialog, u"txtName"_s), u"Amy"_s);
@@ -376,7 +373,7 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
     click(ok);
     QCOMPARE(messages.count(), 1);
     QVERIFY(dialog.isHidden());
-    QVERIFY(modGlob::BasicText.contains(u"from Harvard, majoring in Law."_s));
+    QVERIFY(m_run.basic.text().contains(u"from Harvard, majoring in Law."_s));
 }
 
 void TstFrmBasicInfo::closingOnlyHides_data()
@@ -392,8 +389,8 @@ void TstFrmBasicInfo::closingOnlyHides()
 {
     QFETCH(std::function<void(FrmBasicInfo &)>, closeIt);
 
-    modGlob::BasicText = u"kept"_s;
-    QPointer<FrmBasicInfo> dialog = new FrmBasicInfo;
+    m_run.basic = paragraphOf(u"kept"_s);
+    QPointer<FrmBasicInfo> dialog = new FrmBasicInfo(m_run);
     MessageRecorder messages;
     QTimer::singleShot(0, dialog, [&] {
         retype(control(*dialog, u"txtName"_s), u"Amy Lin"_s);
@@ -406,7 +403,7 @@ void TstFrmBasicInfo::closingOnlyHides()
     QVERIFY(dialog);
     QVERIFY(dialog->isHidden());
     QCOMPARE(control<Controls::TextInput>(*dialog, u"txtName"_s)->text(), u"Amy Lin"_s);
-    QCOMPARE(modGlob::BasicText, u"kept"_s);
+    QCOMPARE(m_run.basic.text(), u"kept"_s);
     QCOMPARE(messages.count(), 0);
     delete dialog;
 }
@@ -414,7 +411,7 @@ void TstFrmBasicInfo::closingOnlyHides()
 // No control box and no cancel button: Escape in a field changes nothing.
 void TstFrmBasicInfo::escapeLeavesItOpen()
 {
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(control(dialog, u"txtName"_s), Qt::Key_Escape);
@@ -423,9 +420,9 @@ void TstFrmBasicInfo::escapeLeavesItOpen()
 
 void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
 {
-    usePicks(3);
+    m_run.picker = picksOf(3);
     QWidget hub;
-    auto *dialog = new FrmBasicInfo(&hub);
+    auto *dialog = new FrmBasicInfo(m_run, &hub);
 
     // First opening: the user fills in the form and cancels.
     QTimer::singleShot(0, dialog, [&] {
@@ -438,7 +435,7 @@ void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
         click(control(*dialog, u"cmdNo"_s));
     });
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
-    QVERIFY(modGlob::BasicText.isEmpty());
+    QVERIFY(m_run.basic.text().isEmpty());
 
     // Second opening of the same dialog: everything is still there.
     BasicAnswers seen;
@@ -454,13 +451,13 @@ void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
 
     QCOMPARE(seen.name, u"Amy Lin"_s);
-    QCOMPARE(seen.birthYear, 1985);
+    QCOMPARE(seen.birthday.year(), 1985);
     QCOMPARE(seen.height, QString());
     QCOMPARE(seen.minor, u"無"_s);
     QCOMPARE(seen.graduation, 1);
     QCOMPARE(seen.personality, true);
     QVERIFY(labelsKept);
-    QCOMPARE(modGlob::BasicText, AmyLin);
+    QCOMPARE(m_run.basic.text(), AmyLin);
 }
 
 void TstFrmBasicInfo::itemClickFocusesItsField_data()
@@ -480,7 +477,7 @@ void TstFrmBasicInfo::itemClickFocusesItsField()
     QFETCH(int, item);
     QFETCH(QString, field);
 
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *elsewhere = control(dialog, u"chkPersonality"_s);
@@ -500,12 +497,12 @@ void TstFrmBasicInfo::itemClickFocusesItsField()
 
 void TstFrmBasicInfo::personalityAddsASecondParagraph()
 {
-    usePicks(3, 5);
+    m_run.picker = picksOf(3, 5);
     const QString first =
         u"I am Amy Lin, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh 132 pounds."
         u" I am going to graduate from National Central University, majoring in Foreign Languages."_s;
 
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
@@ -515,22 +512,22 @@ void TstFrmBasicInfo::personalityAddsASecondParagraph()
     click(control(dialog, u"cmdOK"_s));
 
     QVERIFY(dialog.isHidden());
-    const QString personality = modGlob::ComposePersonality(5);
+    const QString personality = ClosingComposer::personality(5, m_run.picker).text();
     QVERIFY(!personality.isEmpty());
-    QCOMPARE(modGlob::BasicText, first + u"\r\n\r\n"_s + personality);
+    QCOMPARE(m_run.basic.text(), first + u"\r\n\r\n"_s + personality);
 
     // Each confirmation draws the personality anew and overwrites the text.
-    usePicks(3, 9);
+    m_run.picker = picksOf(3, 9);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     click(control(dialog, u"cmdOK"_s));
-    QCOMPARE(modGlob::BasicText, first + u"\r\n\r\n"_s + modGlob::ComposePersonality(9));
-    QVERIFY(modGlob::ComposePersonality(9) != personality);
+    QCOMPARE(m_run.basic.text(), first + u"\r\n\r\n"_s + ClosingComposer::personality(9, m_run.picker).text());
+    QVERIFY(ClosingComposer::personality(9, m_run.picker).text() != personality);
 }
 
 void TstFrmBasicInfo::spinButtonsStepTheirFields()
 {
-    FrmBasicInfo dialog;
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -590,8 +587,8 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
     QFETCH(QString, shown);
     QFETCH(QString, sentence);
 
-    usePicks(3);
-    FrmBasicInfo dialog;
+    m_run.picker = picksOf(3);
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy"_s);
@@ -610,7 +607,7 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
 
     click(control(dialog, u"cmdOK"_s));
     QVERIFY(dialog.isHidden());
-    QVERIFY2(modGlob::BasicText.contains(sentence), qPrintable(modGlob::BasicText));
+    QVERIFY2(m_run.basic.text().contains(sentence), qPrintable(m_run.basic.text()));
 }
 
 void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused_data()
@@ -660,9 +657,9 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
     QFETCH(QString, message);
     QFETCH(QStringList, written);
 
-    usePicks(3);
-    modGlob::BasicText = u"the paragraph confirmed before"_s;
-    FrmBasicInfo dialog;
+    m_run.picker = picksOf(3);
+    m_run.basic = paragraphOf(u"the paragraph confirmed before"_s);
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     MessageRecorder messages;
@@ -681,9 +678,9 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
         QCOMPARE(messages.count(), 0);
         QVERIFY(dialog.isHidden());
         for (const QString &part : written)
-            QVERIFY2(modGlob::BasicText.contains(part), qPrintable(modGlob::BasicText));
+            QVERIFY2(m_run.basic.text().contains(part), qPrintable(m_run.basic.text()));
         if (height.isEmpty())
-            QVERIFY(!modGlob::BasicText.contains(u"tall"_s) && !modGlob::BasicText.contains(u"pounds"_s));
+            QVERIFY(!m_run.basic.text().contains(u"tall"_s) && !m_run.basic.text().contains(u"pounds"_s));
         return;
     }
     QCOMPARE(messages.count(), 1);
@@ -691,7 +688,7 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
     QCOMPARE(messages.last().icon, MessageIcon::Error);
     QTRY_VERIFY(holdsFocus(control(dialog, refusedField)));
     QVERIFY(dialog.isVisible());
-    QCOMPARE(modGlob::BasicText, u"the paragraph confirmed before"_s);
+    QCOMPARE(m_run.basic.text(), u"the paragraph confirmed before"_s);
 
     // The spin buttons step into the range; mended so, it goes through.
     for (const QString &name : {u"UpDown1"_s, u"UpDown2"_s}) {
@@ -703,7 +700,7 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
     click(control(dialog, u"cmdOK"_s));
     QCOMPARE(messages.count(), 1);
     QVERIFY(dialog.isHidden());
-    QVERIFY(modGlob::BasicText.startsWith(u"I am Amy,"_s));
+    QVERIFY(m_run.basic.text().startsWith(u"I am Amy,"_s));
 }
 
 void TstFrmBasicInfo::pastedLinesBecomeOneLine_data()
@@ -728,8 +725,8 @@ void TstFrmBasicInfo::pastedLinesBecomeOneLine()
     QFETCH(QString, pasted);
     QFETCH(QString, written);
 
-    usePicks(3);
-    FrmBasicInfo dialog;
+    m_run.picker = picksOf(3);
+    FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy"_s);
@@ -740,11 +737,11 @@ void TstFrmBasicInfo::pastedLinesBecomeOneLine()
     click(control(dialog, u"cmdOK"_s));
 
     QVERIFY(dialog.isHidden());
-    QVERIFY2(modGlob::BasicText.contains(written), qPrintable(modGlob::BasicText));
+    QVERIFY2(m_run.basic.text().contains(written), qPrintable(m_run.basic.text()));
     // Saved as it stands, the text must hold no line break but CR LF, and no tab.
-    QVERIFY(!modGlob::BasicText.contains(u'\n'));
-    QVERIFY(!modGlob::BasicText.contains(u'\r'));
-    QVERIFY(!modGlob::BasicText.contains(u'\t'));
+    QVERIFY(!m_run.basic.text().contains(u'\n'));
+    QVERIFY(!m_run.basic.text().contains(u'\r'));
+    QVERIFY(!m_run.basic.text().contains(u'\t'));
 }
 
 QTEST_MAIN(TstFrmBasicInfo)

@@ -7,12 +7,13 @@
 #include "frmcomputerskill.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
-#include "modglob.h"
 #include "olecolor.h"
+#include "runparagraph.h"
 #include "tabstrip.h"
 #include "textinput.h"
 #include "themedbutton.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -84,19 +85,15 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
+        m_run = WizardRun();
     }
 
-    void cleanup()
-    {
-        modGlob::setPicker({});
-    }
 
     // The window as designed: caption, size, no way to close it but its buttons.
     void window()
     {
         MessageRecorder messages;
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         QVERIFY2(dialog.isReady(), qPrintable(messages.last().text));
         QCOMPARE(messages.count(), 0);
         QCOMPARE(dialog.objectName(), u"frmComputerSkill"_s);
@@ -135,7 +132,7 @@ private Q_SLOTS:
         QFETCH(quint32, borderColor);
         QFETCH(quint32, colorBottom);
 
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         QObject *panel = dialog.controls().object(pageNames[page].panel);
         QVERIFY(panel);
         QCOMPARE(panel->metaObject()->className(), "Panel::bPanel");
@@ -162,7 +159,7 @@ private Q_SLOTS:
     // Showing a page gives the active tab that page's colour; only its panel shows.
     void tabsShowTheirPage()
     {
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
         QCOMPARE(tabs->currentTab(), 0);
@@ -210,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, hidden);
         QFETCH(quint32, overColor);
 
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
@@ -251,7 +248,7 @@ private Q_SLOTS:
     // The detail controls at every opening.
     void details()
     {
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         const auto text = [&dialog](const QString &name, int index = -1) {
             return dialog.controls().get<Controls::TextInput>(name, index);
         };
@@ -260,10 +257,11 @@ private Q_SLOTS:
             QCOMPARE(text(name)->maxLength(), 3);
             QCOMPARE(text(name)->textAlign(), Controls::TextInput::Right);
         }
-        QCOMPARE(text(u"txtWord"_s)->text(), u"Microsoft Word"_s);
-        QCOMPARE(text(u"txtPPT"_s)->text(), u"Microsoft PowerPoint"_s);
-        QCOMPARE(text(u"txtExcel"_s)->text(), u"Microsoft Excel"_s);
-        QCOMPARE(text(u"txtFrontpage"_s)->text(), u"Microsoft FrontPage"_s);
+        // The programs the phrases of the document skills name.
+        QCOMPARE(text(u"txtWord"_s)->text(), u"Word"_s);
+        QCOMPARE(text(u"txtPPT"_s)->text(), u"PowerPoint"_s);
+        QCOMPARE(text(u"txtExcel"_s)->text(), u"Excel"_s);
+        QCOMPARE(text(u"txtFrontpage"_s)->text(), u"WordPress"_s);
 
         const auto list = [&dialog](const char *name) { return dialog.controls().get<ComboBoxControl>(QLatin1String(name)); };
         QCOMPARE(list("cboProgHigh")->list(), ComputerComposer::highLevelLanguages());
@@ -305,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         MessageRecorder messages;
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         for (int n = 0; n < 3; ++n) {
             clickSkill(dialog, page, skills.at(n));
@@ -340,7 +338,7 @@ private Q_SLOTS:
     void togglingTwiceRestores()
     {
         MessageRecorder messages;
-        FrmComputerSkill dialog;
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         clickSkill(dialog, 1, 2);
         clickSkill(dialog, 1, 2);
@@ -353,8 +351,8 @@ private Q_SLOTS:
     void confirmComposes()
     {
         MessageRecorder messages;
-        modGlob::setPicker([](int lo, int hi) { return lo == 105 ? 900 : hi; });
-        FrmComputerSkill dialog;
+        m_run.picker = [](int lo, int hi) { return lo == 105 ? 900 : hi; };
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         clickSkill(dialog, 0, 4);
         clickSkill(dialog, 0, 6);
@@ -372,21 +370,20 @@ private Q_SLOTS:
         auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
         db->setFocus();
         QTest::keyClick(db, Qt::Key_Down);
-        QCOMPARE(db->currentText(), u"MySQL"_s);
+        QCOMPARE(db->currentText(), u"Microsoft SQL Server"_s);
 
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(messages.count(), 0);
-        QCOMPARE(modGlob::ComputerText,
-                 u"Here are some computer skills that I have. I am good at using the computer in three areas. "
-                 u"They are paperwork, programming, and designing.\r\n"
-                 u"As for paperwork, I am proficient in Chinese typing at about 123 characters per minute and "
-                 u"computer typesetting with Word.\r\n"
-                 u"With regard to programming, I am familiar with database systems such as MySQL. "
-                 u"I have had several experiences of playing a part in projects.\r\n"
-                 u"On the subject of visual arts, I am most proficient in Photoshop, CorelDRAW, Illustrator and "
-                 u"Blender."_s);
+        QCOMPARE(m_run.computer.text(),
+                 u"Here is a brief overview of my computer skills. They cover three areas: office software, "
+                 u"programming and visual design.\r\n"
+                 u"When it comes to office software, I am proficient in typing Chinese at about 123 characters per minute and "
+                 u"formatting documents in Word.\r\n"
+                 u"In programming, I am familiar with database systems such as Microsoft SQL Server. "
+                 u"I have taken part in several software projects.\r\n"
+                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom and Blender."_s);
     }
 
     // A typing speed the paragraph states is a whole number a person can
@@ -422,8 +419,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         MessageRecorder messages;
-        modGlob::ComputerText = u"an earlier paragraph"_s;
-        FrmComputerSkill dialog;
+        m_run.computer = paragraphOf(u"an earlier paragraph"_s);
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         clickSkill(dialog, 0, skill < 0 ? 0 : skill);
@@ -444,11 +441,11 @@ private Q_SLOTS:
             QCOMPARE(messages.count(), 0);
             QVERIFY(!dialog.isVisible());
             if (skill >= 0 && !shown.isEmpty())
-                QVERIFY2(modGlob::ComputerText.contains(u"typing at about "_s + shown + unit),
-                         qPrintable(modGlob::ComputerText));
+                QVERIFY2(m_run.computer.text().contains(u" at about "_s + shown + unit),
+                         qPrintable(m_run.computer.text()));
             // Without a speed the skill stands alone.
             if (skill >= 0 && shown.isEmpty())
-                QVERIFY2(!modGlob::ComputerText.contains(u"at about"_s), qPrintable(modGlob::ComputerText));
+                QVERIFY2(!m_run.computer.text().contains(u"at about"_s), qPrintable(m_run.computer.text()));
             return;
         }
         QCOMPARE(messages.count(), 1);
@@ -457,62 +454,65 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.controls().get<Controls::TabStrip>(u"XTab1"_s)->currentTab(), 0);
         QTRY_VERIFY(speed->hasFocus());
-        QCOMPARE(modGlob::ComputerText, u"an earlier paragraph"_s);
+        QCOMPARE(m_run.computer.text(), u"an earlier paragraph"_s);
 
         QTest::keySequence(speed, QKeySequence(QKeySequence::SelectAll));
         QTest::keyClicks(speed, u"80"_s);
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QVERIFY(!dialog.isVisible());
-        QVERIFY2(modGlob::ComputerText.contains(u"typing at about 80"_s + unit), qPrintable(modGlob::ComputerText));
+        QVERIFY2(m_run.computer.text().contains(u" at about 80"_s + unit), qPrintable(m_run.computer.text()));
     }
 
     // Nothing chosen: the error, the dialog still closes, the paragraph stays.
     void confirmWithNothingChosen()
     {
         MessageRecorder messages;
-        modGlob::ComputerText = u"an earlier paragraph"_s;
-        FrmComputerSkill dialog;
+        m_run.computer = paragraphOf(u"an earlier paragraph"_s);
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.last().text, u"您沒有選擇任何電腦技能"_s);
         QCOMPARE(messages.last().icon, MessageIcon::Error);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(modGlob::ComputerText, u"an earlier paragraph"_s);
+        QCOMPARE(m_run.computer.text(), u"an earlier paragraph"_s);
     }
 
     void cancelEmpties()
     {
         MessageRecorder messages;
-        modGlob::ComputerText = u"an earlier paragraph"_s;
-        modGlob::LanguageText = u"language"_s;
-        FrmComputerSkill dialog;
+        m_run.computer = paragraphOf(u"an earlier paragraph"_s);
+        m_run.language = paragraphOf(u"language"_s);
+        FrmComputerSkill dialog(m_run);
         dialog.show();
         clickSkill(dialog, 0, 0);
         QTest::mouseClick(widget(dialog, u"cmdOK"_s, 1), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(modGlob::ComputerText.isEmpty());
-        QCOMPARE(modGlob::LanguageText, u"language"_s);
+        QVERIFY(m_run.computer.text().isEmpty());
+        QCOMPARE(m_run.language.text(), u"language"_s);
     }
 
-    // Only the two buttons close it; every opening starts afresh.
+    // Only the two buttons close it; what was not confirmed is gone at the next opening.
     void escapeKeepsItOpenAndReopeningStartsAfresh()
     {
         MessageRecorder messages;
         {
-            FrmComputerSkill dialog;
+            FrmComputerSkill dialog(m_run);
             dialog.show();
             clickSkill(dialog, 2, 0);
             QTest::keyClick(&dialog, Qt::Key_Escape);
             QVERIFY(dialog.isVisible());
             QCOMPARE(panelCaption(dialog, 2), u"剩餘的技能點數：2"_s);
         }
-        FrmComputerSkill again;
+        FrmComputerSkill again(m_run);
         QCOMPARE(panelCaption(again, 2), u"剩餘的技能點數：3"_s);
         QCOMPARE(counter(again, 2, 0), u"0"_s);
     }
+
+private:
+    WizardRun m_run;
 };
 
 QTEST_MAIN(TestFrmComputerSkill)

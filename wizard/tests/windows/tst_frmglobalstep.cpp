@@ -3,12 +3,12 @@
 #include "controlgeometry.h"
 #include "frmglobalstep.h"
 #include "frmpreview.h"
-#include "resultpage.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
-#include "modglob.h"
 #include "pictureboxcontrol.h"
+#include "resultpage.h"
+#include "runparagraph.h"
 #include "themedbutton.h"
 #include "themedframe.h"
 #include "units.h"
@@ -51,7 +51,6 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
         endRequests = 0;
         hub = std::make_unique<FrmGlobalStep>();
         hub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -63,7 +62,7 @@ private Q_SLOTS:
     void loadsItsDesign()
     {
         QCOMPARE(hub->windowTitle(), QStringLiteral("Quillora V2.0 -- Lumora"));
-        QCOMPARE(modGlob::SelectedJob, qint16(-1));
+        QVERIFY(!hub->run().job);
         const QStringList captions{QStringLiteral("按此選擇欲應徵職位"), QStringLiteral("按此填寫基本資料"),
                                    QStringLiteral("按此設定興趣嗜好"), QStringLiteral("按此調整專業能力"),
                                    QStringLiteral("按此檢視英文自傳")};
@@ -95,10 +94,10 @@ private Q_SLOTS:
             });
             QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
             QCOMPARE(driver.opened(), QStringLiteral("frmSelectJob"));
-            QCOMPARE(modGlob::SelectedJob, qint16(-1));
+            QVERIFY(!hub->run().job);
             messages.clear();
         }
-        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
         ModalDriver driver;
         QTest::mouseClick(hub->findChild<ThemedButton *>(step), Qt::LeftButton);
         QCOMPARE(driver.opened(), QString()); // nothing opened
@@ -116,14 +115,14 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
         QCOMPARE(confirm.opened(), QStringLiteral("frmSelectJob"));
-        QCOMPARE(modGlob::SelectedJob, qint16(0));
+        QCOMPARE(hub->run().job, std::optional(JobCategory::ForeignTrade));
 
         MessageRecorder messages;
         ModalDriver cancel([](QDialog *d) {
             QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
         });
         QTest::mouseClick(button("cmdSelectJob"), Qt::LeftButton);
-        QCOMPARE(modGlob::SelectedJob, qint16(-1));
+        QVERIFY(!hub->run().job);
     }
 
     void professionalStepEnablesTheResult_data()
@@ -137,9 +136,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, basicFilled);
         QFETCH(bool, enabled);
-        modGlob::SelectedJob = 2;
+        hub->run().job = JobCategory::Administration;
         if (basicFilled)
-            modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+            hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
         // Cancelled or confirmed, the language dialog's close enables the result.
         ModalDriver driver([](QDialog *d) {
             QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
@@ -165,18 +164,18 @@ private Q_SLOTS:
     {
         QFETCH(int, category);
         QFETCH(QString, dialog);
-        modGlob::SelectedJob = qint16(category);
-        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
-        modGlob::ComputerText = QStringLiteral("computer");
-        modGlob::LanguageText = QStringLiteral("language");
+        hub->run().job = jobCategoryAt(category);
+        hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
+        hub->run().computer = paragraphOf(QStringLiteral("computer"));
+        hub->run().language = paragraphOf(QStringLiteral("language"));
         ModalDriver driver([](QDialog *d) {
             QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
         });
         QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
         QCOMPARE(driver.opened(), dialog);
         // Cancel empties the paragraph of the dialog that was open, only that one.
-        QCOMPARE(modGlob::ComputerText.isEmpty(), dialog == QLatin1String("frmComputerSkill"));
-        QCOMPARE(modGlob::LanguageText.isEmpty(), dialog == QLatin1String("frmLanguage"));
+        QCOMPARE(hub->run().computer.text().isEmpty(), dialog == QLatin1String("frmComputerSkill"));
+        QCOMPARE(hub->run().language.text().isEmpty(), dialog == QLatin1String("frmLanguage"));
         QVERIFY(button("cmdResult")->isEnabled());
     }
 
@@ -184,9 +183,9 @@ private Q_SLOTS:
     // result window, modally; every press draws the closing anew.
     void resultShowsTheAssembledText()
     {
-        modGlob::SelectedJob = 1;
-        modGlob::BasicText = QStringLiteral("Basic & more.");
-        modGlob::LanguageText = QStringLiteral("Language.");
+        hub->run().job = JobCategory::Software;
+        hub->run().basic = paragraphOf(QStringLiteral("Basic & more."));
+        hub->run().language = paragraphOf(QStringLiteral("Language."));
         {
             ModalDriver driver([](QDialog *d) {
                 QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cmdOK(1)")), Qt::LeftButton);
@@ -194,12 +193,12 @@ private Q_SLOTS:
             QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
         }
         // Cancelled: set again, as a confirmation would have.
-        modGlob::ComputerText = QStringLiteral("Computer.");
+        hub->run().computer = paragraphOf(QStringLiteral("Computer."));
         QVERIFY(button("cmdResult")->isEnabled());
 
         QStringList closings;
         for (int pick : {1, 15}) {
-            modGlob::setPicker([pick](int, int) { return pick; });
+            hub->run().picker = [pick](int, int) { return pick; };
             QString shown;
             bool modal = false;
             ModalDriver driver([&shown, &modal, this](QDialog *d) {
@@ -207,11 +206,10 @@ private Q_SLOTS:
                 shown = qobject_cast<FrmPreview *>(d)->text();
             });
             QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
-            modGlob::setPicker({});
             QCOMPARE(driver.opened(), QStringLiteral("frmPreview"));
             QVERIFY(modal);
-            QCOMPARE(shown, QStringLiteral("Basic & more.\r\n\r\nComputer.\r\n\r\n") + modGlob::ClosingText);
-            closings << modGlob::ClosingText;
+            QCOMPARE(shown, QStringLiteral("Basic & more.\r\n\r\nComputer.\r\n\r\n") + hub->run().closing.text());
+            closings << hub->run().closing.text();
         }
         // Back at the hub, which still works.
         QVERIFY(!QApplication::activeModalWidget());
@@ -234,16 +232,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, edit);
         QFETCH(bool, rebuild);
-        modGlob::SelectedJob = 1;
-        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
-        modGlob::ComputerText = QStringLiteral("Computer.");
+        hub->run().job = JobCategory::Software;
+        hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
+        hub->run().computer = paragraphOf(QStringLiteral("Computer."));
         button("cmdResult")->setEnabled(true);
         MessageRecorder messages;
         messages.queueAnswer(rebuild ? Platform::MessageAnswer::Yes : Platform::MessageAnswer::No);
 
         QString first;
         {
-            modGlob::setPicker([](int, int) { return 1; });
+            hub->run().picker = [](int, int) { return 1; };
             ModalDriver driver([&first, edit](QDialog *d) {
                 auto *page = d->findChild<ResultPage *>();
                 if (edit) {
@@ -258,10 +256,9 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 0);
 
         QString second;
-        modGlob::setPicker([](int, int) { return 15; });
+        hub->run().picker = [](int, int) { return 15; };
         ModalDriver driver([&second](QDialog *d) { second = qobject_cast<FrmPreview *>(d)->text(); });
         QTest::mouseClick(button("cmdResult"), Qt::LeftButton);
-        modGlob::setPicker({});
         QCOMPARE(driver.opened(), QStringLiteral("frmPreview"));
         QCOMPARE(messages.count(), edit ? 1 : 0);
         if (edit) {
@@ -271,7 +268,7 @@ private Q_SLOTS:
                      QStringLiteral("您修改過英文自傳。重新產生英文自傳會捨棄這些修改，要重新產生嗎？"));
         }
         if (rebuild) {
-            QVERIFY(second.endsWith(modGlob::ClosingText));
+            QVERIFY(second.endsWith(hub->run().closing.text()));
             QVERIFY(second != first);
             QVERIFY(!second.contains(QStringLiteral("Edited.")));
         } else {
@@ -286,13 +283,13 @@ private Q_SLOTS:
 
     void basicDataAfterTheProfessionalStepWaits()
     {
-        modGlob::SelectedJob = 0;
+        hub->run().job = JobCategory::ForeignTrade;
         {
             ModalDriver driver;
             QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);
         }
         QVERIFY(!button("cmdResult")->isEnabled());
-        modGlob::BasicText = QStringLiteral("I am Amy Lin.");
+        hub->run().basic = paragraphOf(QStringLiteral("I am Amy Lin."));
         QVERIFY(!button("cmdResult")->isEnabled());
         ModalDriver again;
         QTest::mouseClick(button("cmdProfessional"), Qt::LeftButton);

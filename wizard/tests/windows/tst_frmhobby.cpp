@@ -6,12 +6,13 @@
 #include "frmselectjob.h"
 #include "hobbycomposer.h"
 #include "messagerecorder.h"
-#include "modglob.h"
 #include "nicelabel.h"
+#include "runparagraph.h"
 #include "themedbutton.h"
 #include "themedframe.h"
 #include "typesetting.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,7 +22,7 @@
 #include <array>
 
 using Platform::ControlGeometry;
-using Ticks = std::array<qint16, 3>;
+using Ticks = std::array<bool, 3>;
 
 namespace {
 
@@ -37,7 +38,8 @@ const QString Collecting = tr16(u"收　　集");
 const QString Learning = tr16(u"學　　習");
 
 const QString ComputerParagraph = QStringLiteral(
-    "I like working with the computer, which I consider a very useful tool. I can find the information I need on the Internet.");
+    "I like working with computers and finding out what they can do. I am also good at searching online for the "
+    "information I need.");
 
 } // namespace
 
@@ -71,10 +73,11 @@ private:
     }
     static Ticks ticksShown(const QWidget *dialog)
     {
-        Ticks ticks{-1, -1, -1};
+        Ticks ticks{};
         for (int i = 0; i < 3; ++i) {
-            if (auto *check = find<Controls::CheckBox>(dialog, box(i)))
-                ticks[std::size_t(i)] = check->isChecked() ? 1 : 0;
+            auto *check = find<Controls::CheckBox>(dialog, box(i));
+            QTest::qVerify(check, "check", qPrintable(box(i)), __FILE__, __LINE__);
+            ticks[std::size_t(i)] = check && check->isChecked();
         }
         return ticks;
     }
@@ -92,13 +95,13 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
+        m_run = WizardRun();
     }
 
     void window()
     {
-        modGlob::SelectedJob = 0;
-        FrmHobby dialog;
+        m_run.job = JobCategory::ForeignTrade;
+        FrmHobby dialog(m_run);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmHobby"));
         QCOMPARE(dialog.windowTitle(), tr16(u"設定興趣嗜好"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -149,27 +152,27 @@ private Q_SLOTS:
     {
         QFETCH(int, category);
         QFETCH(QStringList, titles);
-        modGlob::SelectedJob = qint16(category);
-        FrmHobby dialog;
+        m_run.job = jobCategoryAt(category);
+        FrmHobby dialog(m_run);
         QCOMPARE(titlesShown(&dialog), titles);
-        QCOMPARE(ticksShown(&dialog), (Ticks{0, 0, 0}));
+        QCOMPARE(ticksShown(&dialog), (Ticks{false, false, false}));
     }
 
     void ticksAreRestored_data()
     {
         QTest::addColumn<Ticks>("stored");
-        QTest::newRow("none") << Ticks{0, 0, 0};
-        QTest::newRow("first and last") << Ticks{1, 0, 1};
-        QTest::newRow("middle") << Ticks{0, 1, 0};
-        QTest::newRow("all") << Ticks{1, 1, 1};
+        QTest::newRow("none") << Ticks{false, false, false};
+        QTest::newRow("first and last") << Ticks{true, false, true};
+        QTest::newRow("middle") << Ticks{false, true, false};
+        QTest::newRow("all") << Ticks{true, true, true};
     }
 
     void ticksAreRestored()
     {
         QFETCH(Ticks, stored);
-        modGlob::SelectedJob = 2;
-        modGlob::HobbyTicks = stored;
-        FrmHobby dialog;
+        m_run.job = JobCategory::Administration;
+        m_run.hobbyTicks = stored;
+        FrmHobby dialog(m_run);
         QCOMPARE(ticksShown(&dialog), stored);
     }
 
@@ -183,15 +186,15 @@ private Q_SLOTS:
         QTest::addColumn<Ticks>("ticks");
         QTest::addColumn<QStringList>("hobbies");
 
-        QTest::newRow("3, third box: computer") << 3 << Ticks{0, 0, 0} << QList<int>{2} << Ticks{0, 0, 1}
+        QTest::newRow("3, third box: computer") << 3 << Ticks{false, false, false} << QList<int>{2} << Ticks{false, false, true}
                                                 << QStringList{Computer};
-        QTest::newRow("0, first two") << 0 << Ticks{0, 0, 0} << QList<int>{1, 0} << Ticks{1, 1, 0}
+        QTest::newRow("0, first two") << 0 << Ticks{false, false, false} << QList<int>{1, 0} << Ticks{true, true, false}
                                       << QStringList{Language, Travel};
-        QTest::newRow("4, all three") << 4 << Ticks{0, 0, 0} << QList<int>{0, 1, 2} << Ticks{1, 1, 1}
+        QTest::newRow("4, all three") << 4 << Ticks{false, false, false} << QList<int>{0, 1, 2} << Ticks{true, true, true}
                                       << QStringList{Collecting, Performing, Learning};
-        QTest::newRow("1, restored ticks kept") << 1 << Ticks{1, 0, 1} << QList<int>{} << Ticks{1, 0, 1}
+        QTest::newRow("1, restored ticks kept") << 1 << Ticks{true, false, true} << QList<int>{} << Ticks{true, false, true}
                                                 << QStringList{Computer, Games};
-        QTest::newRow("2, one restored tick taken off") << 2 << Ticks{1, 1, 0} << QList<int>{0} << Ticks{0, 1, 0}
+        QTest::newRow("2, one restored tick taken off") << 2 << Ticks{true, true, false} << QList<int>{0} << Ticks{false, true, false}
                                                         << QStringList{Learning};
     }
 
@@ -202,11 +205,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, clicks);
         QFETCH(Ticks, ticks);
         QFETCH(QStringList, hobbies);
-        modGlob::SelectedJob = qint16(category);
-        modGlob::HobbyTicks = stored;
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        m_run.job = jobCategoryAt(category);
+        m_run.hobbyTicks = stored;
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
 
-        FrmHobby dialog;
+        FrmHobby dialog(m_run);
         openShown(dialog);
         for (int i : std::as_const(clicks))
             click(&dialog, box(i));
@@ -222,8 +225,8 @@ private Q_SLOTS:
         if (expected.endsWith(u' '))
             expected.chop(1);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(modGlob::HobbyText, Typesetting::text(expected));
-        QCOMPARE(modGlob::HobbyTicks, ticks);
+        QCOMPARE(m_run.hobby.text(), Typesetting::text(expected));
+        QCOMPARE(m_run.hobbyTicks, ticks);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
     }
@@ -231,80 +234,80 @@ private Q_SLOTS:
     // The one paragraph given in full, and the join of two.
     void composedTextAsWritten()
     {
-        modGlob::SelectedJob = 3;
+        m_run.job = JobCategory::MarketingDesign;
         {
-            FrmHobby dialog;
+            FrmHobby dialog(m_run);
             openShown(dialog);
             click(&dialog, box(2));
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
-        QCOMPARE(modGlob::HobbyText, ComputerParagraph);
+        QCOMPARE(m_run.hobby.text(), ComputerParagraph);
 
-        modGlob::SelectedJob = 0;
-        modGlob::HobbyTicks = {1, 1, 0};
+        m_run.job = JobCategory::ForeignTrade;
+        m_run.hobbyTicks = {true, true, false};
         {
-            FrmHobby dialog;
+            FrmHobby dialog(m_run);
             openShown(dialog);
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
         // Two sentences, not the run-together "differences.Traveling" (mended).
-        QVERIFY(modGlob::HobbyText.contains(QStringLiteral("cultural differences. Traveling is")));
+        QVERIFY(m_run.hobby.text().contains(QStringLiteral("cultural differences. Traveling is")));
     }
 
     void confirmWithoutTickKeepsTheParagraph()
     {
-        modGlob::SelectedJob = 1;
-        modGlob::HobbyTicks = {1, 0, 1};
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
-        FrmHobby dialog;
+        m_run.job = JobCategory::Software;
+        m_run.hobbyTicks = {true, false, true};
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
+        FrmHobby dialog(m_run);
         openShown(dialog);
         click(&dialog, box(0));
         click(&dialog, box(2));
         click(&dialog, QStringLiteral("cmdOK(0)"));
 
-        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
+        QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
+        QCOMPARE(m_run.hobbyTicks, (Ticks{false, false, false}));
         QVERIFY(!dialog.isVisible());
     }
 
     void cancelKeepsEverything()
     {
-        modGlob::SelectedJob = 4;
-        modGlob::HobbyTicks = {0, 1, 0};
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
+        m_run.job = JobCategory::Service;
+        m_run.hobbyTicks = {false, true, false};
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
         {
             MessageRecorder messages;
-            FrmHobby dialog;
+            FrmHobby dialog(m_run);
             openShown(dialog);
             click(&dialog, box(0));
             click(&dialog, box(1));
-            QCOMPARE(ticksShown(&dialog), (Ticks{1, 0, 0}));
+            QCOMPARE(ticksShown(&dialog), (Ticks{true, false, false}));
             click(&dialog, QStringLiteral("cmdOK(1)"));
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QVERIFY(!dialog.isVisible());
             QCOMPARE(messages.count(), 0);
         }
-        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 1, 0}));
+        QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
+        QCOMPARE(m_run.hobbyTicks, (Ticks{false, true, false}));
 
         // The next opening shows the ticks of the last confirmation.
-        FrmHobby again;
-        QCOMPARE(ticksShown(&again), (Ticks{0, 1, 0}));
+        FrmHobby again(m_run);
+        QCOMPARE(ticksShown(&again), (Ticks{false, true, false}));
     }
 
     void escapeAndCloseDoNothing()
     {
-        modGlob::SelectedJob = 0;
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
-        FrmHobby dialog;
+        m_run.job = JobCategory::ForeignTrade;
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
+        FrmHobby dialog(m_run);
         openShown(dialog);
         click(&dialog, box(1));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
-        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
+        QCOMPARE(m_run.hobbyTicks, (Ticks{false, false, false}));
+        QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
     }
 
     // Ticks of one category mean nothing for the next: a confirmed job
@@ -312,39 +315,38 @@ private Q_SLOTS:
     // confirmed again with a tick.
     void newJobCategoryClearsTheTicks()
     {
-        modGlob::SelectedJob = 0;
+        m_run.job = JobCategory::ForeignTrade;
         {
-            FrmHobby dialog;
+            FrmHobby dialog(m_run);
             openShown(dialog);
             click(&dialog, box(0));
             click(&dialog, box(2));
             click(&dialog, QStringLiteral("cmdOK(0)"));
         }
-        const QString written = modGlob::HobbyText;
+        const QString written = m_run.hobby.text();
         QCOMPARE(written, HobbyComposer::hobbyParagraph(Language) + u' ' + HobbyComposer::hobbyParagraph(Friends));
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{1, 0, 1}));
+        QCOMPARE(m_run.hobbyTicks, (Ticks{true, false, true}));
 
         {
-            FrmSelectJob job(0);
+            FrmSelectJob job(m_run);
             job.show();
             QVERIFY(QTest::qWaitForWindowExposed(&job));
             click(&job, QStringLiteral("optJobCate(0)"));
             click(&job, QStringLiteral("cmdOK(0)"));
-            modGlob::SelectedJob = job.JobSelected();
         }
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 0}));
-        QCOMPARE(modGlob::HobbyText, written);
+        QCOMPARE(m_run.hobbyTicks, (Ticks{false, false, false}));
+        QCOMPARE(m_run.hobby.text(), written);
 
-        FrmHobby dialog;
+        FrmHobby dialog(m_run);
         QCOMPARE(titlesShown(&dialog), (QStringList{Language, Travel, Friends}));
-        QCOMPARE(ticksShown(&dialog), (Ticks{0, 0, 0}));
+        QCOMPARE(ticksShown(&dialog), (Ticks{false, false, false}));
     }
 
     // The hub's way: a modal run ended by the confirm button.
     void modalRunAsTheHubDoes()
     {
-        modGlob::SelectedJob = 3;
-        FrmHobby dialog;
+        m_run.job = JobCategory::MarketingDesign;
+        FrmHobby dialog(m_run);
         QPointer<QWidget> seen;
         QTimer::singleShot(0, this, [&seen, &dialog] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -361,9 +363,12 @@ private Q_SLOTS:
         const int code = dialog.exec();
         QCOMPARE(seen.data(), &dialog);
         QCOMPARE(code, int(QDialog::Accepted));
-        QCOMPARE(modGlob::HobbyText, ComputerParagraph);
-        QCOMPARE(modGlob::HobbyTicks, (Ticks{0, 0, 1}));
+        QCOMPARE(m_run.hobby.text(), ComputerParagraph);
+        QCOMPARE(m_run.hobbyTicks, (Ticks{false, false, true}));
     }
+
+private:
+    WizardRun m_run;
 };
 
 QTEST_MAIN(TestFrmHobby)

@@ -7,10 +7,11 @@
 #include "labelcontrol.h"
 #include "languagecomposer.h"
 #include "messagerecorder.h"
-#include "modglob.h"
+#include "runparagraph.h"
 #include "textinput.h"
 #include "themedbutton.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,13 +76,13 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
+        m_run = WizardRun();
     }
 
     // The window as designed: caption, size, no way to close it but its buttons.
     void window()
     {
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmLanguage"));
         QCOMPARE(dialog.windowTitle(), tr16(u"語言能力"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QFETCH(quint32, borderColor);
         QFETCH(QStringList, contents);
 
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         QObject *object = dialog.controls().object(panel);
         QVERIFY(object);
         QCOMPARE(object->metaObject()->className(), "Panel::bPanel");
@@ -155,7 +156,7 @@ private Q_SLOTS:
     }
 
     // Every list holds the entries the composer counts positions in, and
-    // every opening shows the defaults.
+    // the first opening of a run shows the defaults.
     void listsAndDefaults_data()
     {
         using namespace LanguageComposer;
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QString, shown);
 
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         auto *combo = find<ComboBoxControl>(&dialog, name);
         QVERIFY(combo);
         QCOMPARE(combo->style(), 2);
@@ -191,7 +192,7 @@ private Q_SLOTS:
 
     void labelsAndTextBoxes()
     {
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         const auto caption = [&dialog](const QString &name) {
             const auto *label = find<Platform::LabelControl>(&dialog, name);
             return label ? label->caption() : QString();
@@ -262,8 +263,8 @@ private Q_SLOTS:
         QFETCH(QVariantMap, typed);
         QFETCH(QString, expected);
 
-        modGlob::LanguageText = QStringLiteral("an earlier paragraph");
-        FrmLanguage dialog;
+        m_run.language = paragraphOf(QStringLiteral("an earlier paragraph"));
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (auto it = choices.cbegin(); it != choices.cend(); ++it)
@@ -277,18 +278,18 @@ private Q_SLOTS:
 
         MessageRecorder messages;
         click(&dialog, "cmdOK(0)");
-        QCOMPARE(modGlob::LanguageText, expected);
+        QCOMPARE(m_run.language.text(), expected);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(messages.count(), 0);
         // The hub's own result button is not the dialog's business.
-        QVERIFY(modGlob::BasicText.isEmpty());
+        QVERIFY(m_run.basic.text().isEmpty());
     }
 
     void cancelEmptiesText()
     {
-        modGlob::LanguageText = QStringLiteral("I obtained a TOEIC certificate.");
-        FrmLanguage dialog;
+        m_run.language = paragraphOf(QStringLiteral("I obtained a TOEIC certificate."));
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(choose(find<ComboBoxControl>(&dialog, QStringLiteral("cboCerti(0)")), tr16(u"有")));
@@ -297,13 +298,13 @@ private Q_SLOTS:
 
         MessageRecorder messages;
         click(&dialog, "cmdOK(1)");
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        QVERIFY(m_run.language.text().isEmpty());
         QVERIFY(!dialog.isVisible());
         QCOMPARE(messages.count(), 0);
     }
 
     // Opened the way the hub opens it: modal, closed only by its buttons, and
-    // every opening starts from the defaults again.
+    // every opening shows the answers last confirmed.
     void modalOpenings()
     {
         QWidget hub;
@@ -323,12 +324,12 @@ private Q_SLOTS:
             QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(0)")), Qt::LeftButton);
         });
         {
-            FrmLanguage dialog(&hub);
+            FrmLanguage dialog(m_run, &hub);
             dialog.exec();
         }
         QVERIFY(modal);
         QVERIFY(stayedOpen);
-        QCOMPARE(modGlob::LanguageText, QStringLiteral("I took IELTS and received a score of 7.5."));
+        QCOMPARE(m_run.language.text(), QStringLiteral("I took IELTS and received a score of 7.5."));
 
         QString second;
         QTimer::singleShot(0, &hub, [&hub, &second] {
@@ -338,11 +339,11 @@ private Q_SLOTS:
             QTest::mouseClick(find(dialog, QStringLiteral("cmdOK(1)")), Qt::LeftButton);
         });
         {
-            FrmLanguage dialog(&hub);
+            FrmLanguage dialog(m_run, &hub);
             dialog.exec();
         }
-        QCOMPARE(second, tr16(u"無略過"));
-        QVERIFY(modGlob::LanguageText.isEmpty());
+        QCOMPARE(second, tr16(u"有精通"));
+        QVERIFY(m_run.language.text().isEmpty());
     }
 
     // The score boxes keep digits and points only, whichever way text arrives.
@@ -366,7 +367,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
 
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (const char *name : {"txtGrade(0)", "txtGrade(1)"}) {
@@ -379,7 +380,7 @@ private Q_SLOTS:
 
     void scoreEditing()
     {
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *box = find<Controls::TextInput>(&dialog, QStringLiteral("txtGrade(0)"));
@@ -417,7 +418,7 @@ private Q_SLOTS:
 
     void scorePasteAndInputMethod()
     {
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *box = find<Controls::TextInput>(&dialog, QStringLiteral("txtGrade(1)"));
@@ -477,8 +478,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
 
-        modGlob::LanguageText = QStringLiteral("an earlier paragraph");
-        FrmLanguage dialog;
+        m_run.language = paragraphOf(QStringLiteral("an earlier paragraph"));
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         if (!certificate.isEmpty())
@@ -494,7 +495,7 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             QCOMPARE(messages.count(), 0);
             QVERIFY(!dialog.isVisible());
-            QVERIFY(modGlob::LanguageText != QStringLiteral("an earlier paragraph"));
+            QVERIFY(m_run.language.text() != QStringLiteral("an earlier paragraph"));
             return;
         }
         QCOMPARE(messages.count(), 1);
@@ -502,7 +503,7 @@ private Q_SLOTS:
         QCOMPARE(messages.last().icon, Platform::MessageIcon::Error);
         QVERIFY(dialog.isVisible());
         QTRY_VERIFY(score->hasFocus());
-        QCOMPARE(modGlob::LanguageText, QStringLiteral("an earlier paragraph"));
+        QCOMPARE(m_run.language.text(), QStringLiteral("an earlier paragraph"));
 
         QTest::keyClick(score, Qt::Key_Backspace);
         QTest::keyClick(score, Qt::Key_Backspace);
@@ -514,7 +515,7 @@ private Q_SLOTS:
     // Only the score boxes are filtered: the free texts take any name.
     void freeTextsUnfiltered()
     {
-        FrmLanguage dialog;
+        FrmLanguage dialog(m_run);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (const char *name : {"txtOtherCer", "txtOtherLan"}) {
@@ -524,6 +525,9 @@ private Q_SLOTS:
             QCOMPARE(box->text(), QStringLiteral(" TOEIC 2.0 (B2) "));
         }
     }
+
+private:
+    WizardRun m_run;
 };
 
 QTEST_MAIN(TestFrmLanguage)

@@ -2,7 +2,6 @@
 #include "controlgeometry.h"
 #include "frmglobalstep.h"
 #include "frmmain.h"
-#include "modglob.h"
 #include "themedbutton.h"
 #include "units.h"
 
@@ -81,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(hub->isVisible());
         QVERIFY(!hub->isModal());
         QTRY_VERIFY(splash.isNull()); // unloaded
-        QCOMPARE(modGlob::SelectedJob, qint16(-1));
+        QVERIFY(!qobject_cast<FrmGlobalStep *>(hub.data())->run().job);
         hub->setAttribute(Qt::WA_DeleteOnClose, false);
         delete hub.data();
     }

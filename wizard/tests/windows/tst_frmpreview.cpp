@@ -2,6 +2,7 @@
 #include "applicationservice.h"
 #include "basiccomposer.h"
 #include "checkbox.h"
+#include "closingcomposer.h"
 #include "controlgeometry.h"
 #include "dictionarypaths.h"
 #include "dispatch.h"
@@ -14,7 +15,6 @@
 #include "labelcontrol.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
-#include "modglob.h"
 #include "pictureboxcontrol.h"
 #include "printerservice.h"
 #include "resultpage.h"
@@ -22,6 +22,7 @@
 #include "sentencebanks.h"
 #include "shellrecorder.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,21 +187,22 @@ struct Composed
 
 Composed composedAutobiography()
 {
-    modGlob::resetState();
+    WizardRun run;
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
     basic.personality = true;
-    BasicComposer::confirm(basic);
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(0);
-    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+    BasicComposer::confirm(run, basic);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(JobCategory::ForeignTrade);
+    HobbyComposer::confirm(run, {titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
     LanguageAnswers language;
     language.english = {LanguageComposer::Average, LanguageComposer::Average, LanguageComposer::Average,
                         LanguageComposer::Average};
     language.certificates[LanguageComposer::Toeic] = true;
     language.toeicScore = u"850"_s;
-    LanguageComposer::confirm(language);
-    const QString text = modGlob::AssembleAutobiography();
-    return {text, modGlob::AssembleSentences().sentences()};
+    LanguageComposer::confirm(run, language);
+    run.closing = ClosingComposer::closing(run.picker);
+    const ComposedText autobiography = run.autobiography();
+    return {autobiography.text(), autobiography.sentences()};
 }
 
 // Shows the window with the composed text and its readings, as the hub does.
@@ -264,7 +266,6 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
         QDir home(m_home.path());
         for (const QString &name : home.entryList(QDir::Files))
             home.remove(name);
@@ -506,7 +507,7 @@ private Q_SLOTS:
         // The user's own words and the plain note on the overclaim.
         QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
-            return line.text.contains(u"（英文寫的是「高於平均」，比你選的「平均」更強）"_s);
+            return line.text.contains(u"（英文寫的是「高於平均」，比您選的「平均」更強）"_s);
         }));
 
         QTest::keyClick(box, Qt::Key_Space);
@@ -988,7 +989,7 @@ private Q_SLOTS:
         BasicAnswers answers;
         answers.name = u"Hsiao-Wen Tseng"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
-                             "CorelDraw and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
+                             "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;
         window.addKnownWords(KnownWords::fromAnswers(answers));
         window.setText(text);

@@ -6,12 +6,13 @@
 #include "frmselectjob.h"
 #include "labelcontrol.h"
 #include "messagerecorder.h"
-#include "modglob.h"
 #include "optionbutton.h"
+#include "runparagraph.h"
 #include "theme.h"
 #include "themedbutton.h"
 #include "themedframe.h"
 #include "units.h"
+#include "wizardrun.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -150,14 +151,14 @@ private Q_SLOTS:
 
     void init()
     {
-        modGlob::resetState();
+        m_run = WizardRun();
     }
 
     // The window as designed: caption, room, the five options in their frame,
     // the chart with its axis names, and no way out but the two buttons.
     void window()
     {
-        FrmSelectJob dialog(0);
+        FrmSelectJob dialog(m_run);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmSelectJob"));
         QCOMPARE(dialog.windowTitle(), tr16(u"選擇欲應徵的職位"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -228,9 +229,10 @@ private Q_SLOTS:
     void loadDrawsFirstCategory()
     {
         QFETCH(int, kept);
-        FrmSelectJob dialog{qint16(kept)};
+        m_run.job = jobCategoryAt(kept);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
-        QCOMPARE(dialog.JobSelected(), qint16(kept));
+        QCOMPARE(m_run.job, jobCategoryAt(kept));
         verifyProfile(&dialog, 0);
     }
 
@@ -245,24 +247,22 @@ private Q_SLOTS:
     void confirmAtOnceGivesFirstCategory()
     {
         QFETCH(int, kept);
-        modGlob::HobbyTicks = {1, 0, 1};
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
-        modGlob::SelectedJob = 3;
+        m_run.hobbyTicks = {true, false, true};
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
         MessageRecorder messages;
 
-        FrmSelectJob dialog{qint16(kept)};
+        m_run.job = jobCategoryAt(kept);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         click(&dialog, QStringLiteral("cmdOK(0)"));
 
-        QCOMPARE(dialog.JobSelected(), qint16(0));
+        QCOMPARE(m_run.job, jobCategoryAt(0));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(messages.count(), 0);
         // The ticks belong to the old category's hobbies; the paragraph stays.
-        QCOMPARE(modGlob::HobbyTicks, (std::array<qint16, 3>{0, 0, 0}));
-        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
-        // The hub copies the result itself; the dialog leaves the state alone.
-        QCOMPARE(modGlob::SelectedJob, qint16(3));
+        QCOMPARE(m_run.hobbyTicks, (std::array<bool, 3>{false, false, false}));
+        QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
     }
 
     // Choosing a category draws its profile; confirming gives its index.
@@ -276,8 +276,8 @@ private Q_SLOTS:
     void chooseAndConfirm()
     {
         QFETCH(int, category);
-        modGlob::HobbyTicks = {1, 1, 1};
-        FrmSelectJob dialog(0);
+        m_run.hobbyTicks = {true, true, true};
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         // Start from another option so that every category is a change.
         click(&dialog, option((category + 2) % 5));
@@ -287,8 +287,8 @@ private Q_SLOTS:
         verifyProfile(&dialog, category);
 
         click(&dialog, QStringLiteral("cmdOK(0)"));
-        QCOMPARE(dialog.JobSelected(), qint16(category));
-        QCOMPARE(modGlob::HobbyTicks, (std::array<qint16, 3>{0, 0, 0}));
+        QCOMPARE(m_run.job, jobCategoryAt(category));
+        QCOMPARE(m_run.hobbyTicks, (std::array<bool, 3>{false, false, false}));
         QVERIFY(!dialog.isVisible());
     }
 
@@ -317,7 +317,8 @@ private Q_SLOTS:
         QFETCH(int, messages);
 
         MessageRecorder recorder;
-        FrmSelectJob dialog(4);
+        m_run.job = jobCategoryAt(4);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QWidget *start = find(&dialog, focused);
@@ -334,14 +335,14 @@ private Q_SLOTS:
 
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
-        QCOMPARE(dialog.JobSelected(), qint16(jobSelected));
+        QCOMPARE(m_run.job, jobCategoryAt(jobSelected));
         QCOMPARE(recorder.count(), messages);
     }
 
     // No pentagon of an earlier choice survives a switch.
     void switchingRedrawsFromScratch()
     {
-        FrmSelectJob dialog(0);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         QWidget *radar = chart(&dialog);
         const QPoint firstEdge = edgeMiddle(0, 1);
@@ -364,24 +365,22 @@ private Q_SLOTS:
     // A category chosen and confirmed is not preselected at the next opening.
     void reopeningStartsOnFirstCategory()
     {
-        qint16 kept = 0;
         {
-            FrmSelectJob dialog(kept);
+            FrmSelectJob dialog(m_run);
             openShown(dialog);
             click(&dialog, option(3));
             click(&dialog, QStringLiteral("cmdOK(0)"));
-            kept = dialog.JobSelected();
         }
-        QCOMPARE(kept, qint16(3));
+        QCOMPARE(m_run.job, std::optional(JobCategory::MarketingDesign));
 
-        FrmSelectJob dialog(kept);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
-        QCOMPARE(dialog.JobSelected(), qint16(3));
+        QCOMPARE(m_run.job, std::optional(JobCategory::MarketingDesign));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(find<Controls::OptionButton>(&dialog, option(i))->isChecked(), i == 0);
         verifyProfile(&dialog, 0);
         click(&dialog, QStringLiteral("cmdOK(0)"));
-        QCOMPARE(dialog.JobSelected(), qint16(0));
+        QCOMPARE(m_run.job, jobCategoryAt(0));
     }
 
     void cancelClearsTheChoice_data()
@@ -398,12 +397,12 @@ private Q_SLOTS:
     {
         QFETCH(int, kept);
         QFETCH(int, chosen);
-        modGlob::HobbyTicks = {0, 1, 1};
-        modGlob::HobbyText = QStringLiteral("Earlier hobbies.");
-        modGlob::SelectedJob = 3;
+        m_run.hobbyTicks = {false, true, true};
+        m_run.hobby = paragraphOf(QStringLiteral("Earlier hobbies."));
         MessageRecorder messages;
 
-        FrmSelectJob dialog{qint16(kept)};
+        m_run.job = jobCategoryAt(kept);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         if (chosen >= 0)
             click(&dialog, option(chosen));
@@ -413,20 +412,21 @@ private Q_SLOTS:
         QCOMPARE(messages.last().text, tr16(u"應徵職業已清除，如欲進行其他步驟，請重新設定應徵職業"));
         QCOMPARE(messages.last().icon, Platform::MessageIcon::Warning);
         QCOMPARE(messages.last().buttons, Platform::MessageButtons::Ok);
-        QCOMPARE(dialog.JobSelected(), qint16(-1));
+        QCOMPARE(m_run.job, jobCategoryAt(-1));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(modGlob::HobbyTicks, (std::array<qint16, 3>{0, 1, 1}));
-        QCOMPARE(modGlob::HobbyText, QStringLiteral("Earlier hobbies."));
+        QCOMPARE(m_run.hobbyTicks, (std::array<bool, 3>{false, true, true}));
+        QCOMPARE(m_run.hobby.text(), QStringLiteral("Earlier hobbies."));
     }
 
     // Without a control box only the buttons end the dialog; choosing alone
     // does not change the result.
     void escapeAndCloseDoNothing()
     {
-        modGlob::HobbyTicks = {1, 0, 0};
+        m_run.hobbyTicks = {true, false, false};
         MessageRecorder messages;
-        FrmSelectJob dialog(3);
+        m_run.job = jobCategoryAt(3);
+        FrmSelectJob dialog(m_run);
         openShown(dialog);
         click(&dialog, option(2));
 
@@ -435,16 +435,16 @@ private Q_SLOTS:
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
 
-        QCOMPARE(dialog.JobSelected(), qint16(3));
+        QCOMPARE(m_run.job, jobCategoryAt(3));
         QCOMPARE(messages.count(), 0);
-        QCOMPARE(modGlob::HobbyTicks, (std::array<qint16, 3>{1, 0, 0}));
+        QCOMPARE(m_run.hobbyTicks, (std::array<bool, 3>{true, false, false}));
         QVERIFY(find<Controls::OptionButton>(&dialog, option(2))->isChecked());
     }
 
     // The hub's way: a modal run, the result read once it returns.
     void modalRunAsTheHubDoes()
     {
-        FrmSelectJob dialog(0);
+        FrmSelectJob dialog(m_run);
         QPointer<QWidget> seen;
         QTimer::singleShot(0, this, [&seen, &dialog] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -461,8 +461,11 @@ private Q_SLOTS:
         const int code = dialog.exec();
         QCOMPARE(seen.data(), &dialog);
         QCOMPARE(code, int(QDialog::Accepted));
-        QCOMPARE(dialog.JobSelected(), qint16(1));
+        QCOMPARE(m_run.job, jobCategoryAt(1));
     }
+
+private:
+    WizardRun m_run;
 };
 
 QTEST_MAIN(TestFrmSelectJob)
