@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
+#include "closingcomposer.h"
 #include "computercomposer.h"
 #include "grammarchecker.h"
 #include "hobbycomposer.h"
 #include "languagecomposer.h"
-#include "modglob.h"
 #include "sentencelint.h"
 #include "sentencesplitter.h"
+#include "wizardrun.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,25 +49,6 @@ using Emit = std::function<void(const Composed &)>;
 // change. Each takes the answers and a source of picks and gives the text.
 // ---------------------------------------------------------------------------
 
-// Today the composers draw their picks through modGlob; an adapter hands
-// them this run's picks and leaves no state behind.
-class PickScope
-{
-public:
-    explicit PickScope(const Pick &pick)
-    {
-        modGlob::resetState();
-        modGlob::setPicker(pick);
-    }
-    ~PickScope()
-    {
-        modGlob::setPicker({});
-        modGlob::resetState();
-    }
-    PickScope(const PickScope &) = delete;
-    PickScope &operator=(const PickScope &) = delete;
-};
-
 // Answers the dialogs refuse never reach a composer. The composers refuse an
 // empty name, school or major themselves; the dialogs' other checks of the
 // answers are asked here once they exist.
@@ -91,62 +73,50 @@ QString typedScore(const QString &typed)
 
 QString composeBasic(const BasicAnswers &answers, const Pick &pick)
 {
-    const PickScope scope(pick);
-    return BasicComposer::compose(answers).text;
+    return BasicComposer::compose(answers, pick).text();
 }
 
-QString composeHobbies(int category, const std::array<bool, 3> &ticked, const Pick &pick)
+QString composeHobbies(int category, const std::array<bool, 3> &ticked, const Pick &)
 {
-    const PickScope scope(pick);
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(category);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(jobCategoryAt(category));
     if (titles.size() != 3)
         return {};
-    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, ticked);
-    return modGlob::HobbyText;
+    return HobbyComposer::compose({titles.at(0), titles.at(1), titles.at(2)}, ticked).text();
 }
 
 QString composeComputer(const ComputerAnswers &answers, const Pick &pick)
 {
-    const PickScope scope(pick);
-    return ComputerComposer::compose(answers).text;
+    return ComputerComposer::compose(answers, pick).text();
 }
 
-QString composeLanguage(const LanguageAnswers &answers, const Pick &pick)
+QString composeLanguage(const LanguageAnswers &answers, const Pick &)
 {
-    const PickScope scope(pick);
-    return LanguageComposer::compose(answers);
+    return LanguageComposer::compose(answers).text();
 }
 
 QString composeClosing(const Pick &pick)
 {
-    const PickScope scope(pick);
-    modGlob::ComposeClosing();
-    return modGlob::ClosingText;
-}
-
-// The professional paragraph a category asks for.
-bool asksComputerSkills(int category)
-{
-    return category == 1 || category == 3;
+    return ClosingComposer::closing(pick).text();
 }
 
 // The whole autobiography the hub assembles for a job category.
 QString composeAutobiography(int category, const BasicAnswers &basic, const ComputerAnswers &computer,
                              const LanguageAnswers &language, const Pick &pick)
 {
-    const PickScope scope(pick);
-    modGlob::SelectedJob = qint16(category);
-    BasicComposer::confirm(basic);
-    const QStringList titles = HobbyComposer::hobbyTitlesFor(category);
-    HobbyComposer::confirmHobbies({titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
-    if (asksComputerSkills(category))
-        ComputerComposer::confirm(computer);
+    WizardRun run;
+    run.picker = pick;
+    run.job = jobCategoryAt(category);
+    BasicComposer::confirm(run, basic);
+    const QStringList titles = HobbyComposer::hobbyTitlesFor(run.job);
+    HobbyComposer::confirm(run, {titles.at(0), titles.at(1), titles.at(2)}, {true, true, true});
+    if (asksComputerSkills(*run.job))
+        ComputerComposer::confirm(run, computer);
     else
-        LanguageComposer::confirm(language);
-    return modGlob::AssembleAutobiography();
+        LanguageComposer::confirm(run, language);
+    run.closing = ClosingComposer::closing(run.picker);
+    return run.autobiography().text();
 }
 
-constexpr int JobCategoryCount = 5;
 // The skills each page of the computer dialog shows (the others are hidden).
 const QList<int> visibleDocumentSkills{0, 1, 2, 4, 6, 7, 8, 9};
 const QList<int> visibleProgrammingSkills{0, 1, 2, 3, 4};
@@ -270,7 +240,7 @@ void basicAnswerSets(const Emit &emit)
         for (int year : {2007, 1985}) {
             BasicAnswers a = base;
             a.sex = sex;
-            a.birthYear = year;
+            a.birthday = QDate(year, 2, 27);
             add(u"sex \""_s + sex + u"\" born "_s + QString::number(year), a);
         }
     }
