@@ -7,11 +7,12 @@
 //
 // Ends with the summary table of ratios against their targets.
 //
-// Usage: bench_pressel [milliseconds per measurement, default 300]
+// Usage: bench_pressel [--json FILE] [milliseconds per measurement, default 300]
 //        bench_pressel --callgrind [calls]   (under valgrind --tool=callgrind)
 // The second form times nothing: it runs each measured piece of work a fixed
 // number of times and has callgrind dump its instruction count under the
 // measurement's name, a figure that does not move with the machine's load.
+// --json also writes the summary's ratios to FILE, for bench/run.py.
 #include "drawingcontext.h"
 #include "pressel.h"
 #include "pressel_p.h"
@@ -19,6 +20,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -45,7 +49,8 @@ int measurements = 0;
 #endif
 
 // Microseconds per call: the best of five rounds, each as many calls as fit the budget.
-double measure(const std::function<void()> &work)
+// Under callgrind the count is dumped as "measurement-N name".
+double measure(const char *name, const std::function<void()> &work)
 {
     if (callgrindCalls > 0) {
         work(); // glyphs and caches, as the timed runs warm them
@@ -55,8 +60,10 @@ double measure(const std::function<void()> &work)
         for (int i = 0; i < callgrindCalls; ++i)
             work();
 #ifdef QUILLORA_CALLGRIND
-        const QByteArray name = "measurement-" + QByteArray::number(++measurements);
-        CALLGRIND_DUMP_STATS_AT(name.constData());
+        const QByteArray label = "measurement-" + QByteArray::number(++measurements) + ' ' + name;
+        CALLGRIND_DUMP_STATS_AT(label.constData());
+#else
+        Q_UNUSED(name);
 #endif
         return 1.0;
     }
@@ -104,10 +111,16 @@ void row(const char *name, double ours, const char *against, double theirs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--callgrind")
-        callgrindCalls = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 100;
-    else if (argc > 1)
-        budgetMs = std::max(10, QString::fromLocal8Bit(argv[1]).toInt());
+    QString jsonPath;
+    QStringList args = app.arguments().mid(1);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--json")); at >= 0 && at + 1 < args.size()) {
+        jsonPath = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (!args.isEmpty() && args.first() == u"--callgrind")
+        callgrindCalls = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 100;
+    else if (!args.isEmpty())
+        budgetMs = std::max(10, args.first().toInt());
 
     // The Qt counterpart: what a QPushButton's paintEvent does, on an image of the same size.
     QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -115,7 +128,7 @@ int main(int argc, char **argv)
     push.setStyle(fusion);
     push.resize(120, 32);
     QImage pushImage(120, 32, QImage::Format_ARGB32_Premultiplied);
-    const double pushPaint = measure([&] {
+    const double pushPaint = measure("QPushButton Fusion", [&] {
         QPainter painter(&pushImage);
         QStyleOptionButton option;
         option.initFrom(&push);
@@ -139,7 +152,7 @@ int main(int argc, char **argv)
         button->setButtonType(sbStyle(style));
         button->setCaption(QStringLiteral("列印 Print"));
         button->Refresh();
-        const double full = measure([&] { button->ReDraw(true); });
+        const double full = measure(Looks[style], [&] { button->ReDraw(true); });
         row((QByteArray("full repaint, ") + Looks[style]).constData(), full, "QPushButton, Fusion", pushPaint);
         if (style <= IEButton)
             fullRatios.push_back(full / pushPaint);
@@ -150,14 +163,14 @@ int main(int argc, char **argv)
 
     // The lighter repaint of a hover change, against the full repaint of the same state.
     PresselInternals::state(*rounded).isMouseOver = true;
-    const double lighter = measure([&] { rounded->ReDraw(false); });
-    const double fullHover = measure([&] { rounded->ReDraw(true); });
+    const double lighter = measure("lighter hovered", [&] { rounded->ReDraw(false); });
+    const double fullHover = measure("full hovered", [&] { rounded->ReDraw(true); });
     row("lighter repaint, hovered", lighter, "full repaint, hovered", fullHover);
     PresselInternals::state(*rounded).isMouseOver = false;
-    const double lighterPlain = measure([&] { rounded->ReDraw(false); });
-    const double fullPlain = measure([&] { rounded->ReDraw(true); });
+    const double lighterPlain = measure("lighter plain", [&] { rounded->ReDraw(false); });
+    const double fullPlain = measure("full plain", [&] { rounded->ReDraw(true); });
     row("lighter repaint, plain", lighterPlain, "full repaint, plain", fullPlain);
-    const double refresh = measure([&] { rounded->Refresh(); });
+    const double refresh = measure("layout and full", [&] { rounded->Refresh(); });
     row("layout and full repaint", refresh, "QPushButton, Fusion", pushPaint);
 
     // Picture effects on a 48 x 48 picture.
@@ -171,15 +184,15 @@ int main(int argc, char **argv)
     QStyleOption option;
     option.initFrom(&push);
     // Made and drawn, as ours are.
-    const double qtDisabled = measure([&] {
+    const double qtDisabled = measure("generatedIconPixmap", [&] {
         const QPixmap disabled = fusion->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
         QPainter painter(&canvas);
         painter.drawPixmap(8, 8, disabled);
     });
-    const double greyIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Grey, TrueGrey); });
-    const double greyBitmap = measure([&] { drawPicture(dc, 8, 8, 48, 48, bitmap, Icon_Grey, TrueGrey); });
-    const double disabledIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Disabled, TrueGrey); });
-    const double normalIcon = measure([&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Normal, TrueGrey); });
+    const double greyIcon = measure("grey icon", [&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Grey, TrueGrey); });
+    const double greyBitmap = measure("grey bitmap", [&] { drawPicture(dc, 8, 8, 48, 48, bitmap, Icon_Grey, TrueGrey); });
+    const double disabledIcon = measure("disabled icon", [&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Disabled, TrueGrey); });
+    const double normalIcon = measure("plain icon", [&] { drawPicture(dc, 8, 8, 48, 48, icon, Icon_Normal, TrueGrey); });
     row("grey icon 48 x 48", greyIcon, "generatedIconPixmap", qtDisabled);
     row("grey bitmap 48 x 48", greyBitmap, "generatedIconPixmap", qtDisabled);
     row("disabled icon 48 x 48", disabledIcon, "generatedIconPixmap", qtDisabled);
@@ -197,5 +210,22 @@ int main(int argc, char **argv)
     std::printf("| grey icon / grey bitmap / disabled icon, 48x48 | %.2fx / %.2fx / %.2fx generatedIconPixmap | <= 1.0x | %s |\n",
                 greyIcon / qtDisabled, greyBitmap / qtDisabled, disabledIcon / qtDisabled,
                 met(greyIcon <= qtDisabled && greyBitmap <= qtDisabled && disabledIcon <= qtDisabled));
+    if (!jsonPath.isEmpty()) {
+        QFile file(jsonPath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(jsonPath));
+            return 1;
+        }
+        const QJsonObject ratios{
+            {QStringLiteral("lighter_hovered"), lighter / fullHover},
+            {QStringLiteral("lighter_plain"), lighterPlain / fullPlain},
+            {QStringLiteral("grey_icon"), greyIcon / qtDisabled},
+            {QStringLiteral("grey_bitmap"), greyBitmap / qtDisabled},
+            {QStringLiteral("disabled_icon"), disabledIcon / qtDisabled},
+            {QStringLiteral("full_fewest"), *fewest},
+            {QStringLiteral("full_most"), *most},
+        };
+        file.write(QJsonDocument(ratios).toJson(QJsonDocument::Compact));
+    }
     return 0;
 }

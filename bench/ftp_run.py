@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Times FTP uploads and downloads through VellFTP beside the curl tool.
 
-Usage: bench/ftp_run.py [BUILD_DIR] [MIB] [ROUNDS]
+Usage: bench/ftp_run.py [BUILD_DIR] [MIB] [ROUNDS] [--json FILE]
 Serves a temporary directory with the tests' fixture FTP server on the
 loopback, then per round uploads and downloads a MIB MiB file (default 256)
 with curl and with VellFTP (bench_ftp), alternating. Prints the median
@@ -14,8 +14,11 @@ commands before the transfer count against VellFTP only.
 
 A VellFTP download is on the disk before it takes its name; curl's is not.
 So the download is compared twice: with curl as it is, and with curl followed
-by `sync FILE` ("curl+sync", the same durability).
+by `sync FILE` ("curl+sync", the same durability). With --json the ratios are
+also written to FILE, for bench/run.py.
 """
+import argparse
+import json
 import os
 import shutil
 import statistics
@@ -25,9 +28,13 @@ import tempfile
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-build = sys.argv[1] if len(sys.argv) > 1 else "build"
-mib = int(sys.argv[2]) if len(sys.argv) > 2 else 256
-rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+parser = argparse.ArgumentParser()
+parser.add_argument("build", nargs="?", default="build")
+parser.add_argument("mib", nargs="?", type=int, default=256)
+parser.add_argument("rounds", nargs="?", type=int, default=3)
+parser.add_argument("--json", default=None, help="also write the ratios to this file")
+opts = parser.parse_args()
+build, mib, rounds = opts.build, opts.mib, opts.rounds
 fixture = os.path.join(here, "..", "utility", "tests", "ftpfixture.py")
 bench_ftp = os.path.join(build, "bin", "bench_ftp")
 user, password = "bench", "bench-pass"
@@ -113,6 +120,12 @@ print(f"{'':<16}{'MiB/s':>9}{'peak RSS MiB':>14}{f'at {max(1, mib // 8)} MiB':>1
 for name in results:
     rate = mib / statistics.median(results[name])
     print(f"{name:<16}{rate:>9.0f}{peaks[name]:>14.1f}{small_peaks[name]:>12.1f}")
+ratios = {}
 for way, tool in (("up", "curl"), ("down", "curl"), ("down", "curl+sync")):
     ratio = statistics.median(results[f"{tool} {way}"]) / statistics.median(results[f"vell {way}"])
+    ratios[f"{tool} {way}"] = ratio
     print(f"VellFTP / {tool} throughput, {way}load: {ratio:.2f} (target >= 0.9)")
+if opts.json:
+    with open(opts.json, "w") as f:
+        json.dump({"download": {"baseline": "curl + sync", "ratio": ratios["curl+sync down"], "target": 0.9},
+                   "upload": {"baseline": "curl", "ratio": ratios["curl up"], "target": 0.9}}, f)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tactora {
 
@@ -25,15 +26,53 @@ QColor plain(OleColor colour)
     return OleColors::lowBits(colour);
 }
 
-void gradientRow(DrawingContext &dc, qint32 y, qint32 width, qint32 height, OleColor start)
+// The colours of a gradient face, row 0 to row `height`, as one-pixel lines
+// draw them. Worked out once per start colour and height: a window's buttons
+// share a few faces, and every repaint walks their rows.
+const std::vector<QRgb> &gradientColours(OleColor start, qint32 height)
 {
-    drawLine(dc, 0, y, width, y, gradientRowColor(start, y, height));
+    struct Face
+    {
+        OleColor start;
+        qint32 height;
+        std::vector<QRgb> colours;
+    };
+    thread_local std::vector<Face> faces; // most recent first
+    for (auto face = faces.begin(); face != faces.end(); ++face) {
+        if (face->start == start && face->height == height) {
+            std::rotate(faces.begin(), face, face + 1);
+            return faces.front().colours;
+        }
+    }
+    std::vector<QRgb> colours(std::size_t(height) + 1);
+    for (qint32 y = 0; y <= height; ++y) {
+        const OleColor c = gradientRowColor(start, y, height);
+        colours[std::size_t(y)] = qRgb(OleColors::red(c), OleColors::green(c), OleColors::blue(c));
+    }
+    constexpr std::size_t KeptFaces = 16;
+    faces.insert(faces.begin(), Face{start, height, std::move(colours)});
+    if (faces.size() > KeptFaces)
+        faces.pop_back();
+    return faces.front().colours;
+}
+
+// Rows `from` to `to` of the gradient over the given pieces of each row:
+// one pass over the band however many pieces a row has. Rows outside the
+// face (there are none to draw on) are left out.
+void gradientBand(DrawingContext &dc, qint32 from, qint32 to, std::initializer_list<DrawingContext::RowPiece> pieces,
+                  qint32 height, OleColor start)
+{
+    from = std::max(from, 0);
+    to = std::min(to, height);
+    if (height <= 0 || to < from)
+        return;
+    const std::vector<QRgb> &colours = gradientColours(start, height);
+    dc.fillRows(from, to, pieces, colours.data() + from);
 }
 
 void gradientRows(DrawingContext &dc, qint32 from, qint32 to, qint32 width, qint32 height, OleColor start)
 {
-    for (qint32 y = from; y <= to; ++y)
-        gradientRow(dc, y, width, height, start);
+    gradientBand(dc, from, to, {{0, width}}, height, start);
 }
 
 struct Line
@@ -70,8 +109,7 @@ void restoreCaptionFace(DrawingContext &dc, const PresselState &s, OleColor star
     if (right <= left)
         return;
     const qint32 last = std::min(c.bottom, l.clientHeight - 1);
-    for (qint32 y = std::max(c.top, 1); y < last; ++y)
-        drawLine(dc, left, y, right, y, gradientRowColor(start, y, l.clientHeight));
+    gradientBand(dc, std::max(c.top, 1), last - 1, {{left, right}}, l.clientHeight, start);
 }
 
 // The right end of the strip left of the face that the lighter repaint paints.
@@ -111,10 +149,8 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
             gradientRows(dc, 1, height - 1, width, height, S);
         } else {
             // Only the strip under the picture and the face under the caption.
-            if (!s.hasFocus) {
-                for (qint32 y = 3; y <= height - 4; ++y)
-                    drawLine(dc, 1, y, xl, y, gradientRowColor(S, y, height));
-            }
+            if (!s.hasFocus)
+                gradientBand(dc, 3, height - 4, {{1, xl}}, height, S);
             if (captionAgain)
                 restoreCaptionFace(dc, s, S);
         }
@@ -140,12 +176,10 @@ void paintRoundedLook(DrawingContext &dc, const PresselState &s, bool enabled, b
     if (force) {
         gradientRows(dc, 1, height - 1, width, height, S);
     } else if (!s.hasFocus) {
+        // Each row is one colour: the two pieces either side of the face go
+        // in one pass.
         gradientRows(dc, 1, 2, width, height, S);
-        for (qint32 y = 3; y <= height - 4; ++y) {
-            const OleColor c = gradientRowColor(S, y, height);
-            drawLine(dc, 1, y, xl, y, c);
-            drawLine(dc, width - 3, y, width, y, c);
-        }
+        gradientBand(dc, 3, height - 4, {{1, xl}, {width - 3, width}}, height, S);
         gradientRows(dc, height - 3, height - 2, width, height, S);
     }
     if (!force && captionAgain)

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "presselgreying.h"
 
-#include "units.h"
-
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace Tactora {
 
 using Platform::OleColor;
-using Platform::Units;
 
 namespace {
 constexpr QRgb MidGrey = 0xFF808080;
@@ -18,14 +17,52 @@ bool differs(QRgb a, QRgb b)
 {
     return ((a ^ b) & 0x00FFFFFFu) != 0;
 }
+
+// Halves go to the even neighbour; the values here lie between 0 and 256.
+int roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double rest = value - floor;
+    const int whole = int(floor);
+    if (rest > 0.5)
+        return whole + 1;
+    if (rest < 0.5)
+        return whole;
+    return whole + (whole & 1);
+}
+
+// The three terms of a grey, one table per channel: the red term already
+// rounded, the others the very products the sum takes, so that the sum and
+// its rounding come out as if worked out in full for each pixel.
+struct GreyTerms
+{
+    std::array<double, 256> red;
+    std::array<double, 256> green;
+    std::array<double, 256> blue;
+};
+
+const GreyTerms &greyTerms()
+{
+    static const GreyTerms terms = [] {
+        GreyTerms t;
+        for (int i = 0; i < 256; ++i) {
+            t.red[std::size_t(i)] = double(roundHalfEven(i * 0.3));
+            t.green[std::size_t(i)] = i * 0.59;
+            t.blue[std::size_t(i)] = i * 0.11;
+        }
+        return t;
+    }();
+    return terms;
+}
 } // namespace
 
 QRgb greyPixel(QRgb pixel, OleColor colour)
 {
     if (colour != TrueGrey)
         return MidGrey;
-    const double red = double(Units::roundHalfEven(qRed(pixel) * 0.3));
-    const int v = int(std::clamp<qint64>(Units::roundHalfEven(red + qGreen(pixel) * 0.59 + qBlue(pixel) * 0.11), 0, 255));
+    const GreyTerms &t = greyTerms();
+    const double sum = t.red[std::size_t(qRed(pixel))] + t.green[std::size_t(qGreen(pixel))] + t.blue[std::size_t(qBlue(pixel))];
+    const int v = std::clamp(roundHalfEven(sum), 0, 255);
     return qRgb(v, v, v);
 }
 

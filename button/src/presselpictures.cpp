@@ -9,6 +9,9 @@
 #include "units.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace Tactora {
 
@@ -35,12 +38,47 @@ bool directPixels(const QImage &image)
         || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// What drawing a picture with an effect did to the pixels it covered, kept
+// to be put back whenever the same picture lands with the same effect on the
+// same pixels again: a button draws its grey picture over the same face at
+// every repaint. Only whole-number pixel ratios are kept, where the drawing
+// stays within the device pixels of its box.
+struct EffectMemo
+{
+    qint64 picture; // the image's cache key
+    PictureObject::Type type;
+    IconStates state;
+    OleColor colour;
+    QRect box;
+    QRect clip;
+    qreal ratio;
+    QImage::Format format;
+    QRect area;
+    QImage before;
+    QImage after;
+};
+
+// Enough for the pictures of a window's buttons; larger areas are drawn each time.
+constexpr std::size_t KeptEffects = 8;
+constexpr qsizetype MaxKeptArea = 65536;
+
+bool samePixels(const QImage &target, const QRect &area, const QImage &copy)
+{
+    const std::size_t bytes = std::size_t(area.width()) * 4;
+    for (int y = 0; y < area.height(); ++y) {
+        if (std::memcmp(target.constScanLine(area.top() + y) + std::size_t(area.left()) * 4, copy.constScanLine(y), bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
 // Draws the picture as it is into the box, then runs the effect over the
 // device pixels it covered, in place on the target's scan lines, with a copy
 // of what lay there before. Only the part of the box inside the target and
 // its clip is touched, however large the box.
 template<typename Effect>
-void drawWithEffect(DrawingContext &dc, const QRect &box, const PictureObject &picture, Effect &&effect)
+void drawWithEffect(DrawingContext &dc, const QRect &box, const PictureObject &picture, IconStates state, OleColor colour,
+                    Effect &&effect)
 {
     QImage *target = dc.target();
     if (!target || target->isNull())
@@ -50,17 +88,39 @@ void drawWithEffect(DrawingContext &dc, const QRect &box, const PictureObject &p
         QImage words = target->convertToFormat(QImage::Format_RGB32);
         DrawingContext copy(&words);
         copy.setClipRect(dc.clipRect());
-        drawWithEffect(copy, box, picture, effect);
+        drawWithEffect(copy, box, picture, state, colour, effect);
         *target = words.convertToFormat(target->format());
         return;
     }
     const QRect area = dc.deviceArea(box);
     if (area.isEmpty())
         return;
-    const QImage before = target->copy(area);
     const QImage image = picture.image();
+    const qreal ratio = dc.devicePixelRatio();
+    const bool keep = ratio == std::floor(ratio) && qsizetype(area.width()) * area.height() <= MaxKeptArea;
+    thread_local std::vector<EffectMemo> memos; // most recent first
+    if (keep) {
+        for (auto memo = memos.begin(); memo != memos.end(); ++memo) {
+            if (memo->picture != image.cacheKey() || memo->type != picture.type() || memo->state != state || memo->colour != colour || memo->box != box
+                || memo->clip != dc.clipRect() || memo->ratio != ratio || memo->format != target->format()
+                || memo->area != area || !samePixels(*target, area, memo->before))
+                continue;
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(target->scanLine(area.top() + y) + std::size_t(area.left()) * 4, memo->after.constScanLine(y),
+                            std::size_t(area.width()) * 4);
+            std::rotate(memos.begin(), memo, memo + 1);
+            return;
+        }
+    }
+    const QImage before = target->copy(area);
     dc.stretchImage(box, image, image.rect());
     effect(*target, area, before);
+    if (keep) {
+        memos.insert(memos.begin(), EffectMemo{image.cacheKey(), picture.type(), state, colour, box, dc.clipRect(), ratio, target->format(),
+                                               area, before, target->copy(area)});
+        if (memos.size() > KeptEffects)
+            memos.pop_back();
+    }
 }
 } // namespace
 
@@ -116,7 +176,7 @@ void drawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, con
     }
     case Icon_Grey:
         // A bitmap turns grey as a whole; of an icon only what it covers.
-        drawWithEffect(dc, box, picture, [&](QImage &image, const QRect &area, const QImage &before) {
+        drawWithEffect(dc, box, picture, state, colour, [&](QImage &image, const QRect &area, const QImage &before) {
             greyPixels(image, area, icon ? &before : nullptr, colour);
         });
         return;
@@ -126,7 +186,7 @@ void drawPicture(DrawingContext &dc, qint32 x, qint32 y, qint32 w, qint32 h, con
             dc.drawEdge(box, DrawingContext::SunkenInner);
             return;
         }
-        drawWithEffect(dc, box, picture,
+        drawWithEffect(dc, box, picture, state, colour,
                        [](QImage &image, const QRect &area, const QImage &before) { engravePixels(image, area, before); });
         return;
     }

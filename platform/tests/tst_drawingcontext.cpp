@@ -103,6 +103,49 @@ private Q_SLOTS:
         QCOMPARE(inked(image), pixels);
     }
 
+    void rowBandsDrawWhatTheirLinesDraw_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("clip");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        for (const qreal ratio : {1.0, 2.0, 1.5}) {
+            const QByteArray at = QByteArray::number(ratio) + "x, ";
+            QTest::newRow((at + "whole band").constData()) << ratio << QRect() << int(QImage::Format_RGB32) << 1 << 10;
+            QTest::newRow((at + "clipped").constData()) << ratio << QRect(3, 2, 9, 5) << int(QImage::Format_RGB32) << 0 << 11;
+            QTest::newRow((at + "beyond the image").constData()) << ratio << QRect() << int(QImage::Format_RGB32) << -4 << 40;
+            QTest::newRow((at + "clip outside").constData()) << ratio << QRect(30, 30, 4, 4) << int(QImage::Format_RGB32) << 0 << 11;
+            QTest::newRow((at + "16-bit target").constData()) << ratio << QRect(1, 1, 16, 8) << int(QImage::Format_RGB16) << 2 << 9;
+        }
+        QTest::newRow("no rows") << 1.0 << QRect() << int(QImage::Format_RGB32) << 6 << 5;
+    }
+    void rowBandsDrawWhatTheirLinesDraw()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, clip);
+        QFETCH(int, format);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        // Pieces forwards, backwards, empty, overlapping and leaving the image.
+        const std::initializer_list<DrawingContext::RowPiece> pieces{{1, 4}, {17, 14}, {6, 6}, {3, 8}, {-5, 2}, {18, 40}};
+        const auto colourOf = [](int y) { return qRgba(10 * (y & 15), 200 - y, 7 * (y & 31), 0x12); };
+        QImage lines = paper(20, 12, ratio).convertToFormat(QImage::Format(format));
+        QImage band = lines;
+        DrawingContext byLine(&lines);
+        DrawingContext byBand(&band);
+        byLine.setClipRect(clip);
+        byBand.setClipRect(clip);
+        for (int y = top; y <= bottom; ++y)
+            for (const DrawingContext::RowPiece &piece : pieces)
+                byLine.line(QPoint(piece.from, y), QPoint(piece.to, y), QColor::fromRgb(colourOf(y) | 0xFF000000u));
+        std::vector<QRgb> colours;
+        for (int y = top; y <= bottom; ++y)
+            colours.push_back(colourOf(y));
+        byBand.fillRows(top, bottom, pieces, colours.data());
+        QCOMPARE(band, lines);
+    }
+
     void lineToFollowsThePen()
     {
         QImage image = paper(5, 5);

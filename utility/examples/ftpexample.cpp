@@ -38,8 +38,13 @@ QTextStream out(stdout);
 std::optional<QStringList> listing(QObject *ftp)
 {
     QStringList names;
-    if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")) || !Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail")))
+    if (!Dispatch::call(ftp, QStringLiteral("FTPFileEraseAll")))
         return std::nullopt;
+    const auto listed = Dispatch::call(ftp, QStringLiteral("ListFTPPathDetail"));
+    if (!listed || !listed.value().toBool()) {
+        out << "the listing failed" << Qt::endl;
+        return std::nullopt;
+    }
     QObject *files = Dispatch::get(ftp, QStringLiteral("FTPFile")).value().value<QObject *>();
     const int count = Dispatch::get(files, QStringLiteral("Count")).value().toInt();
     for (int i = 1; i <= count; ++i)
@@ -50,10 +55,8 @@ std::optional<QStringList> listing(QObject *ftp)
 void printListing(QObject *ftp)
 {
     const auto names = listing(ftp);
-    if (!names) {
-        out << "the listing could not be read" << Qt::endl;
+    if (!names)
         return;
-    }
     for (const QString &name : *names)
         out << "  " << FtpListingName::printable(name) << '\n';
     out << names->size() << " entries" << Qt::endl;

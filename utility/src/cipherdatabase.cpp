@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <sys/stat.h>
@@ -79,6 +80,23 @@ bool pinCipher(sqlite3 *db, const CipherDatabase::CipherSettings &c)
     return true;
 }
 
+// The file's schema is data from whoever made the file: none of it runs.
+bool harden(sqlite3 *db)
+{
+    const std::pair<int, int> settings[] = {
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+    };
+    for (const auto &[option, value] : settings) {
+        int now = -1;
+        if (sqlite3_db_config(db, option, value, &now) != SQLITE_OK || now != value)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int CipherDatabase::stallLimitMs()
@@ -114,7 +132,9 @@ Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, Op
     m_path = QFile::encodeName(path);
     // An existing file is never created behind the caller's back: it vanished
     // since it was looked for, and that is an error, not an empty database.
-    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::NewFile ? SQLITE_OPEN_CREATE : 0);
+    m_writable = mode != OpenMode::ReadOnly;
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | (mode == OpenMode::NewFile ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(m_path.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const Failure f = failure(rc);
@@ -122,6 +142,12 @@ Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, Op
         return f;
     }
     sqlite3_extended_result_codes(m_db, 0);
+    if (!harden(m_db)) {
+        close();
+        return Failure{HostError::DatabaseError, QStringLiteral("the database engine refused a safety setting")};
+    }
+    m_maximumValueLength = sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, -1);
+    setValueLengthLimit(DefaultValueLengthLimit);
     sqlite3_busy_handler(m_db, &CipherDatabase::onBusy, this);
     const auto fail = [this](const Failure &f) -> Result<void> {
         close();
@@ -137,14 +163,19 @@ Result<void> CipherDatabase::open(const QString &path, const QByteArray &key, Op
         if (auto r = execute(QStringLiteral("PRAGMA page_size = %1").arg(PlainPageSize)); !r)
             return fail(r.failure());
     }
+    // Cells are checked against their page as they are read, so a damaged
+    // page fails instead of pointing outside itself.
+    for (const char *pragma : {"PRAGMA recursive_triggers = OFF", "PRAGMA cell_size_check = ON"}) {
+        if (auto r = execute(QLatin1String(pragma)); !r)
+            return fail(r.failure());
+    }
     // Reading the schema proves the key, so a wrong key or a file that is no
     // database fails here and not half-way through a change.
     if (auto r = execute(QStringLiteral("SELECT count(*) FROM sqlite_master")); !r)
         return fail(r.failure());
-    // Every commit is on the disk before it counts, and the log is removed
-    // with the last connection.
-    for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
-        if (auto r = execute(QLatin1String(pragma)); !r)
+    // Every commit is on the disk before it counts.
+    if (m_writable) {
+        if (auto r = execute(QStringLiteral("PRAGMA synchronous = FULL")); !r)
             return fail(r.failure());
     }
     if (auto r = execute(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB)); !r)
@@ -170,11 +201,28 @@ int CipherDatabase::onBusy(void *context, int attempt)
     return 1;
 }
 
+Result<void> CipherDatabase::beginWriting()
+{
+    if (!m_writable)
+        return Result<void>(HostError::DatabaseError, QStringLiteral("the database is open for reading only"));
+    QUILLORA_TRY(execute(QStringLiteral("PRAGMA journal_mode = WAL")));
+    m_writing = true;
+    return {};
+}
+
 void CipherDatabase::close()
 {
     if (m_db) {
+        // Back to a rollback journal, so the file opens where no -shm can be
+        // made. Another connection still in the file keeps it in WAL mode
+        // until the last one leaves; that refusal is no error.
+        if (m_writing && sqlite3_get_autocommit(m_db)) {
+            sqlite3_busy_handler(m_db, nullptr, nullptr);
+            sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        }
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+        m_writing = false;
     }
 }
 
@@ -209,7 +257,27 @@ qint64 CipherDatabase::lastInsertRowId() const
 
 qint64 CipherDatabase::maximumValueLength() const
 {
-    return m_db ? sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, -1) : 0;
+    return m_db ? m_maximumValueLength : 0;
+}
+
+void CipherDatabase::setValueLengthLimit(qint64 length)
+{
+    if (m_db)
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, int(std::clamp<qint64>(length, 1, m_maximumValueLength)));
+}
+
+Result<qint64> CipherDatabase::databaseSize()
+{
+    qint64 values[2] = {0, 0};
+    const char *pragmas[] = {"PRAGMA page_count", "PRAGMA page_size"};
+    for (int i = 0; i < 2; ++i) {
+        QUILLORA_TRY_ASSIGN(CipherStatement statement, prepare(QLatin1String(pragmas[i])));
+        QUILLORA_TRY_ASSIGN(const bool row, statement.step());
+        if (!row)
+            return Failure{HostError::DatabaseUnrecognised, QStringLiteral("the database is damaged")};
+        values[i] = statement.integer(0);
+    }
+    return values[0] * values[1];
 }
 
 Failure CipherDatabase::failure(int code) const

@@ -25,6 +25,7 @@ void initialiseCurl()
 struct Sink
 {
     WholeFileWriter *file = nullptr;
+    qint64 received = 0;
     bool failed = false;
 };
 
@@ -36,7 +37,15 @@ size_t writeToSink(char *data, size_t size, size_t count, void *user)
         sink->failed = true;
         return 0; // makes libcurl stop with a write error
     }
+    sink->received += length;
     return size_t(length);
+}
+
+size_t writeToListing(char *data, size_t size, size_t count, void *user)
+{
+    auto *listing = static_cast<FtpListing *>(user);
+    const size_t length = size * count;
+    return listing->feed(QByteArrayView(data, qsizetype(length))) ? length : 0;
 }
 
 size_t discard(char *, size_t size, size_t count, void *)
@@ -49,22 +58,6 @@ size_t readFromDevice(char *buffer, size_t size, size_t count, void *user)
     auto *device = static_cast<QIODevice *>(user);
     const qint64 read = device->read(buffer, qint64(size * count));
     return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
-}
-
-long collectEntry(const void *info, void *user, int)
-{
-    const auto *file = static_cast<const curl_fileinfo *>(info);
-    auto *entries = static_cast<QList<FtpEntry> *>(user);
-    const QString name = QString::fromUtf8(file->filename);
-    // The class lists ".." itself, and "." is never wanted.
-    if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String(".."))
-        entries->append(FtpEntry{name, file->filetype == CURLFILETYPE_DIRECTORY});
-    return CURL_CHUNK_BGN_FUNC_SKIP;
-}
-
-long endEntry(void *)
-{
-    return CURL_CHUNK_END_FUNC_OK;
 }
 
 void wipe(QByteArray &secret)
@@ -95,8 +88,7 @@ FtpSession::FtpSession(const FtpServerAddress &server, QObject *parent)
     // A server that does not answer must not hang the caller for ever.
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    setLimits(m_limits);
     curl_easy_setopt(m_curl, CURLOPT_BUFFERSIZE, TransferBuffer);
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, TransferBuffer);
 }
@@ -107,16 +99,24 @@ FtpSession::~FtpSession()
         curl_easy_cleanup(m_curl);
 }
 
+void FtpSession::setLimits(const FtpLimits &limits)
+{
+    m_limits = limits;
+    if (!m_curl)
+        return;
+    // A server trickling a few bytes a second would otherwise hold the
+    // caller for days.
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.lowSpeedBytesPerSecond));
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, limits.lowSpeedSeconds));
+}
+
 void FtpSession::resetRequest(const QByteArray &url)
 {
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_WILDCARDMATCH, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_BGN_FUNCTION, nullptr);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_END_FUNCTION, nullptr);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_DATA, nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, discard);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, nullptr);
@@ -180,50 +180,85 @@ bool FtpSession::checkCurrentDirectory()
     return perform();
 }
 
-bool FtpSession::list(const QString &absoluteDirectory, QList<FtpEntry> *entries)
+FtpListingResult FtpSession::list(const QString &absoluteDirectory)
 {
-    if (!m_curl || absoluteDirectory.isEmpty())
-        return false;
-    // libcurl reads the listing and hands over each entry parsed; skipping
-    // every entry leaves nothing to download.
-    QList<FtpEntry> found;
-    resetRequest(FtpLocation::url(m_server, absoluteDirectory) + '*');
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_WILDCARDMATCH, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_BGN_FUNCTION, collectEntry);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_END_FUNCTION, endEntry);
-    curl_easy_setopt(m_curl, CURLOPT_CHUNK_DATA, &found);
-    const CURLcode code = curl_easy_perform(m_curl);
-    resetRequest(FtpLocation::url(m_server, m_current));
-    // An empty directory matches nothing, which is no failure.
-    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND) {
-        qCDebug(gearbinLog) << "FTP listing failed:" << curl_easy_strerror(code);
-        return false;
+    FtpListingResult result;
+    if (!m_curl || absoluteDirectory.isEmpty()) {
+        result.error = QStringLiteral("not connected");
+        return result;
     }
-    *entries = found;
-    return true;
+    // A handle of its own, sharing the session's options and login: what a
+    // listing leaves in a handle goes with it, not with the session. The
+    // lines are read here, so one bad line costs only itself.
+    CURL *handle = curl_easy_duphandle(m_curl);
+    if (!handle) {
+        result.error = QStringLiteral("out of memory");
+        return result;
+    }
+    FtpListing listing(m_limits.maxListingEntries, m_limits.maxListingBytes);
+    // A URL ending in "/" asks for the directory's listing.
+    QByteArray url = FtpLocation::url(m_server, absoluteDirectory);
+    if (!url.endsWith('/'))
+        url.append('/');
+    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeToListing);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &listing);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
+    if (!listing.error().isEmpty()) {
+        result.error = listing.error();
+    } else if (code != CURLE_OK) {
+        result.error = QString::fromUtf8(curl_easy_strerror(code));
+    } else if (!listing.finish()) {
+        result.error = listing.error();
+    } else {
+        result.ok = true;
+        result.entries = listing.entries();
+        result.skipped = listing.skipped();
+        return result;
+    }
+    qCDebug(gearbinLog) << "FTP listing failed:" << result.error;
+    return result;
 }
 
 bool FtpSession::download(const QString &remoteFile, const QString &localFile, bool text)
 {
     if (!m_curl || remoteFile.isEmpty() || localFile.isEmpty())
         return false;
+    const QByteArray url = FtpLocation::url(m_server, remoteFile);
+    // What the server says the file holds. Text mode changes line ends on
+    // the way, so only a binary transfer must match it.
+    curl_off_t announced = -1;
+    if (!text) {
+        resetRequest(url);
+        if (perform())
+            curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    }
     // Unnamed until it has arrived whole and is on the disk: a broken transfer
     // or a killed process leaves the earlier local file and nothing else.
     WholeFileWriter file(localFile);
     if (!file.open())
         return false;
     Sink sink{&file};
-    resetRequest(FtpLocation::url(m_server, remoteFile));
+    resetRequest(url);
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
     // ASCII mode: libcurl turns the wire's CR LF into this system's LF.
     curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, text ? 1L : 0L);
+    // Everything the server sends is read, not only as much as it announced,
+    // so a file longer than announced shows.
+    curl_easy_setopt(m_curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, writeToSink);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &sink);
     const bool arrived = perform() && !sink.failed;
     resetRequest(FtpLocation::url(m_server, m_current));
     if (!arrived)
         return false;
+    if (announced >= 0 && sink.received != qint64(announced)) {
+        qCDebug(gearbinLog) << "FTP download of" << announced << "bytes brought" << sink.received;
+        return false;
+    }
     return file.commit(WholeFileWriter::Existing::Replace).ok();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ftplimits.h"
+#include "ftplisting_p.h"
 #include "ftplocation.h"
 
 #include <QList>
@@ -11,11 +13,13 @@
 
 namespace Gearbin {
 
-// One entry of a remote directory as the server lists it.
-struct FtpEntry
+// How a listing went: the entries, the lines skipped, or why it failed.
+struct FtpListingResult
 {
-    QString name;
-    bool directory = false;
+    bool ok = false;
+    QList<FtpEntry> entries;
+    int skipped = 0;
+    QString error;
 };
 
 // One logged-in FTP session: a single libcurl easy handle, so every command
@@ -47,10 +51,14 @@ public:
     // Whether the server can still be reached at the current directory.
     bool checkCurrentDirectory();
 
-    // The entries of a directory, without "." and "..", or false.
-    bool list(const QString &absoluteDirectory, QList<FtpEntry> *entries);
+    void setLimits(const FtpLimits &limits);
+
+    // The entries of a directory, without "." and "..", read from the
+    // server's LIST answer on a handle of its own.
+    FtpListingResult list(const QString &absoluteDirectory);
     // Into a temporary file beside `localFile`, which replaces it only once
-    // the whole file has arrived.
+    // the whole file has arrived; in binary mode, a file whose size differs
+    // from what the server announced is no whole file.
     bool download(const QString &remoteFile, const QString &localFile, bool text);
     bool upload(const QString &localFile, const QString &remoteFile);
     bool remove(const QString &remoteFile);
@@ -61,6 +69,7 @@ private:
     bool perform();
 
     FtpServerAddress m_server;
+    FtpLimits m_limits;
     CURL *m_curl = nullptr;
     QString m_current = QStringLiteral("/");
 };

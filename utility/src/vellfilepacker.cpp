@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -85,11 +86,69 @@ bool isDatabaseOrItsOwn(const QString &target, const QString &database)
     return false;
 }
 
-// Opens an existing database; false when it holds no such table.
-Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteArray &key, const QString &table)
+// Refuses a table the packer did not make the way it makes its own: two
+// columns, the key and the field, stored as they are given, with no trigger
+// and no index over an expression. Anything else would run code of the
+// file's maker on every record.
+Result<void> checkTableShape(CipherDatabase &db, const QString &table, const QString &field)
 {
-    QUILLORA_TRY(db.open(path, key, CipherDatabase::OpenMode::ExistingFile));
-    return hasTable(db, table);
+    const auto refused = [&](const QString &why) {
+        return Failure{HostError::DatabaseError,
+                       QStringLiteral("the table %1 is not a plain table of a key and a file: %2").arg(table, why)};
+    };
+    QUILLORA_TRY_ASSIGN(CipherStatement columns,
+                        db.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?1)")));
+    QUILLORA_TRY(columns.bind(1, table));
+    QStringList names;
+    for (;;) {
+        QUILLORA_TRY_ASSIGN(const bool row, columns.step());
+        if (!row)
+            break;
+        if (columns.integer(1) != 0)
+            return refused(QStringLiteral("the column %1 is computed").arg(columns.text(0)));
+        names << columns.text(0);
+    }
+    const bool plain = names.size() == 2 && names.contains(IdField, Qt::CaseInsensitive)
+        && names.contains(field, Qt::CaseInsensitive) && IdField.compare(field, Qt::CaseInsensitive) != 0;
+    if (!plain)
+        return refused(QStringLiteral("its columns are %1, not %2 and %3")
+                           .arg(names.join(QLatin1String(", ")), IdField, field));
+    QUILLORA_TRY_ASSIGN(CipherStatement code,
+                        db.prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE tbl_name = ?1 COLLATE NOCASE "
+                                                  "AND (type IN ('trigger', 'view') OR (type = 'index' AND sql IS NOT NULL))")));
+    QUILLORA_TRY(code.bind(1, table));
+    for (;;) {
+        QUILLORA_TRY_ASSIGN(const bool row, code.step());
+        if (!row)
+            break;
+        if (code.text(0) != u"index")
+            return refused(QStringLiteral("it has the %1 %2").arg(code.text(0), code.text(1)));
+        // An index over plain columns runs nothing; one over an expression
+        // or with a condition does.
+        QUILLORA_TRY_ASSIGN(CipherStatement parts,
+                            db.prepare(QStringLiteral("SELECT count(*) FROM pragma_index_xinfo(?1) WHERE key AND cid < -1")));
+        QUILLORA_TRY(parts.bind(1, code.text(1)));
+        QUILLORA_TRY(parts.step());
+        QUILLORA_TRY_ASSIGN(CipherStatement partial,
+                            db.prepare(QStringLiteral("SELECT partial FROM pragma_index_list(?1) WHERE name = ?2")));
+        QUILLORA_TRY(partial.bind(1, table));
+        QUILLORA_TRY(partial.bind(2, code.text(1)));
+        QUILLORA_TRY_ASSIGN(const bool listed, partial.step());
+        if (parts.integer(0) > 0 || (listed && partial.integer(0) != 0))
+            return refused(QStringLiteral("its index %1 is computed").arg(code.text(1)));
+    }
+    return {};
+}
+
+// Opens an existing database; false when it holds no such table.
+Result<bool> openWithTable(CipherDatabase &db, const QString &path, const QByteArray &key, const QString &table,
+                           const QString &field, CipherDatabase::OpenMode mode)
+{
+    QUILLORA_TRY(db.open(path, key, mode));
+    QUILLORA_TRY_ASSIGN(const bool found, hasTable(db, table));
+    if (found)
+        QUILLORA_TRY(checkTableShape(db, table, field));
+    return found;
 }
 
 // The row of the first record stored under the key, if there is one.
@@ -190,6 +249,7 @@ Outcome VellFilePacker::CreateDatabaseAndTable()
     auto created = [&]() -> Result<void> {
         CipherDatabase db;
         QUILLORA_TRY(db.open(m_linkedDatabase, key(), CipherDatabase::OpenMode::NewFile));
+        QUILLORA_TRY(db.beginWriting());
         Transaction transaction(db);
         QUILLORA_TRY(transaction.begin("IMMEDIATE"));
         const QString table = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 BLOB)")
@@ -229,7 +289,8 @@ Outcome VellFilePacker::PackFile()
     QUILLORA_TRY_ASSIGN(const qint64 length, source.size(m_fileToBeStored));
 
     CipherDatabase db;
-    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable));
+    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable, m_linkedField,
+                                                        CipherDatabase::OpenMode::ExistingFile));
     if (!found)
         return QVariant(false);
     // Refused before anything is written. The record holds the key and a
@@ -244,6 +305,7 @@ Outcome VellFilePacker::PackFile()
 
     // One transaction: a failure or a killed process leaves the earlier
     // record as it was.
+    QUILLORA_TRY(db.beginWriting());
     Transaction transaction(db);
     QUILLORA_TRY(transaction.begin("IMMEDIATE"));
     auto record = firstRecord(db, m_linkedTable, m_storedId);
@@ -264,6 +326,8 @@ Outcome VellFilePacker::PackFile()
 
     const QString table = CipherDatabase::quoted(m_linkedTable);
     const QString field = CipherDatabase::quoted(m_linkedField);
+    // Only the record of this file may grow that long, and only now.
+    db.setValueLengthLimit(length + m_storedId.toUtf8().size() + RecordHeaderReserve);
     qint64 rowId = 0;
     if (record.value()) {
         rowId = *record.value();
@@ -281,6 +345,7 @@ Outcome VellFilePacker::PackFile()
         QUILLORA_TRY(insert.run());
         rowId = db.lastInsertRowId();
     }
+    db.setValueLengthLimit(CipherDatabase::DefaultValueLengthLimit);
 
     if (length > 0) {
         CipherBlob blob;
@@ -310,8 +375,11 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     prepareDatabaseUse();
     Q_EMIT ReleasingFile();
 
+    // Read-only: releasing writes nothing to the database, so it works on a
+    // file the user may only read, and an empty file stays empty.
     CipherDatabase db;
-    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable));
+    QUILLORA_TRY_ASSIGN(const bool found, openWithTable(db, m_linkedDatabase, key(), m_linkedTable, m_linkedField,
+                                                        CipherDatabase::OpenMode::ReadOnly));
     if (!found)
         return QVariant(false);
 
@@ -352,6 +420,14 @@ Outcome VellFilePacker::ReleaseFile(bool OverWrite)
     CipherBlob blob;
     QUILLORA_TRY(blob.open(db, m_linkedTable, m_linkedField, *record.value(), false));
     const qint64 length = blob.size();
+    // A record may claim any length, and a damaged chain of pages may lead
+    // back to itself: no value is longer than the database holding it.
+    QUILLORA_TRY_ASSIGN(const qint64 databaseSize, db.databaseSize());
+    if (length > databaseSize)
+        return Failure{HostError::DatabaseUnrecognised,
+                       QStringLiteral("the database is damaged: a value of %1 bytes in a database of %2 bytes")
+                           .arg(length)
+                           .arg(databaseSize)};
     const auto buffer = std::make_unique<char[]>(size_t(StreamBufferSize));
     for (qint64 offset = 0; offset < length;) {
         const int n = int(std::min(StreamBufferSize, length - offset));

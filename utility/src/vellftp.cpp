@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace Gearbin {
 
 namespace {
@@ -66,8 +68,30 @@ void VellFTP::raiseStillConnecting(bool busy)
 
 FtpSession *VellFTP::session(qint32 handle) const
 {
-    return Platform::HandleTable::lookupAs<FtpSession>(quint32(handle),
-                                                       Platform::HandleTable::Kind::Connection);
+    FtpSession *s = Platform::HandleTable::lookupAs<FtpSession>(quint32(handle), Platform::HandleTable::Kind::Connection);
+    if (s)
+        s->setLimits(m_limits);
+    return s;
+}
+
+void VellFTP::setLowSpeedLimit(qint32 bytesPerSecond)
+{
+    m_limits.lowSpeedBytesPerSecond = std::max(1, bytesPerSecond);
+}
+
+void VellFTP::setLowSpeedTime(qint32 seconds)
+{
+    m_limits.lowSpeedSeconds = std::max(1, seconds);
+}
+
+void VellFTP::setMaxListingEntries(qint32 entries)
+{
+    m_limits.maxListingEntries = std::max(0, entries);
+}
+
+void VellFTP::setMaxListingBytes(qint32 bytes)
+{
+    m_limits.maxListingBytes = std::max(0, bytes);
 }
 
 qint32 VellFTP::ConnectTo(const QString &FTPServer, const QString &FTPUser, QString &FTPPassword)
@@ -158,21 +182,28 @@ void VellFTP::FTPFileEraseAll()
         files->Remove(1);
 }
 
-void VellFTP::ListFTPPathDetail()
+bool VellFTP::ListFTPPathDetail()
 {
+    m_skippedEntries = 0;
     FtpSession *s = session(m_connection);
     const QString current = currentPath(s);
     FtpFileCollection *files = FTPFile();
     // A path that could not be asked for is no directory to climb out of.
-    if (current.isEmpty())
-        return;
+    if (current.isEmpty()) {
+        m_listingError = s ? QStringLiteral("the directory %1 cannot be reached").arg(s->currentDirectory())
+                           : QStringLiteral("not connected");
+        return false;
+    }
+    const FtpListingResult listed = s->list(current);
+    m_listingError = listed.error;
+    if (!listed.ok)
+        return false;
+    m_skippedEntries = listed.skipped;
     if (current != QLatin1String("/"))
         files->Add(QStringLiteral(".."));
-    QList<FtpEntry> entries;
-    if (!s->list(current, &entries))
-        return;
-    for (const FtpEntry &entry : entries)
+    for (const FtpEntry &entry : listed.entries)
         files->Add(entry.directory ? entry.name + u'/' : entry.name);
+    return true;
 }
 
 } // namespace Gearbin

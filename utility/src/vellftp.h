@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ftplimits.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -56,8 +58,27 @@ public:
     Q_INVOKABLE QString ChangePath(qint32 hConnect, const QString &ServerPath);
     Q_INVOKABLE void FTPFileEraseAll();
     // Appends the current remote directory's entries to FTPFile: ".." first
-    // below the root, directories with a trailing "/".
-    Q_INVOKABLE void ListFTPPathDetail();
+    // below the root, directories with a trailing "/". False, with nothing
+    // appended and the reason in ListingError, when the listing failed.
+    Q_INVOKABLE bool ListFTPPathDetail();
+
+    // Settings of the C++ interface, beside the members client programs reach
+    // by name. A transfer slower than lowSpeedLimit bytes a second for
+    // lowSpeedTime seconds is given up: 1 KiB/s over 60 s unless set otherwise.
+    qint32 lowSpeedLimit() const { return qint32(m_limits.lowSpeedBytesPerSecond); }
+    void setLowSpeedLimit(qint32 bytesPerSecond);
+    qint32 lowSpeedTime() const { return qint32(m_limits.lowSpeedSeconds); }
+    void setLowSpeedTime(qint32 seconds);
+    // The longest listing ListFTPPathDetail reads: 100,000 entries and
+    // 32 MiB unless set otherwise.
+    qint32 maxListingEntries() const { return qint32(m_limits.maxListingEntries); }
+    void setMaxListingEntries(qint32 entries);
+    qint32 maxListingBytes() const { return qint32(m_limits.maxListingBytes); }
+    void setMaxListingBytes(qint32 bytes);
+    // Why the last listing failed, empty when it did not.
+    QString listingError() const { return m_listingError; }
+    // The lines of the last listing that named no usable entry and were left out.
+    qint32 skippedEntries() const { return m_skippedEntries; }
 
 Q_SIGNALS:
     void StillConnecting(bool &IsConnect);
@@ -69,6 +90,9 @@ private:
 
     QPointer<FtpFileCollection> m_files;
     qint32 m_connection = 0;
+    FtpLimits m_limits;
+    QString m_listingError;
+    qint32 m_skippedEntries = 0;
 };
 
 } // namespace Gearbin

@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -21,6 +24,8 @@ namespace {
 
 // How many fresh hidden names are tried before giving up.
 constexpr int NameAttempts = 64;
+
+constexpr char HiddenPrefix[] = ".gearbin-";
 
 mode_t creationMode()
 {
@@ -48,27 +53,60 @@ bool namesDirectory(const QString &path)
     return path.isEmpty() || path.endsWith(u'/') || QFileInfo(path).isDir();
 }
 
-// A hidden name in the directory, short enough beside a target of any length.
-QByteArray hiddenName(const QByteArray &directory)
+// A hidden name, short enough beside a target of any length.
+QByteArray hiddenName()
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = directory + "/.gearbin-";
+    QByteArray name = HiddenPrefix;
     for (int i = 0; i < 12; ++i)
         name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
     return name;
 }
 
-// Gives the unnamed file open on fd the name `to`.
-int linkUnnamed(int fd, const char *to)
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Gives the unnamed file open on fd the name `to` in the directory.
+int linkUnnamed(int fd, int directory, const char *to)
 {
     // Without privileges the kernel takes the file by its /proc entry only.
-    if (::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH) == 0)
+    if (::linkat(fd, "", directory, to, AT_EMPTY_PATH) == 0)
         return 0;
     if (errno == EEXIST)
         return EEXIST;
     char self[64];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, self, AT_FDCWD, to, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    return ::linkat(AT_FDCWD, self, directory, to, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Removes the hidden files of writers that are gone: a live writer holds a
+// lock on its file for as long as the file has that name.
+void removeAbandoned(int directory)
+{
+    const int listed = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR *entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        if (std::strncmp(entry->d_name, HiddenPrefix, sizeof HiddenPrefix - 1) != 0)
+            continue;
+        const FileDescriptor file(::openat(directory, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {}, named {};
+        if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+            continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // in use
+        // Still the file that was locked, not one that took its name since.
+        if (::fstatat(directory, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
+            ::unlinkat(directory, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 } // namespace
@@ -82,11 +120,11 @@ WholeFileWriter::~WholeFileWriter()
 
 void WholeFileWriter::discard()
 {
-    m_file = FileDescriptor();
     if (!m_temporary.isEmpty()) {
-        ::unlink(m_temporary.constData());
+        ::unlinkat(m_directory.get(), m_temporary.constData(), 0);
         m_temporary.clear();
     }
+    m_file = FileDescriptor();
 }
 
 Result<void> WholeFileWriter::open(Temporary kind)
@@ -95,23 +133,45 @@ Result<void> WholeFileWriter::open(Temporary kind)
     if (namesDirectory(m_target))
         return FileDescriptor::failure(EISDIR, m_target);
     const QFileInfo info(m_target);
-    m_targetPath = QFile::encodeName(info.absoluteFilePath());
-    m_directory = QFile::encodeName(info.absolutePath());
+    m_name = QFile::encodeName(info.fileName());
+    m_directory = FileDescriptor(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!m_directory.isOpen())
+        return FileDescriptor::failure(errno, m_target);
+    removeAbandoned(m_directory.get());
+
     // Readable by the owner alone until it takes its name: a released file may
     // be one that was kept encrypted.
     int fd = -1;
     if (kind == Temporary::Unnamed)
-        fd = ::open(m_directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd = ::openat(m_directory.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     m_unnamed = fd >= 0;
     if (fd < 0 && kind == Temporary::Unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return FileDescriptor::failure(errno, m_target);
+    if (m_unnamed) {
+        // Held while the file may come to have a hidden name.
+        ::flock(fd, LOCK_EX);
+    }
     for (int attempt = 0; fd < 0 && attempt < NameAttempts; ++attempt) {
-        const QByteArray name = hiddenName(m_directory);
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
+        const QByteArray name = hiddenName();
+        fd = ::openat(m_directory.get(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return FileDescriptor::failure(errno, m_target);
+            continue;
+        }
+        // Locked, then checked to be still named: a writer cleaning up may
+        // have taken it for abandoned in between.
+        struct stat opened {}, named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0
+            && ::fstatat(m_directory.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && sameFile(opened, named)) {
             m_temporary = name;
-        else if (errno != EEXIST)
-            return FileDescriptor::failure(errno, m_target);
+        } else {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return FileDescriptor::failure(EEXIST, m_target);
@@ -138,7 +198,9 @@ Result<void> WholeFileWriter::finish()
 {
     mode_t mode = creationMode();
     struct stat st {};
-    if (::stat(m_targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    // What is replaced, not what a link points to: a link has no mode or
+    // owner to pass on, and the file it names is none of ours.
+    if (::fstatat(m_directory.get(), m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
         // Who may read the file stays as it was. New contents carry no
         // set-user or set-group right of the old ones.
         mode = (st.st_mode & (07777 & ~mode_t(S_ISUID | S_ISGID))) | S_IWUSR;
@@ -163,8 +225,8 @@ Result<void> WholeFileWriter::stage()
     if (!m_unnamed)
         return {};
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QByteArray name = hiddenName(m_directory);
-        const int error = linkUnnamed(m_file.get(), name.constData());
+        const QByteArray name = hiddenName();
+        const int error = linkUnnamed(m_file.get(), m_directory.get(), name.constData());
         if (error == 0) {
             m_temporary = name;
             return {};
@@ -182,8 +244,7 @@ Result<void> WholeFileWriter::published(bool syncDirectory)
     if (!syncDirectory)
         return {};
     // The new name itself is on the disk too.
-    FileDescriptor directory(::open(m_directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.isOpen() && ::fsync(directory.get()) != 0 && errno != EINVAL)
+    if (::fsync(m_directory.get()) != 0 && errno != EINVAL)
         return FileDescriptor::failure(errno, m_target);
     return {};
 }
@@ -198,21 +259,21 @@ Result<bool> WholeFileWriter::commit(Existing existing)
         discard();
         return r.failure();
     }
+    const int directory = m_directory.get();
     if (existing == Existing::Keep) {
         // Never replaces a file that appeared since it was looked for.
         int error = 0;
         if (m_unnamed) {
-            error = linkUnnamed(m_file.get(), m_targetPath.constData());
-        } else if (::renameat2(AT_FDCWD, m_temporary.constData(), AT_FDCWD, m_targetPath.constData(),
-                               RENAME_NOREPLACE)
+            error = linkUnnamed(m_file.get(), directory, m_name.constData());
+        } else if (::renameat2(directory, m_temporary.constData(), directory, m_name.constData(), RENAME_NOREPLACE)
                    != 0) {
             error = errno;
             // A file system without that kind of rename: a hard link refuses
             // an existing name the same way.
             if (error == EINVAL || error == ENOSYS) {
-                error = ::link(m_temporary.constData(), m_targetPath.constData()) == 0 ? 0 : errno;
+                error = ::linkat(directory, m_temporary.constData(), directory, m_name.constData(), 0) == 0 ? 0 : errno;
                 if (error == 0)
-                    ::unlink(m_temporary.constData());
+                    ::unlinkat(directory, m_temporary.constData(), 0);
             }
         }
         if (error == EEXIST) {
@@ -226,7 +287,7 @@ Result<bool> WholeFileWriter::commit(Existing existing)
             discard();
             return r.failure();
         }
-        if (::rename(m_temporary.constData(), m_targetPath.constData()) != 0)
+        if (::renameat(directory, m_temporary.constData(), directory, m_name.constData()) != 0)
             return failed(errno);
     }
     QUILLORA_TRY(published(true));
@@ -248,14 +309,16 @@ Result<void> WholeFileWriter::commitBoth(WholeFileWriter &first, WholeFileWriter
     }
     // The first swaps places with what was there, so that the earlier file
     // stays at hand under the hidden name until the second is in place.
+    const int firstDirectory = first.m_directory.get();
+    const int secondDirectory = second.m_directory.get();
     const QByteArray &staged = first.m_temporary;
     struct stat st {};
-    const bool existed = ::lstat(first.m_targetPath.constData(), &st) == 0;
+    const bool existed = ::fstatat(firstDirectory, first.m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && S_ISDIR(st.st_mode))
         return failed(FileDescriptor::failure(EISDIR, first.m_target));
     bool swapped = false;
     if (existed) {
-        swapped = ::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, first.m_targetPath.constData(),
+        swapped = ::renameat2(firstDirectory, staged.constData(), firstDirectory, first.m_name.constData(),
                               RENAME_EXCHANGE)
                   == 0;
         // A file system that cannot swap: replaced outright, which a failure
@@ -263,22 +326,23 @@ Result<void> WholeFileWriter::commitBoth(WholeFileWriter &first, WholeFileWriter
         if (!swapped && errno != EINVAL && errno != ENOSYS)
             return failed(FileDescriptor::failure(errno, first.m_target));
     }
-    if (!swapped && ::rename(staged.constData(), first.m_targetPath.constData()) != 0)
+    if (!swapped && ::renameat(firstDirectory, staged.constData(), firstDirectory, first.m_name.constData()) != 0)
         return failed(FileDescriptor::failure(errno, first.m_target));
 
-    if (::rename(second.m_temporary.constData(), second.m_targetPath.constData()) != 0) {
+    if (::renameat(secondDirectory, second.m_temporary.constData(), secondDirectory, second.m_name.constData()) != 0) {
         const int error = errno;
         if (swapped) // the new first piece goes back under the hidden name, to be removed
-            (void)::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, first.m_targetPath.constData(),
+            (void)::renameat2(firstDirectory, staged.constData(), firstDirectory, first.m_name.constData(),
                               RENAME_EXCHANGE);
         else if (!existed)
-            ::unlink(first.m_targetPath.constData());
+            ::unlinkat(firstDirectory, first.m_name.constData(), 0);
         return failed(FileDescriptor::failure(error, second.m_target));
     }
     if (swapped)
-        ::unlink(staged.constData()); // the earlier first piece
+        ::unlinkat(firstDirectory, staged.constData(), 0); // the earlier first piece
     // Beside each other, so one sync of the directory puts both names on the disk.
-    const bool sameDirectory = first.m_directory == second.m_directory;
+    struct stat a {}, b {};
+    const bool sameDirectory = ::fstat(firstDirectory, &a) == 0 && ::fstat(secondDirectory, &b) == 0 && sameFile(a, b);
     if (auto r = first.published(!sameDirectory); !r)
         return r;
     return second.published(true);

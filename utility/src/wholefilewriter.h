@@ -13,10 +13,17 @@ namespace Gearbin {
 // unnamed file in the target's directory, readable by the owner alone, which
 // takes the target's name only once everything is on the disk: a failure or
 // a killed process leaves no file behind. Where the file system has no
-// unnamed files, a hidden named one is used and removed on every error.
+// unnamed files, a hidden named one is used, locked while it is written and
+// removed on every error; one left by a killed process is removed by the next
+// writer in that directory, which finds it unlocked.
 //
-// A replaced target keeps its permissions and owner; a read-only one becomes
-// writable for its owner, as a freshly written file is.
+// The directory is resolved once, when the writer opens, and every name is
+// taken relative to it: a directory renamed or replaced meanwhile does not
+// send the file elsewhere.
+//
+// A replaced regular file keeps its permissions and owner; a read-only one
+// becomes writable for its owner, as a freshly written file is. A replaced
+// symbolic link gives nothing: the new file gets the default permissions.
 class WholeFileWriter
 {
 public:
@@ -56,8 +63,9 @@ private:
     void discard();
 
     QString m_target;
-    QByteArray m_targetPath;
-    QByteArray m_directory;
+    // The target's name in its directory.
+    QByteArray m_name;
+    FileDescriptor m_directory;
     // The hidden name the bytes are reachable under, when they have one.
     QByteArray m_temporary;
     bool m_unnamed = false;

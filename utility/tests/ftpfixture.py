@@ -11,7 +11,10 @@ it never outlives the process that started it.
 Files whose names start with "halfway" are sent only half-way: the server then
 closes the data connection and answers 426, as a server does whose transfer
 broke. Files whose names start with "dropped" are cut the same way, and the
-control connection is closed without a reply.
+control connection is closed without a reply. Files whose names start with
+"trickle" are sent a few bytes at a time, about two bytes a second. For files
+whose names start with "liar" the server announces a size of 10 bytes and
+sends the whole file.
 """
 import logging
 import os
@@ -19,26 +22,27 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
-class BreakingDTPHandler(DTPHandler):
+class BreakingDTPHandler(ThrottledDTPHandler):
     def _cut_kind(self):
         f = self.file_obj
         if self.receive or f is None or not hasattr(f, "name"):
             return None
         name = os.path.basename(f.name)
-        for kind in ("halfway", "dropped"):
+        for kind in ("halfway", "dropped", "trickle"):
             if name.startswith(kind):
                 return kind
         return None
 
-    def use_sendfile(self):
-        return False if self._cut_kind() else super().use_sendfile()
-
     def send(self, data):
         kind = self._cut_kind()
+        if kind == "trickle":
+            # Four bytes at a time, each after the throttle's pause.
+            self.write_limit = 4
+            return super().send(data[:4])
         if kind:
             limit = os.fstat(self.file_obj.fileno()).st_size // 2
             data = data[:max(0, limit - self.tot_bytes_sent)]
@@ -55,12 +59,20 @@ class BreakingDTPHandler(DTPHandler):
         return super().send(data)
 
 
+class FixtureHandler(FTPHandler):
+    def ftp_SIZE(self, path):
+        if os.path.basename(path).startswith("liar"):
+            self.respond("213 10")
+            return
+        return super().ftp_SIZE(path)
+
+
 def main():
     root, user, password = sys.argv[1:4]
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmwMT")
-    handler = FTPHandler
+    handler = FixtureHandler
     handler.authorizer = authorizer
     handler.dtp_handler = BreakingDTPHandler
     handler.banner = "fixture ready"

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     const QString operation = args.at(1);
     if (operation == u"hold") {
         Gearbin::CipherDatabase db;
-        if (!db.open(args.at(2), {}, Gearbin::CipherDatabase::OpenMode::ExistingFile)
+        if (!db.open(args.at(2), {}, Gearbin::CipherDatabase::OpenMode::ExistingFile) || !db.beginWriting()
             || !db.execute(QStringLiteral("BEGIN IMMEDIATE")))
             return 4;
         std::fputs("holding\n", stdout);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ftplisting_p.h"
 #include "ftplistingname.h"
 #include "ftplocation.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void joinLocal();
     void listedNames_data();
     void listedNames();
+    void listingLines_data();
+    void listingLines();
 };
 
 void TestFtpLocation::parseServer_data()
@@ -181,9 +184,14 @@ void TestFtpLocation::listedNames_data()
     QTest::newRow("plain") << "report.txt" << "report.txt" << true;
     QTest::newRow("Chinese") << "自傳.txt" << "自傳.txt" << true;
     QTest::newRow("two dots inside a name") << "v1..2.txt" << "v1..2.txt" << true;
-    QTest::newRow("terminal escape") << "\x1b]0;owned\x07\x1b[2J.txt" << "\\x1B]0;owned\\x07\\x1B[2J.txt" << true;
-    QTest::newRow("line break and carriage return") << "a\r\nb" << "a\\x0D\\x0Ab" << true;
-    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\u007f\u009bb") << "a\\x7F\\x9Bb" << true;
+    QTest::newRow("terminal escape") << "\x1b]0;owned\x07\x1b[2J.txt" << "\\x1B]0;owned\\x07\\x1B[2J.txt" << false;
+    QTest::newRow("line break and carriage return") << "a\r\nb" << "a\\x0D\\x0Ab" << false;
+    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\u007f\u009bb") << "a\\x7F\\x9Bb" << false;
+    QTest::newRow("C1 control alone") << QStringLiteral("a\u0085b.txt") << "a\\x85b.txt" << false;
+    QTest::newRow("right-to-left override") << QStringLiteral("bidi-\u202Etxt.exe") << "bidi-\\u202Etxt.exe" << false;
+    QTest::newRow("left-to-right embedding") << QStringLiteral("a\u202Ab") << "a\\u202Ab" << false;
+    QTest::newRow("first strong isolate") << QStringLiteral("a\u2068b\u2069") << "a\\u2068b\\u2069" << false;
+    QTest::newRow("right-to-left mark is no formatting") << QStringLiteral("a\u200Fb") << QStringLiteral("a\u200Fb") << true;
     QTest::newRow("a backslash is doubled") << "a\\x1B" << "a\\\\x1B" << false;
     QTest::newRow("parent directory") << ".." << ".." << false;
     QTest::newRow("this directory") << "." << "." << false;
@@ -202,6 +210,48 @@ void TestFtpLocation::listedNames()
     QFETCH(bool, downloadable);
     QCOMPARE(FtpListingName::printable(name), printed);
     QCOMPARE(FtpListingName::isSafeDownloadName(name), downloadable);
+}
+
+void TestFtpLocation::listingLines_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("skipped");
+    const QByteArray good = "-rw-r--r--   1 owner    group          12 Dec 14 02:55 good.txt\r\n";
+    QTest::newRow("Unix form") << QByteArray("total 8\r\n") + good
+            + "drwxr-xr-x   2 owner    group        4096 Jan  1  2024 a dir\r\n"
+              "lrwxrwxrwx   1 owner    group           4 Dec 14 02:55 link -> good.txt\r\n"
+              "drwxr-xr-x   2 owner group 4096 Dec 14 02:55 .\r\n"
+                               << QStringList{"good.txt", "a dir/", "link"} << 0;
+    QTest::newRow("without a group, line ends LF") << QByteArray("-rw-r--r-- 1 owner 12 Dec 14 02:55 報告.txt\n")
+                                                   << QStringList{"報告.txt"} << 0;
+    QTest::newRow("DOS form") << QByteArray("12-14-26  02:55AM       <DIR>          docs\r\n"
+                                            "12-14-26  02:55PM                  12 read me.txt\r\n")
+                              << QStringList{"docs/", "read me.txt"} << 0;
+    QTest::newRow("a line that is no entry") << good + "garbage\r\n" + good << QStringList{"good.txt"} << 1;
+    QTest::newRow("a name cut by a line break")
+        << QByteArray("-rw-r--r--   1 owner    group          12 Dec 14 02:55 bad\nname.txt\r\n") + good
+        << QStringList{"good.txt"} << 1;
+    QTest::newRow("a CR inside the name") << QByteArray("-rw-r--r--   1 o g 12 Dec 14 02:55 bad\rname\r\n") + good
+                                          << QStringList{"good.txt"} << 1;
+    QTest::newRow("last line without its end") << good.chopped(2) << QStringList{"good.txt"} << 0;
+}
+
+// Each line read alone, fed to the reader in pieces of three bytes.
+void TestFtpLocation::listingLines()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QStringList, entries);
+    QFETCH(int, skipped);
+    Gearbin::FtpListing reader(100, 1 << 20);
+    for (qsizetype i = 0; i < listing.size(); i += 3)
+        QVERIFY(reader.feed(QByteArrayView(listing).sliced(i, std::min<qsizetype>(3, listing.size() - i))));
+    QVERIFY(reader.finish());
+    QStringList names;
+    for (const Gearbin::FtpEntry &entry : reader.entries())
+        names << (entry.directory ? entry.name + u'/' : entry.name);
+    QCOMPARE(names, entries);
+    QCOMPARE(reader.skipped(), skipped);
 }
 
 QTEST_APPLESS_MAIN(TestFtpLocation)

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <malloc.h>
 #include <memory>
 
 using Gearbin::FtpFileCollection;
@@ -57,6 +58,13 @@ private Q_SLOTS:
     void collectionSharedAndReplaced();
     void byNameFromThePlugin();
     void exampleShowsHostileNamesEscaped();
+    void listingSkipsLinesItCannotUse();
+    void listingCaps_data();
+    void listingCaps();
+    void listingGivesBackItsMemory();
+    void limitsDefaults();
+    void slowTransferIsGivenUp();
+    void sizeUnlikeAnnouncedFails();
 
 private:
     static QByteArray readFile(const QString &path);
@@ -526,6 +534,133 @@ void TestVellFTP::exampleShowsHostileNamesEscaped()
     // The class refuses a control character in a remote name it is to send.
     QCOMPARE(example.exitCode(), 1);
     QVERIFY(!QFileInfo::exists(local.filePath(QStringLiteral("down/")) + QString::fromUtf8(hostile)));
+}
+
+// A name no command could reach again (one with a CR) is one bad line, left
+// out and counted; the rest of the listing stands.
+void TestVellFTP::listingSkipsLinesItCannotUse()
+{
+    QVERIFY(QDir(m_server.root()).mkpath(QStringLiteral("odd")));
+    QVERIFY(writeFile(serverPath(QStringLiteral("odd/good.txt")), "good\n"));
+    QVERIFY(writeFile(serverPath(QStringLiteral("odd/bad\rname.txt")), "bad\n"));
+    QCOMPARE(m_ftp->ChangePath(m_handle, QStringLiteral("odd")), QStringLiteral("/odd/"));
+    QVERIFY(m_ftp->ListFTPPathDetail());
+    QCOMPARE(m_ftp->FTPFile()->items(), (QStringList{"..", "good.txt"}));
+    QCOMPARE(m_ftp->skippedEntries(), 1);
+    QCOMPARE(m_ftp->listingError(), QString());
+    QVERIFY(QDir(serverPath(QStringLiteral("odd"))).removeRecursively());
+
+    // A directory gone since it was entered is a failure, not an empty listing.
+    m_ftp->FTPFileEraseAll();
+    QVERIFY(!m_ftp->ListFTPPathDetail());
+    QCOMPARE(m_ftp->FTPFile()->count(), 0);
+    QVERIFY(!m_ftp->listingError().isEmpty());
+}
+
+void TestVellFTP::listingCaps_data()
+{
+    QTest::addColumn<bool>("entries");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("entries") << true << 3 << "the listing has more than 3 entries";
+    QTest::newRow("bytes") << false << 200 << "the listing is longer than 200 bytes";
+}
+
+// A listing past a cap fails with a reason and adds nothing.
+void TestVellFTP::listingCaps()
+{
+    QFETCH(bool, entries);
+    QFETCH(int, cap);
+    QFETCH(QString, error);
+    QVERIFY(QDir(m_server.root()).mkpath(QStringLiteral("capped")));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(writeFile(serverPath(QStringLiteral("capped/file%1.txt").arg(i)), "x"));
+    VellFTP ftp;
+    QString password = FtpFixtureServer::password();
+    const qint32 handle = ftp.ConnectTo(m_server.address(), FtpFixtureServer::user(), password);
+    QVERIFY(handle != 0);
+    QCOMPARE(ftp.ChangePath(handle, QStringLiteral("capped")), QStringLiteral("/capped/"));
+    QVERIFY(ftp.ListFTPPathDetail());
+    QCOMPARE(ftp.FTPFile()->count(), 6);
+    ftp.FTPFileEraseAll();
+    if (entries)
+        ftp.setMaxListingEntries(cap);
+    else
+        ftp.setMaxListingBytes(cap);
+    QVERIFY(!ftp.ListFTPPathDetail());
+    QCOMPARE(ftp.listingError(), error);
+    QCOMPARE(ftp.FTPFile()->count(), 0);
+    QVERIFY(QDir(serverPath(QStringLiteral("capped"))).removeRecursively());
+}
+
+// Listing again and again keeps no memory of earlier listings.
+void TestVellFTP::listingGivesBackItsMemory()
+{
+    QVERIFY(QDir(m_server.root()).mkpath(QStringLiteral("many")));
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(writeFile(serverPath(QStringLiteral("many/entry-%1.txt").arg(i, 4, 10, QLatin1Char('0'))), {}));
+    QCOMPARE(m_ftp->ChangePath(m_handle, QStringLiteral("many")), QStringLiteral("/many/"));
+    QVERIFY(m_ftp->ListFTPPathDetail());
+    QCOMPARE(m_ftp->FTPFile()->count(), 2001);
+    m_ftp->FTPFileEraseAll();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(m_ftp->ListFTPPathDetail());
+        m_ftp->FTPFileEraseAll();
+    }
+    const size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes more in use after ten listings").arg(qint64(after) - qint64(before))));
+    QVERIFY(QDir(serverPath(QStringLiteral("many"))).removeRecursively());
+}
+
+void TestVellFTP::limitsDefaults()
+{
+    VellFTP ftp;
+    QCOMPARE(ftp.lowSpeedLimit(), 1024);
+    QCOMPARE(ftp.lowSpeedTime(), 60);
+    QCOMPARE(ftp.maxListingEntries(), 100000);
+    QCOMPARE(ftp.maxListingBytes(), 32 * 1024 * 1024);
+}
+
+// A server sending a few bytes a second is given up once the transfer stays
+// below the floor for the time set, and the earlier file stays.
+void TestVellFTP::slowTransferIsGivenUp()
+{
+    QVERIFY(QDir(m_server.root()).mkpath(QStringLiteral("hostile")));
+    QVERIFY(writeFile(serverPath(QStringLiteral("hostile/trickle.bin")), m_binary));
+    QTemporaryDir directory;
+    const QString target = directory.filePath(QStringLiteral("earlier.bin"));
+    QVERIFY(writeFile(target, "earlier"));
+    m_ftp->setLowSpeedTime(1);
+    QString local = target;
+    bool binary = false;
+    const bool done = m_ftp->DOWNLoadFile(QStringLiteral("/hostile/trickle.bin"), local, m_handle, binary);
+    m_ftp->setLowSpeedTime(60);
+    QVERIFY(!done);
+    QCOMPARE(readFile(target), QByteArray("earlier"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.bin"});
+    QVERIFY(QFile::remove(serverPath(QStringLiteral("hostile/trickle.bin"))));
+}
+
+// A server that announces 10 bytes and sends a megabyte has sent no whole
+// file: the download fails and the earlier file stays.
+void TestVellFTP::sizeUnlikeAnnouncedFails()
+{
+    QVERIFY(QDir(m_server.root()).mkpath(QStringLiteral("hostile")));
+    QVERIFY(writeFile(serverPath(QStringLiteral("hostile/liar.bin")), m_binary));
+    QTemporaryDir directory;
+    const QString target = directory.filePath(QStringLiteral("earlier.bin"));
+    QVERIFY(writeFile(target, "earlier"));
+    QString local = target;
+    bool binary = false;
+    QVERIFY(!m_ftp->DOWNLoadFile(QStringLiteral("/hostile/liar.bin"), local, m_handle, binary));
+    QCOMPARE(readFile(target), QByteArray("earlier"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.bin"});
+    // The same file as announced arrives whole.
+    QVERIFY(m_ftp->DOWNLoadFile(QStringLiteral("/docs/whole.bin"), local, m_handle, binary));
+    QCOMPARE(readFile(target), m_binary);
+    QVERIFY(QFile::remove(serverPath(QStringLiteral("hostile/liar.bin"))));
 }
 
 QTEST_GUILESS_MAIN(TestVellFTP)

@@ -343,14 +343,84 @@ void DrawingContext::arc(const QRect &box, const QPoint &start, const QPoint &en
     }
     const QList<QPoint> &pixels = arcPixels(device.size(), thickness, from, to);
     const bool words = direct(m_target);
+    uchar *bits = words ? m_target->bits() : nullptr;
+    const qsizetype stride = m_target->bytesPerLine();
     for (const QPoint &pixel : pixels) {
         const QPoint at = pixel + device.topLeft();
-        if (!clip.contains(at))
+        if (at.x() < clip.left() || at.x() > clip.right() || at.y() < clip.top() || at.y() > clip.bottom())
             continue;
         if (words)
-            reinterpret_cast<QRgb *>(m_target->scanLine(at.y()))[at.x()] = rgb;
+            reinterpret_cast<QRgb *>(bits + at.y() * stride)[at.x()] = rgb;
         else
             fillDevice(QRect(at, QSize(1, 1)), rgb);
+    }
+}
+
+void DrawingContext::fillRows(int top, int bottom, std::initializer_list<RowPiece> pieces, const QRgb *colours)
+{
+    if (!usable() || bottom < top || !colours)
+        return;
+    const QRect clip = deviceClip();
+    if (clip.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatio();
+    // As toDevice(), without asking the target for its ratio at every edge.
+    const auto device = [ratio](qint64 value) {
+        if (ratio == 1.0)
+            return value;
+        constexpr double Reach = 4.0e18;
+        return qint64(std::clamp(std::round(double(value) * ratio), -Reach, Reach));
+    };
+    // Each piece's device columns, as thinLine() takes a horizontal line's
+    // ends, cut to the clip once for every row.
+    struct Columns
+    {
+        int left;
+        int width;
+    };
+    Columns columns[8];
+    std::size_t count = 0;
+    for (const RowPiece &piece : pieces) {
+        if (piece.from == piece.to)
+            continue;
+        if (count == std::size(columns)) {
+            // More pieces than kept at hand: the rest line by line.
+            for (int y = top; y <= bottom; ++y)
+                thinLine(QPoint(piece.from, y), QPoint(piece.to, y), 0xFF000000u | colours[y - top]);
+            continue;
+        }
+        const qint64 left = piece.to > piece.from ? piece.from : qint64(piece.to) + 1;
+        const qint64 right = piece.to > piece.from ? piece.to : qint64(piece.from) + 1;
+        const qint64 from = std::max<qint64>(device(left), clip.left());
+        const qint64 to = std::min<qint64>(device(right), qint64(clip.right()) + 1);
+        if (from < to)
+            columns[count++] = {int(from), int(to - from)};
+    }
+    if (count == 0)
+        return;
+    const bool words = direct(m_target);
+    uchar *bits = words ? m_target->bits() : nullptr;
+    const qsizetype stride = m_target->bytesPerLine();
+    // Only the rows that can reach the clip are visited.
+    const int first = int(std::clamp<double>(std::floor(clip.top() / ratio) - 1, top, bottom));
+    const int last = int(std::clamp<double>(std::ceil((clip.bottom() + 1) / ratio) + 1, top, bottom));
+    for (int y = first; y <= last; ++y) {
+        const qint64 rowTop = std::max<qint64>(device(y), clip.top());
+        const qint64 rowBottom = std::min<qint64>(device(qint64(y) + 1), qint64(clip.bottom()) + 1);
+        if (rowTop >= rowBottom)
+            continue;
+        const QRgb colour = 0xFF000000u | colours[y - top];
+        for (std::size_t i = 0; i < count; ++i) {
+            const Columns &c = columns[i];
+            if (!words) {
+                fillDevice(QRect(c.left, int(rowTop), c.width, int(rowBottom - rowTop)), colour);
+                continue;
+            }
+            for (qint64 row = rowTop; row < rowBottom; ++row) {
+                auto *line = reinterpret_cast<QRgb *>(bits + row * stride) + c.left;
+                std::fill(line, line + c.width, colour);
+            }
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Platform {
@@ -105,6 +106,19 @@ public:
     // ray through `start` to the ray through `end` (the whole ellipse when both
     // rays coincide), one pixel wide.
     void arc(const QRect &box, const QPoint &start, const QPoint &end, const QColor &color);
+
+    // A piece of a row, from `from` up to, not including, `to`, as line()
+    // draws it with a one-pixel pen from (from, y) to (to, y).
+    struct RowPiece
+    {
+        int from;
+        int to;
+    };
+    // Rows `top` to `bottom`, row y in the one colour colours[y - top] (its
+    // alpha ignored), over the same pieces of every row: what line() would
+    // draw piece by piece, with the clip and the target worked out once for
+    // the whole band instead of once a piece.
+    void fillRows(int top, int bottom, std::initializer_list<RowPiece> pieces, const QRgb *colours);
 
     void setPixel(const QPoint &point, const QColor &color);
     QColor pixel(const QPoint &point) const;

@@ -4,28 +4,77 @@
 #include "pixelbuffer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace Platform {
 
-RenderedSvg::RenderedSvg(const QString &file) : m_file(file), m_renderer(std::make_unique<QSvgRenderer>(file)) {}
+namespace {
+// A length of the root element in whole pixels, as "697" or "697px"; 0 for
+// any other form, which only the renderer reads right.
+int wholePixels(QStringView length)
+{
+    if (length.endsWith(u"px"))
+        length.chop(2);
+    bool ok = false;
+    const int pixels = length.toInt(&ok);
+    return ok && pixels > 0 ? pixels : 0;
+}
+
+// The size the root element gives the picture, when it states it in whole
+// pixels; an empty size otherwise. Only the first element is read.
+QSize declaredSize(const QString &file)
+{
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&svg);
+    if (!xml.readNextStartElement() || xml.name() != u"svg")
+        return {};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    return QSize(wholePixels(attributes.value(QLatin1String("width"))), wholePixels(attributes.value(QLatin1String("height"))));
+}
+
+bool drawnExists(const QString &drawnFile, const QSize &pixels)
+{
+    const qsizetype bytes = qsizetype(pixels.width()) * 4 * pixels.height();
+    const QResource resource(drawnFile);
+    if (resource.isValid())
+        return resource.compressionAlgorithm() == QResource::NoCompression && resource.size() == bytes;
+    return QFileInfo(drawnFile).size() == bytes;
+}
+} // namespace
+
+RenderedSvg::RenderedSvg(const QString &file) : m_file(file)
+{
+    // Pixels drawn beforehand at the picture's own size were drawn from this
+    // very file by the build, which refuses a picture it cannot draw: the
+    // picture is valid and that is its size. It is then only parsed when it
+    // is shown at another size, at a resolution the build did not draw.
+    const QSize declared = declaredSize(file);
+    if (!declared.isEmpty() && drawnExists(drawnFile(file, declared), declared))
+        m_drawnSize = declared;
+    else
+        m_renderer = std::make_unique<QSvgRenderer>(file);
+}
 
 RenderedSvg::~RenderedSvg() = default;
 
 bool RenderedSvg::isValid() const
 {
-    return m_renderer->isValid();
+    return m_renderer ? m_renderer->isValid() : true;
 }
 
 QSizeF RenderedSvg::defaultSize() const
 {
-    return m_renderer->defaultSize();
+    return m_renderer ? QSizeF(m_renderer->defaultSize()) : QSizeF(m_drawnSize);
 }
 
 void RenderedSvg::paint(QPainter &painter, const QRectF &target)
@@ -46,6 +95,8 @@ void RenderedSvg::paint(QPainter &painter, const QRectF &target)
         const QSize pixels{int(width), int(height)};
         m_pixels = drawnBeforehand(drawnFile(m_file, pixels), pixels);
         if (m_pixels.isNull()) {
+            if (!m_renderer)
+                m_renderer = std::make_unique<QSvgRenderer>(m_file);
             m_pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             m_pixels.fill(Qt::transparent);
             QPainter drawing(&m_pixels);

@@ -23,7 +23,8 @@ namespace Platform {
 // holds the picture drawn at W x H device pixels (premultiplied ARGB32 rows,
 // the machine's byte order, nothing else), and is taken instead of drawing
 // the picture at exactly that size. An uncompressed resource is used where
-// it lies, without a copy. Any other size draws the SVG.
+// it lies, without a copy. Any other size draws the SVG. A picture drawn
+// beforehand at its own size is not even parsed until it is shown at another.
 class PLATFORM_EXPORT RenderedSvg
 {
 public:
@@ -44,7 +45,9 @@ public:
 
 private:
     QString m_file;
+    // Parsed when first needed: not at all while the pixels drawn beforehand serve.
     std::unique_ptr<QSvgRenderer> m_renderer;
+    QSize m_drawnSize; // the picture's own size, known from pixels drawn at it
     QImage m_pixels;
     QSizeF m_size; // the logical size m_pixels was drawn for
 };

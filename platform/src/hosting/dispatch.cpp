@@ -3,6 +3,7 @@
 
 #include "hostedcontrol.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QWindow>
@@ -116,26 +117,56 @@ QMetaType parameterType(const QMetaMethod &method, int index)
 // static data of that library.
 const void *libraryOf(const QMetaObject *meta)
 {
+#ifdef DLFO_STRUCT_HAS_EH_DBASE
+    // The loader's own lookup by address; dladdr() would also search the
+    // library's symbols for the nearest name, which is not wanted here.
+    dl_find_object found;
+    return _dl_find_object(const_cast<QMetaObject *>(meta), &found) == 0 ? static_cast<const void *>(found.dlfo_link_map)
+                                                                          : nullptr;
+#else
     Dl_info info;
     return dladdr(meta, &info) != 0 ? info.dli_fbase : nullptr;
+#endif
+}
+
+// Where a class comes from, by the library its meta-object lies in. Every
+// property a form sets asks for each class of the control's chain, so each
+// class is asked about once. Qt's libraries and this one stay loaded while
+// the program runs, so the answer for an address never changes, even if a
+// component's library were unloaded and another mapped in its place.
+struct ClassOrigin
+{
+    bool qt;
+    bool host;
+};
+
+ClassOrigin originOf(const QMetaObject *meta)
+{
+    static const std::array<const void *, 3> qtLibraries{libraryOf(&QObject::staticMetaObject),
+                                                         libraryOf(&QWindow::staticMetaObject),
+                                                         libraryOf(&QWidget::staticMetaObject)};
+    static const void *const hostLibrary = libraryOf(&HostedControl::staticMetaObject);
+    thread_local QHash<const QMetaObject *, ClassOrigin> known;
+    if (const auto found = known.constFind(meta); found != known.cend())
+        return *found;
+    const void *library = libraryOf(meta);
+    const ClassOrigin origin{library && std::find(qtLibraries.cbegin(), qtLibraries.cend(), library) != qtLibraries.cend(),
+                             library && library == hostLibrary};
+    known.insert(meta, origin);
+    return origin;
 }
 
 // Qt's classes are those compiled into Qt's libraries, whatever their names:
 // a component's own class may start with Q as well.
 bool isQtClass(const QMetaObject *meta)
 {
-    static const std::array<const void *, 3> qtLibraries{libraryOf(&QObject::staticMetaObject),
-                                                         libraryOf(&QWindow::staticMetaObject),
-                                                         libraryOf(&QWidget::staticMetaObject)};
-    const void *library = libraryOf(meta);
-    return library && std::find(qtLibraries.cbegin(), qtLibraries.cend(), library) != qtLibraries.cend();
+    return originOf(meta).qt;
 }
 
 // The host layer's classes: those of this library.
 bool isHostClass(const QMetaObject *meta)
 {
-    static const void *const hostLibrary = libraryOf(&HostedControl::staticMetaObject);
-    return hostLibrary && libraryOf(meta) == hostLibrary;
+    return originOf(meta).host;
 }
 
 // Classes of Qt and of the host layer; everything below them in a control's

@@ -15,7 +15,9 @@ ThemedFrame::ThemedFrame(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setFont(Theme::font());
-    updateMargins();
+    // The band is measured in the bold face when the frame is first shown:
+    // a window that starts with the frame hidden does not load that face
+    // before it is needed.
 }
 
 void ThemedFrame::setCaption(const QString &caption)
@@ -58,9 +60,18 @@ void ThemedFrame::updateMargins()
 
 void ThemedFrame::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_measured)
         updateMargins();
     QFrame::changeEvent(event);
+}
+
+void ThemedFrame::showEvent(QShowEvent *event)
+{
+    if (!m_measured) {
+        m_measured = true;
+        updateMargins();
+    }
+    QFrame::showEvent(event);
 }
 
 void ThemedFrame::paintEvent(QPaintEvent *)

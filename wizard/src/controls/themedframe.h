@@ -7,7 +7,7 @@ namespace Controls {
 
 // A container with a header band that shows a caption. The host places the
 // children absolutely in the frame's coordinates; contentsRect() is the
-// area below the header where they usually go.
+// area below the header where they usually go, once the frame is shown.
 class ThemedFrame : public QFrame
 {
     Q_OBJECT
@@ -30,11 +30,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updateMargins();
 
     QString m_caption;
+    bool m_measured = false; // the margins follow the bold face
 };
 
 } // namespace Controls

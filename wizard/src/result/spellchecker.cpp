@@ -78,14 +78,34 @@ SpellChecker::SpellChecker(const QString &language)
     }
     m_utf8 = QString::fromStdString(m_dictionary->get_dict_encoding()).compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0;
 
+    for (const QString &word : personalWords())
+        accept(word);
+}
+
+QStringList SpellChecker::personalWords()
+{
     QFile personal(personalDictionaryPath());
-    if (personal.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!personal.atEnd()) {
-            const QString word = QString::fromUtf8(personal.readLine()).trimmed();
-            if (!word.isEmpty())
-                accept(word);
-        }
+    if (!personal.open(QIODevice::ReadOnly))
+        return {};
+    // The words are appended, so the newest are at the end: only the end of
+    // a large file is read, and of that the last lines.
+    constexpr qint64 ReadLimit = qint64(PersonalWordLimit) * 64;
+    const qint64 size = personal.size();
+    const bool cut = size > ReadLimit;
+    if (cut && !personal.seek(size - ReadLimit))
+        return {};
+    QList<QByteArray> lines = personal.read(ReadLimit).split('\n');
+    if (cut && !lines.isEmpty())
+        lines.removeFirst(); // begins inside a line
+    QStringList words;
+    for (qsizetype i = lines.size() - 1; i >= 0 && words.size() < PersonalWordLimit; --i) {
+        const QString word = QString::fromUtf8(lines.at(i)).trimmed();
+        if (!word.isEmpty())
+            words.prepend(word);
     }
+    if (cut || words.size() >= PersonalWordLimit)
+        qCInfo(wizardLog) << "the personal dictionary is large: only its last" << words.size() << "words are read";
+    return words;
 }
 
 SpellChecker::~SpellChecker() = default;
@@ -165,12 +185,27 @@ Platform::Result<void> SpellChecker::addToPersonal(const QString &word)
     ignore(word);
     const QString path = personalDictionaryPath();
     QFile file(path);
-    const bool written = QDir().mkpath(QFileInfo(path).absolutePath())
-        && file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)
-        && file.write((word + u'\n').toUtf8()) > 0 && file.flush();
+    bool written = QDir().mkpath(QFileInfo(path).absolutePath())
+        && file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
+    if (written) {
+        // On a line of its own, even after a last word without a line end.
+        QByteArray line = word.toUtf8() + '\n';
+        if (file.size() > 0) {
+            char last = '\n';
+            written = file.seek(file.size() - 1) && file.getChar(&last);
+            if (last != '\n')
+                line.prepend('\n');
+        }
+        written = written && file.write(line) == line.size() && file.flush();
+    }
     if (!written)
         return Platform::Result<void>(Platform::HostError::PathFileAccessError, QDir::toNativeSeparators(path));
     return {};
+}
+
+bool SpellChecker::isWordPart(QChar c)
+{
+    return isLatinLetter(c) || isApostrophe(c) || joinsCode(c);
 }
 
 QList<WordSpan> SpellChecker::words(QStringView text)

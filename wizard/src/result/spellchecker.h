@@ -39,6 +39,9 @@ public:
     static void setDictionaryPaths(const QStringList &paths);
     // One word a line, UTF-8, in the user's application data folder.
     static QString personalDictionaryPath();
+    // The most words of the personal dictionary a checker reads, the newest
+    // ones, so that a dictionary grown huge never delays the window.
+    static constexpr int PersonalWordLimit = 10000;
 
     explicit SpellChecker(const QString &language = QStringLiteral("en_US"));
     ~SpellChecker();
@@ -64,10 +67,14 @@ public:
     // Runs touching a digit or joined by an underscore ("Win10", "3ds",
     // "snake_case") are codes, not words; single letters are left alone.
     static QList<WordSpan> words(QStringView text);
+    // Whether a character may belong to a word or a code; any other one ends
+    // both, so the words on either side of it are found apart.
+    static bool isWordPart(QChar c);
     // The words of the text that are not correct.
     QList<WordSpan> misspelt(QStringView text) const;
 
 private:
+    static QStringList personalWords();
     std::string encode(QStringView word) const;
     QString decode(const std::string &word) const;
     void accept(const QString &word);

@@ -4,11 +4,14 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <utility>
+
 class SpellChecker;
 
 // Underlines the misspelt words of a document with a red wave. The document
-// tells it which paragraph changed, so a key press checks the words of that
-// paragraph only, and the checker answers words it has seen from memory.
+// tells it which paragraph changed; of that paragraph only the words the edit
+// touched are checked again, the others keep the answer they had, so a key
+// press in a long paragraph costs what the edit changed.
 class SpellHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -19,10 +22,17 @@ public:
 
     static QTextCharFormat misspeltFormat();
 
+    // Checks every word again, after the checker learnt new words.
+    void recheckAll();
+    // How many characters the checks since the last call looked at.
+    qsizetype takeCheckedCharacters() { return std::exchange(m_checkedCharacters, 0); }
+
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
     const SpellChecker *m_checker;
     QTextCharFormat m_format;
+    bool m_recheckAll = false;
+    qsizetype m_checkedCharacters = 0;
 };

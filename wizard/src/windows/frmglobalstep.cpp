@@ -40,12 +40,13 @@ FrmGlobalStep::FrmGlobalStep(QWidget *parent) : QWidget(parent)
         QStringLiteral("與眾不同的點子能讓求職者成為推陳出新的領航者。有創造力的求職者在應徵如行銷企劃等職務時，會非常佔優勢。"),
         QStringLiteral("許多工作需要反覆粹練的高成熟度技術及陳年經驗累積。具備熟練技巧的專業化求職者在應徵此類職務時，會非常佔優勢。"),
     };
-    QIcon icon(QStringLiteral(":/icons/quillora.svg"));
+    // The program's own icon is read only when the splash window has none to lend.
+    QIcon icon;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("frmMain") && !top->windowIcon().isNull())
             icon = top->windowIcon();
     }
-    setWindowIcon(icon);
+    setWindowIcon(icon.isNull() ? QIcon(QStringLiteral(":/icons/quillora.svg")) : icon);
 
     connect(ui.Picture2, &Platform::PictureBoxControl::MouseMove, this, &FrmGlobalStep::hideIntro);
     for (int i = 0; i < int(ui.labAbility.size()); ++i)

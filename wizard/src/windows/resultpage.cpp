@@ -7,6 +7,8 @@
 #include "spellhighlighter.h"
 
 #include <QContextMenuEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -90,7 +92,22 @@ void ResultPage::setSpellChecker(SpellChecker *checker)
 void ResultPage::recheck()
 {
     if (m_highlighter)
-        m_highlighter->rehighlight();
+        m_highlighter->recheckAll();
+}
+
+void ResultPage::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText()) {
+        const qsizetype length = source->text().size();
+        if (length > MaxInsertLength) {
+            const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
+            Platform::MessageService::show(u"這段文字有 %1 個字元，沒有貼上：自傳只有一頁，一次最多貼上 %2 個字元。"_s.arg(
+                                               taiwan.toString(length), taiwan.toString(MaxInsertLength)),
+                                           Platform::MessageIcon::Warning);
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 QTextCursor ResultPage::misspeltWordAt(const QPoint &position) const

@@ -27,6 +27,10 @@ class ResultPage : public QTextEdit
     Q_OBJECT
 
 public:
+    // The longest text one paste or drop may bring. An autobiography is one
+    // page; a text far longer would only make every key press slow.
+    static constexpr qsizetype MaxInsertLength = 100000;
+
     explicit ResultPage(QWidget *parent = nullptr);
     ~ResultPage() override;
 
@@ -60,6 +64,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void addSpellingActions(QMenu *menu, const QTextCursor &word);

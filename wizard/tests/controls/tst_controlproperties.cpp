@@ -183,6 +183,12 @@ void TestControlProperties::frameHeaderLeavesRoomForChildren()
     frame.setCaption(QStringLiteral("輸入資料"));
     QVERIFY(frame.headerHeight() > 0);
     QVERIFY(frame.headerHeight() <= 40);
+    // The band is measured when the frame is first shown, and again when its font changes.
+    frame.show();
+    QCOMPARE(frame.contentsRect().top(), frame.headerHeight());
+    QFont larger = frame.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    frame.setFont(larger);
     QCOMPARE(frame.contentsRect().top(), frame.headerHeight());
 
     QWidget child(&frame);

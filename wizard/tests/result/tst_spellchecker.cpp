@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +128,51 @@ private Q_SLOTS:
         checker.addKnown(KnownWords::fromAnswers(answers));
         QCOMPARE(wordsOf(text, checker.misspelt(text)), QStringList());
         QVERIFY(checker.isCorrect(u"TSENG"_s));
+    }
+
+    // A word added after a last line without its line end still gets a line
+    // of its own, and both words pass in later runs.
+    void personalWordOnItsOwnLine()
+    {
+        const QString path = SpellChecker::personalDictionaryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Zorblax");
+        file.close();
+        SpellChecker checker;
+        QVERIFY(checker.isCorrect(u"Zorblax"_s));
+        QVERIFY(checker.addToPersonal(u"Quillora"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Zorblax\nQuillora\n"));
+        file.close();
+        SpellChecker later;
+        QVERIFY(later.isCorrect(u"Zorblax"_s));
+        QVERIFY(later.isCorrect(u"Quillora"_s));
+    }
+
+    // A huge personal dictionary is read only as far as its newest words.
+    void hugePersonalDictionaryIsCapped()
+    {
+        const auto word = [](int n) {
+            QString w = u"zq"_s;
+            for (int i = 0; i < 4; ++i, n /= 26)
+                w += QChar(u'a' + n % 26);
+            return w;
+        };
+        const QString path = SpellChecker::personalDictionaryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const int count = SpellChecker::PersonalWordLimit + 5000;
+        for (int i = 0; i < count; ++i)
+            file.write(word(i).toUtf8() + '\n');
+        file.close();
+        SpellChecker checker;
+        QVERIFY(!checker.isCorrect(word(0)));
+        QVERIFY(!checker.isCorrect(word(count - SpellChecker::PersonalWordLimit - 1)));
+        QVERIFY(checker.isCorrect(word(count - SpellChecker::PersonalWordLimit)));
+        QVERIFY(checker.isCorrect(word(count - 1)));
     }
 
     void ignoredWordsPassForTheCheckerOnly()
