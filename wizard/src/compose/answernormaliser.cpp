@@ -139,7 +139,8 @@ QStringList list(const QString &typed, const QStringList &exclude)
     const QStringList parts = clean(typed).split(separators, Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         const QString item = value(part);
-        if (item.isEmpty())
+        // "無" or "N/A" typed into a list's box means the list is empty.
+        if (item.isEmpty() || isNoMinor(item))
             continue;
         const QString key = item.toCaseFolded();
         if (seen.contains(key))

@@ -29,8 +29,9 @@ QString value(const QString &typed);
 // A typed list (software, other languages) as its items: split on , ， 、
 // ; ； / and the word "and" (any case), each item a value(), empty items
 // left out, and an item equal (ignoring case) to one before it or to one of
-// `exclude` (languages the user already rated) left out too. The order is
-// the order typed.
+// `exclude` (languages the user already rated) left out too, as is an item
+// that means "none" (isNoMinor: 無, N/A, none, -). The order is the order
+// typed.
 QStringList list(const QString &typed, const QStringList &exclude = {});
 
 // Whether a typed minor means "no minor": none, no, nil, n/a, na, 無, 没有,

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "basiccomposer.h"
 
+#include "answernormaliser.h"
 #include "closingcomposer.h"
-#include "typesetting.h"
 #include "wizardrun.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,6 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace BasicComposer {
 
 namespace {
+
+using AnswerNormaliser::Capitals;
 
 BasicOutcome failure(BasicCheck check)
 {
@@ -32,75 +35,240 @@ QString wholeNumberText(double value)
     return QString::number(value, 'f', 0);
 }
 
-} // namespace
-
-BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality)
+// A school, major or minor as the sentence names it and as its reading does.
+struct Named
 {
-    const QString name = trimmed(answers.name);
+    QString english; // as the sentence writes it, capitalised when typed in lower case
+    QString reading; // the Chinese name with the English beside it, or the English alone
+};
+
+Named named(const AnswerNormaliser::NamedEntry &entry, bool isDepartment)
+{
+    QString english = AnswerNormaliser::capitalised(entry.english, Capitals::Title);
+    // A department reads as its subject: "a degree in Foreign Languages".
+    static const QString department = u"Department of "_s;
+    if (isDepartment && english.startsWith(department, Qt::CaseInsensitive) && english.size() > department.size())
+        english = english.mid(department.size());
+    // The English the sentence writes stands beside the Chinese name, so that
+    // a reader sees when the two do not name the same thing.
+    QString reading = english;
+    if (!entry.chinese.isEmpty())
+        reading = english.isEmpty() ? entry.chinese : entry.chinese + u'（' + english + u'）';
+    return {english, reading};
+}
+
+// The facts the paragraph states, decided from the answers before a word of
+// it is written; a fact left empty is a sentence left out.
+struct Facts
+{
+    QString name;
+    std::optional<int> year;
+    std::optional<bool> female;
+    std::optional<double> centimetres;
+    std::optional<double> kilograms;
+    QString typedHeight; // as the reading quotes them
+    QString typedWeight;
+    BasicAnswers::Units units = BasicAnswers::Units::Imperial;
+    Named school;
+    Named major;
+    int graduation = 0;
+    std::optional<Named> minor;
+};
+
+// Either the facts or the first check that failed.
+struct Decision
+{
+    BasicCheck failedCheck = BasicCheck::None;
+    Facts facts;
+};
+
+// A height or weight the user typed: a number above zero, or nothing.
+std::optional<double> measure(const QString &typed)
+{
+    const QString text = AnswerNormaliser::value(typed);
+    if (text.isEmpty())
+        return std::nullopt;
+    const double number = leadingNumber(text);
+    if (!(number > 0))
+        return std::nullopt;
+    return number;
+}
+
+Decision decide(const BasicAnswers &answers)
+{
+    Decision d;
+    Facts &f = d.facts;
+
+    const QString name = AnswerNormaliser::value(answers.name);
     if (name.isEmpty())
-        return failure(BasicCheck::Name);
+        return {BasicCheck::Name, {}};
+    if (!AnswerNormaliser::isEnglishName(name))
+        return {AnswerNormaliser::isEnglishName(name + u'a') ? BasicCheck::NameChinese : BasicCheck::NameSymbols, {}};
+    f.name = AnswerNormaliser::capitalised(name, Capitals::Name);
 
-    // Each fragment carries its own spaces; the typesetting at the end makes
-    // one space of the two where fragments meet.
+    const AnswerNormaliser::NamedEntry school = AnswerNormaliser::namedEntry(answers.school);
+    if (school.english.isEmpty() && school.chinese.isEmpty())
+        return {BasicCheck::School, {}};
+    if (school.english.isEmpty())
+        return {BasicCheck::SchoolEnglish, {}};
+    const AnswerNormaliser::NamedEntry major = AnswerNormaliser::namedEntry(answers.major);
+    if (major.english.isEmpty() && major.chinese.isEmpty())
+        return {BasicCheck::Major, {}};
+    if (major.english.isEmpty())
+        return {BasicCheck::MajorEnglish, {}};
+    f.school = named(school, false);
+    f.major = named(major, true);
+
+    if (answers.birthday.isValid())
+        f.year = answers.birthday.year();
+    if (answers.sex == u"女"_s)
+        f.female = true;
+    else if (answers.sex == u"男"_s)
+        f.female = false;
+
+    if (!answers.leaveOutBody) {
+        f.centimetres = measure(answers.height);
+        f.kilograms = measure(answers.weight);
+        f.typedHeight = AnswerNormaliser::value(answers.height);
+        f.typedWeight = AnswerNormaliser::value(answers.weight);
+    }
+    f.units = answers.units;
+    f.graduation = answers.graduation;
+
+    if (!AnswerNormaliser::isNoMinor(answers.minor)) {
+        const AnswerNormaliser::NamedEntry minor = AnswerNormaliser::namedEntry(answers.minor);
+        // A minor typed in Chinese only is still the user's answer: the
+        // sentence names it as typed and the reading says it must be English.
+        Named minorNamed = named(minor, true);
+        if (minorNamed.english.isEmpty())
+            minorNamed = {minor.chinese, minor.chinese};
+        if (!minorNamed.english.isEmpty())
+            f.minor = minorNamed;
+    }
+    return d;
+}
+
+// The reading's note for each of the values that hold Chinese.
+QString notesFor(const QStringList &values)
+{
+    for (const QString &value : values) {
+        if (AnswerNormaliser::hasChinese(value))
+            return chineseNote();
+    }
+    return {};
+}
+
+QString heightPhrase(const Facts &f)
+{
+    if (f.units == BasicAnswers::Units::Metric)
+        return wholeNumberText(std::round(*f.centimetres)) + u" cm"_s;
+    const FeetAndInches height = feetAndInches(*f.centimetres);
+    QString phrase = wholeNumberText(height.feet) + (height.feet == 1 ? u" foot"_s : u" feet"_s);
+    if (height.inches != 0)
+        phrase += u' ' + QString::number(height.inches) + (height.inches == 1 ? u" inch"_s : u" inches"_s);
+    return phrase;
+}
+
+QString heightReading(const Facts &f)
+{
+    if (f.units == BasicAnswers::Units::Metric)
+        return ComposedText::reading(u"身高%1公分"_s, {wholeNumberText(std::round(*f.centimetres))});
+    const FeetAndInches height = feetAndInches(*f.centimetres);
+    const QString feet = wholeNumberText(height.feet);
+    if (height.inches == 0)
+        return ComposedText::reading(u"身高%1英尺（由您填的「%2」公分換算）"_s, {feet, f.typedHeight});
+    return ComposedText::reading(u"身高%1英尺%2英寸（由您填的「%3」公分換算）"_s,
+                                 {feet, QString::number(height.inches), f.typedHeight});
+}
+
+QString weightPhrase(const Facts &f)
+{
+    if (f.units == BasicAnswers::Units::Metric)
+        return wholeNumberText(std::round(*f.kilograms)) + u" kg"_s;
+    const double lb = pounds(*f.kilograms);
+    return wholeNumberText(lb) + (lb == 1 ? u" pound"_s : u" pounds"_s);
+}
+
+QString weightReading(const Facts &f)
+{
+    if (f.units == BasicAnswers::Units::Metric)
+        return ComposedText::reading(u"體重%1公斤"_s, {wholeNumberText(std::round(*f.kilograms))});
+    return ComposedText::reading(u"體重%1磅（由您填的「%2」公斤換算）"_s,
+                                 {wholeNumberText(pounds(*f.kilograms)), f.typedWeight});
+}
+
+ComposedText render(const Facts &f, bool myNameIs)
+{
+    // Sentences are parted by one space each; the first has none before it.
     ComposedText text;
-    const bool iAm = pick(1, 10) < 6;
-    const QString year = QString::number(answers.birthday.year());
-    text.add((iAm ? u"I am "_s : u"My name is "_s) + name + u", "_s + u" born in "_s + year + u"."_s,
-             ComposedText::reading(iAm ? u"我是%1，%2年出生。"_s : u"我的名字是%1，%2年出生。"_s, {name, year}));
+    const auto add = [&text](const QString &english, const QString &reading) {
+        text.add((text.isEmpty() ? QString() : u" "_s) + english, reading);
+    };
 
-    if (answers.sex == u"男"_s)
-        text.add(u" I am male. "_s, u"我是男性。"_s);
-    else if (answers.sex == u"女"_s)
-        text.add(u" I am female. "_s, u"我是女性。"_s);
-
-    // Without a height the weight is left out as well.
-    const QString typedHeight = trimmed(answers.height);
-    if (!typedHeight.isEmpty()) {
-        const FeetAndInches height = feetAndInches(leadingNumber(answers.height));
-        const QString feet = wholeNumberText(height.feet);
-        const QString inches = QString::number(height.inches);
-        text.add(u" I am "_s + feet + (height.feet == 1 ? u" foot and "_s : u" feet and "_s) + inches
-                     + (height.inches == 1 ? u" inch tall. "_s : u" inches tall. "_s),
-                 ComposedText::reading(u"我身高%1英尺%2英寸（由您填的「%3」公分換算）。"_s, {feet, inches, typedHeight}));
-        const QString typedWeight = trimmed(answers.weight);
-        const QString pounds = poundsText(leadingNumber(typedWeight));
-        text.add(u" I weigh "_s + pounds + u" pounds. "_s,
-                 typedWeight.isEmpty()
-                     ? ComposedText::reading(u"我體重%1磅（您沒有填體重）。"_s, {pounds})
-                     : ComposedText::reading(u"我體重%1磅（由您填的「%2」公斤換算）。"_s, {pounds, typedWeight}));
+    const QString nameNote = notesFor({f.name});
+    if (f.year) {
+        const QString year = QString::number(*f.year);
+        add((myNameIs ? u"My name is "_s : u"I am "_s) + f.name + u", and I was born in "_s + year + u'.',
+            ComposedText::reading(myNameIs ? u"我的名字是%1，我在%2年出生。"_s : u"我是%1，我在%2年出生。"_s, {f.name, year})
+                + nameNote);
+    } else {
+        add((myNameIs ? u"My name is "_s : u"I am "_s) + f.name + u'.',
+            ComposedText::reading(myNameIs ? u"我的名字是%1。"_s : u"我是%1。"_s, {f.name}) + nameNote);
     }
 
-    const QString school = trimmed(answers.school);
-    if (school.isEmpty())
-        return failure(BasicCheck::School);
-    const QString major = trimmed(answers.major);
-    if (major.isEmpty())
-        return failure(BasicCheck::Major);
+    if (f.female)
+        add(*f.female ? u"I am female."_s : u"I am male."_s, *f.female ? u"我是女性。"_s : u"我是男性。"_s);
 
-    const QString studies = englishPart(school) + u", majoring in "_s + subject(major) + u"."_s;
-    const QStringList studiesRead{readingName(school), readingName(major)};
-    switch (answers.graduation) {
+    if (f.centimetres && f.kilograms)
+        add(u"I am "_s + heightPhrase(f) + u" tall and weigh "_s + weightPhrase(f) + u'.',
+            u"我"_s + heightReading(f) + u"，"_s + weightReading(f) + u"。"_s);
+    else if (f.centimetres)
+        add(u"I am "_s + heightPhrase(f) + u" tall."_s, u"我"_s + heightReading(f) + u"。"_s);
+    else if (f.kilograms)
+        add(u"I weigh "_s + weightPhrase(f) + u'.', u"我"_s + weightReading(f) + u"。"_s);
+
+    const QString studies = f.school.english + u" with a degree in "_s + f.major.english + u'.';
+    const QStringList studiesRead{f.school.reading, f.major.reading};
+    const QString studiesNote = notesFor({f.school.english, f.major.english});
+    switch (f.graduation) {
     case 0:
-        text.add(u" I am going to graduate from "_s + studies,
-                 ComposedText::reading(u"我即將從%1畢業，主修%2。"_s, studiesRead));
+        add(u"I will soon graduate from "_s + studies,
+            ComposedText::reading(u"我即將從%1畢業，取得%2學位。"_s, studiesRead) + studiesNote);
         break;
     case 1:
-        text.add(u" I have graduated from "_s + studies, ComposedText::reading(u"我已從%1畢業，主修%2。"_s, studiesRead));
+        add(u"I graduated from "_s + studies,
+            ComposedText::reading(u"我從%1畢業，取得%2學位。"_s, studiesRead) + studiesNote);
         break;
     case 2:
-        text.add(u" I will graduate from "_s + studies,
-                 ComposedText::reading(u"我將來會從%1畢業，主修%2。"_s, studiesRead));
+        add(u"I will graduate from "_s + studies,
+            ComposedText::reading(u"我預計從%1畢業，取得%2學位。"_s, studiesRead) + studiesNote);
         break;
     default:
         // The list has no other entries; a dialog without a selection says nothing.
         break;
     }
 
-    // A minor whose English part is empty ("無,") names nothing to write.
-    const QString minor = trimmed(answers.minor);
-    if (!minor.isEmpty() && minor != u"無,none"_s && minor != u"無"_s && !trimmed(subject(minor)).isEmpty())
-        text.add(u" My minor subject is "_s + subject(minor) + u"."_s,
-                 ComposedText::reading(u"我的副修是%1。"_s, {readingName(minor)}));
+    if (f.minor) {
+        const QString note = notesFor({f.minor->english});
+        if (f.graduation == 1)
+            add(u"I also minored in "_s + f.minor->english + u'.',
+                ComposedText::reading(u"我也副修了%1。"_s, {f.minor->reading}) + note);
+        else
+            add(u"I am also minoring in "_s + f.minor->english + u'.',
+                ComposedText::reading(u"我也在副修%1。"_s, {f.minor->reading}) + note);
+    }
+    return text;
+}
+
+} // namespace
+
+BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality)
+{
+    const Decision decision = decide(answers);
+    if (decision.failedCheck != BasicCheck::None)
+        return failure(decision.failedCheck);
+
+    ComposedText text = render(decision.facts, pick(1, 10) >= 6);
 
     if (answers.personality) {
         const int trait = pick(0, 11);
@@ -132,19 +300,27 @@ QString checkMessage(BasicCheck check)
     switch (check) {
     case BasicCheck::Name:
         return u"請填寫英文姓名"_s;
+    case BasicCheck::NameChinese:
+        return u"請輸入英文姓名，例如 Chen Yi-Ling"_s;
+    case BasicCheck::NameSymbols:
+        return u"英文姓名只能有字母、空格和 - ' . 這幾個符號，例如 Chen Yi-Ling"_s;
     case BasicCheck::School:
         return u"請填寫畢業學校"_s;
+    case BasicCheck::SchoolEnglish:
+        return u"請輸入學校的英文名稱，例如 國立臺灣大學,National Taiwan University"_s;
     case BasicCheck::Major:
         return u"請填寫主修科系"_s;
+    case BasicCheck::MajorEnglish:
+        return u"請輸入科系的英文名稱，例如 外文系,Department of Foreign Languages"_s;
     case BasicCheck::None:
         break;
     }
     return {};
 }
 
-QString trimmed(const QString &text)
+QString chineseNote()
 {
-    return Typesetting::trimmed(text);
+    return u"（這裡是中文，英文自傳中請改用英文）"_s;
 }
 
 double leadingNumber(const QString &text)
@@ -193,81 +369,29 @@ double leadingNumber(const QString &text)
 
 QString englishPart(const QString &entry)
 {
-    const qsizetype comma = entry.indexOf(u',');
-    return comma < 0 ? entry : entry.mid(comma + 1);
-}
-
-QString readingName(const QString &entry)
-{
-    const qsizetype comma = entry.indexOf(u',');
-    const QString chinese = comma < 0 ? QString() : trimmed(entry.left(comma));
-    // The English the sentence writes stands beside the Chinese name, so that
-    // a reader sees when the two do not name the same thing.
-    const QString english = trimmed(subject(entry));
-    if (chinese.isEmpty())
-        return trimmed(englishPart(entry));
-    return english.isEmpty() ? chinese : chinese + u'（' + english + u'）';
-}
-
-QString subject(const QString &entry)
-{
-    static const QString department = u"Department of "_s;
-    const QString name = englishPart(entry);
-    qsizetype start = 0;
-    while (start < name.size() && name.at(start) == u' ')
-        ++start;
-    return QStringView(name).mid(start).startsWith(department) ? name.mid(start + department.size()) : name;
+    return AnswerNormaliser::namedEntry(entry).english;
 }
 
 FeetAndInches feetAndInches(double centimetres)
 {
-    const double totalInches = centimetres / 2.54;
+    const double totalInches = std::round(centimetres / 2.54);
     // fmod is exact, so the remainder stays below 12 however large the height.
-    const double remainder = std::fmod(totalInches, 12.0);
-    double feet = std::trunc((totalInches - remainder) / 12.0);
-    double inches = std::round(remainder);
-    if (std::fabs(inches) >= 12.0) {
-        feet += inches > 0 ? 1.0 : -1.0;
-        inches = 0;
-    }
+    const double inches = std::fmod(totalInches, 12.0);
     FeetAndInches result;
+    const double feet = (totalInches - inches) / 12.0;
     result.feet = feet == 0 ? 0.0 : feet;
-    result.inches = inches == 0 ? 0 : int(inches);
+    result.inches = int(inches);
     return result;
 }
 
-QString poundsText(double kilograms)
+double pounds(double kilograms)
 {
-    // The product is taken once at full precision and only then rounded to
-    // single precision: rounding 2.2 and the weight first would show their
-    // errors ("69.74001" for 31.7 kg). Whatever was typed is written as a
-    // number, so a product beyond single precision is held to its range.
-    constexpr double largest = std::numeric_limits<float>::max();
-    const double product = kilograms * 2.2;
-    const float pounds = product > largest ? float(largest) : product < -largest ? -float(largest) : float(product);
-    if (pounds == 0.0f)
-        return u"0"_s;
-
-    // Seven significant digits as "d.dddddde±x", then written out without the exponent.
-    const QString scientific = QString::number(double(pounds), 'e', 6);
-    const qsizetype exponentAt = scientific.indexOf(u'e');
-    const bool negative = scientific.startsWith(u'-');
-    QString digits = scientific.left(exponentAt);
-    digits.remove(u'-');
-    digits.remove(u'.');
-    const int exponent = scientific.mid(exponentAt + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-
-    QString result;
-    if (exponent < 0) {
-        result = u"0."_s + QString(-exponent - 1, u'0') + digits;
-    } else if (digits.size() <= exponent + 1) {
-        result = digits + QString(exponent + 1 - digits.size(), u'0');
-    } else {
-        result = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
-    }
-    return negative ? u'-' + result : result;
+    // Whatever was typed is written as a number: a product beyond a double
+    // is held to the largest one.
+    const double result = std::round(kilograms * 2.20462);
+    if (!std::isfinite(result))
+        return result > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    return result == 0 ? 0.0 : result;
 }
 
 const QStringList &itemTexts()
@@ -467,9 +591,15 @@ const QStringList &departments()
     return list;
 }
 
-QDate defaultBirthday()
+const QStringList &unitChoices()
 {
-    return QDate(2007, 2, 27);
+    static const QStringList list{u"英制：英尺、磅"_s, u"公制：公分、公斤"_s};
+    return list;
+}
+
+QString unchosenText()
+{
+    return u"請選擇"_s;
 }
 
 QDate earliestBirthday()

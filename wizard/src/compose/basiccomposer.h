@@ -11,29 +11,43 @@
 #include <functional>
 
 // The answers of the basic information dialog, as read from its controls.
-// A default-constructed value is what the dialog shows at its first opening.
+// A default-constructed value is what the dialog shows at its first opening:
+// nothing the user has not chosen is stated as fact, so sex, birth date,
+// height, weight, school and major start unchosen (empty or null).
 struct BasicAnswers
 {
+    // How the paragraph writes a height and a weight.
+    enum class Units {
+        Imperial, // feet and inches, pounds
+        Metric,   // centimetres, kilograms
+    };
+
     QString name;                  // txtName, as typed
-    QDate birthday{2007, 2, 27};   // dateBirthday; the paragraph states its year
-    QString sex = QStringLiteral("女"); // text of cboSex
-    QString height = QStringLiteral("160"); // txtHeight, centimetres, as typed
-    QString weight = QStringLiteral("60");  // txtWeight, kilograms, as typed
-    QString school = QStringLiteral("國立中央大學,National Central University");
-    QString major = QStringLiteral("外文系,Department of Foreign Languages");
-    QString minor = QStringLiteral("無,none");
+    QDate birthday;                // dateBirthday; null while unchosen; the paragraph states its year
+    QString sex;                   // text of cboSex, "女" or "男"; empty while unchosen
+    QString height;                // txtHeight, centimetres, as typed; empty while unchosen
+    QString weight;                // txtWeight, kilograms, as typed; empty while unchosen
+    QString school;                // cboSchool, "中文,English" or as typed; empty while unchosen
+    QString major;                 // cboMajor, likewise
+    QString minor = QStringLiteral("無,none"); // cboMinor; none/無/N/A and the like are no minor
     int graduation = 0;            // selected entry of cboGrad: 0 是, 1 已畢業, 2 尚未畢業
     bool personality = false;      // chkPersonality ticked
+    bool leaveOutBody = false;     // chkLeaveOutBody ticked: no height or weight sentence
+    Units units = Units::Imperial; // cboUnits
 
     bool operator==(const BasicAnswers &other) const = default;
 };
 
-// The required entries, in the order they are checked.
+// The required entries and their rules, in the order they are checked.
 enum class BasicCheck {
-    None,   // every check passed
-    Name,   // txtName
-    School, // cboSchool
-    Major,  // cboMajor
+    None,          // every check passed
+    Name,          // txtName is empty
+    NameChinese,   // txtName holds no Latin letter (Chinese only, say)
+    NameSymbols,   // txtName holds digits, emoji or other symbols
+    School,        // cboSchool is unchosen
+    SchoolEnglish, // cboSchool has no English name
+    Major,         // cboMajor is unchosen
+    MajorEnglish,  // cboMajor has no English name
 };
 
 // Either the paragraph, or the first check that failed with the message the
@@ -59,8 +73,8 @@ namespace BasicComposer {
 // sentences keep their readings. What another one writes has none.
 using PersonalityComposer = std::function<QString(int trait)>;
 
-// Composes the paragraph. Picks the opening words with pick(1, 10) once the
-// name is known to be there, and, when the personality box is ticked, the
+// Composes the paragraph: decides which facts it states, then writes them.
+// Picks the opening words with pick(1, 10) once every check has passed, and, when the personality box is ticked, the
 // trait group with pick(0, 11). Stores nothing.
 BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const PersonalityComposer &personality = {});
 
@@ -69,11 +83,11 @@ BasicOutcome compose(const BasicAnswers &answers, const Picker &pick, const Pers
 // failed check leaves the run untouched.
 BasicOutcome confirm(WizardRun &run, const BasicAnswers &answers, const PersonalityComposer &personality = {});
 
-// "請填寫英文姓名", "請填寫畢業學校", "請填寫主修科系"; empty for BasicCheck::None.
+// The message the dialog shows for a failed check; empty for BasicCheck::None.
 QString checkMessage(BasicCheck check);
 
-// Without leading and trailing spaces (U+0020 only, other white space stays).
-QString trimmed(const QString &text);
+// The note a reading carries where the English holds Chinese the user typed.
+QString chineseNote();
 
 // The decimal number the text begins with after leading spaces: an optional
 // sign, digits, an optional point and more digits ("170cm" gives 170,
@@ -82,48 +96,36 @@ QString trimmed(const QString &text);
 // largest finite double of their sign.
 double leadingNumber(const QString &text);
 
-// Everything after the first comma of a school or department entry; an entry
-// without a comma is returned whole.
+// The English name of a school or department entry (see
+// AnswerNormaliser::namedEntry): "University of California, Berkeley" whole,
+// "國立中央大學,National Central University" after its comma.
 QString englishPart(const QString &entry);
-
-// What the reading calls a school or department: the Chinese name before
-// the first comma of a list entry with the English the sentence writes in
-// full-width brackets after it ("外文系（Foreign Languages）"), or the entry
-// as typed when it has no Chinese name.
-QString readingName(const QString &entry);
-
-// The English part of a department entry as the name of a subject: a leading
-// "Department of " (after any spaces) is left out, so that it reads
-// "majoring in Foreign Languages".
-QString subject(const QString &entry);
 
 // A height in whole feet and whole inches; the sentence says "1 foot" and
 // "1 inch", and "feet" and "inches" for any other number.
 struct FeetAndInches
 {
     double feet = 0;  // a whole number; double because any typed height must fit
-    int inches = 0;   // -11..11, same sign as feet
+    int inches = 0;   // 0..11
 };
 
-// Total inches = centimetres / 2.54; feet is its whole part divided by 12;
-// the remaining inches are rounded to the nearest whole inch (halves away
-// from zero) and a result of 12 is carried into the feet.
+// The height to the nearest whole inch (centimetres / 2.54, halves away from
+// zero), then parted into feet and inches: 160 cm is 63 inches, 5 feet 3
+// inches; 152 cm is 60 inches, 5 feet.
 FeetAndInches feetAndInches(double centimetres);
 
-// Kilograms times 2.2, computed once and rounded to single precision, written
-// in the shortest decimal form with at most seven significant digits, no
-// exponent, no trailing zeros and no trailing point (60 gives "132", 63 gives
-// "138.6", 31.7 gives "69.74"). A product beyond single precision is written
-// as the largest single-precision number of its sign.
-QString poundsText(double kilograms);
+// Kilograms times 2.20462, rounded to a whole pound (58 kg gives 128); a
+// product beyond a double is the largest double.
+double pounds(double kilograms);
 
 // The dialog's lists and defaults, in their order.
 const QStringList &itemTexts();        // the nine items of the group and labTitle(0..8)
-const QStringList &sexes();            // cboSex
+const QStringList &sexes();            // cboSex after its unchosen entry
 const QStringList &graduationStates(); // cboGrad
 const QStringList &schools();          // cboSchool, 85 entries
 const QStringList &departments();      // cboMajor and cboMinor, 67 entries
-QDate defaultBirthday();               // 27 February 2007
+const QStringList &unitChoices();      // cboUnits, in the order of BasicAnswers::Units
+QString unchosenText();                // 「請選擇」: what a list or the date shows while unchosen
 QDate earliestBirthday();              // 1 January 1900
 QDate latestBirthday();                // 31 December 9999
 

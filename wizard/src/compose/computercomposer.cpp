@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "computercomposer.h"
 
+#include "answernormaliser.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
 #include "wizardrun.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -54,21 +57,45 @@ ComposedSentence listSentence(const QString &lead, const QString &readingPattern
     return {lead + list + u'.', ComposedText::reading(readingPattern, {ComposedText::readingList(keptItems(readings))})};
 }
 
-// The software texts are lists of their own ("Photoshop, CorelDRAW,
-// Illustrator"); their names join the sentence's one list.
+// The software texts are lists of their own ("Photoshop, Lightroom", typed
+// "Maya、3ds Max"); their names join the sentence's one list, each once.
 QStringList softwareNames(const QStringList &texts)
 {
-    QStringList names;
-    for (const QString &text : texts)
-        names += text.split(u',');
-    return names;
+    return AnswerNormaliser::list(texts.join(u", "_s));
+}
+
+// Added to a reading whose English holds Chinese the user typed.
+QString chineseNote(const QStringList &typed)
+{
+    for (const QString &text : typed) {
+        if (AnswerNormaliser::hasChinese(text))
+            return QString::fromUtf16(SentenceBanks::ChineseTypedNote);
+    }
+    return {};
+}
+
+// A few programs inside a list of skills: "Word or Google Docs", so that
+// their "and" cannot be read as the list's own; in the reading
+// "Word 或 Google Docs".
+QString alternatives(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(u", "_s) + u" or "_s + names.constLast();
+}
+
+QString alternativesReading(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return ComposedText::reading(u"%1或%2"_s, {names.mid(0, names.size() - 1).join(u"、"_s), names.constLast()});
 }
 
 // A typing skill, with its speed when one was typed; one unit in the singular.
 ComposedSentence typingItem(const QString &skill, const QString &skillReading, const QString &speed,
                             const QString &unit)
 {
-    const QString typed = speed.trimmed();
+    const QString typed = AnswerNormaliser::value(speed);
     if (typed.isEmpty())
         return {skill, skillReading};
     return {skill + u" at about "_s + typed + u' ' + unit + (typed == u"1"_s ? u""_s : u"s"_s) + u" per minute"_s,
@@ -110,40 +137,76 @@ QList<ComposedSentence> summary(const ComputerAnswers &answers, const Picker &pi
              u"這些技能涵蓋三個方面：文書軟體、程式設計和視覺設計。"_s}};
 }
 
-// The reading of a document tag: the phrase's reading while the tag is the
-// phrase the dialog offers, the tag itself otherwise.
-QString documentReading(int skill, const QString &tag)
+// The reading of a document tag while the tag is the phrase the dialog
+// offers, with the software the user typed: with programs, and without any.
+struct DocumentReading
 {
-    static const std::array<QString, DocumentSkillCount> readings{
-        u"整理並摘要資料"_s,
-        u"撰寫企劃書"_s,
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        u"用 Word 編排文件"_s,
-        u"用 PowerPoint 製作簡報"_s,
-        u"用 Excel 製作試算表"_s,
-        u"用 WordPress 架設網頁"_s,
-    };
-    const QString &reading = readings[std::size_t(skill)];
-    return tag == documentPhrases()[std::size_t(skill)] && !reading.isEmpty() ? reading : tag;
+    QString withSoftware;
+    QString withoutSoftware;
+};
+
+const DocumentReading &documentReading(int skill)
+{
+    static const std::array<DocumentReading, DocumentSkillCount> readings{{
+        {u"整理並摘要資料"_s, u"整理並摘要資料"_s},
+        {u"撰寫企劃書"_s, u"撰寫企劃書"_s},
+        {},
+        {},
+        {},
+        {},
+        {u"用%1編排文件"_s, u"編排文件"_s},
+        {u"用%1製作簡報"_s, u"製作簡報"_s},
+        {u"用%1製作試算表"_s, u"製作試算表"_s},
+        {u"用%1架設網頁"_s, u"架設網頁"_s},
+    }};
+    return readings[std::size_t(skill)];
+}
+
+// A document skill as the sentence lists it: its tag, with the software the
+// user typed beside it in place of the program the tag names by default
+// ("formatting documents in Word" with "Google Docs" typed is "formatting
+// documents in Google Docs"). A box left empty leaves the program out.
+ComposedSentence documentItem(int skill, const QString &tag, const QString &typed)
+{
+    const QString &program = defaultDocumentSoftware()[std::size_t(skill)];
+    const bool offered = tag == documentPhrases()[std::size_t(skill)];
+    const DocumentReading &reading = documentReading(skill);
+    if (program.isEmpty() || !tag.endsWith(u' ' + program)) {
+        if (!offered || reading.withSoftware.isEmpty())
+            return {tag, tag};
+        return {tag, program.isEmpty() ? reading.withSoftware : ComposedText::reading(reading.withSoftware, {program})};
+    }
+
+    const QStringList names = AnswerNormaliser::list(typed);
+    QString english = tag.chopped(program.size());
+    if (names.isEmpty()) {
+        // "formatting documents in " without its program loses its "in".
+        static const QRegularExpression preposition(u"\\s*\\b(?:in|with|using)\\s*$"_s);
+        english.remove(preposition);
+        return {english, offered ? reading.withoutSoftware : english};
+    }
+    english += alternatives(names);
+    if (!offered)
+        return {english, english};
+    return {english, ComposedText::reading(reading.withSoftware, {alternativesReading(names)})};
 }
 
 ComposedText paperworkSentences(const ComputerAnswers &answers)
 {
     QStringList items;
     QStringList readings;
+    QStringList typed;
     for (int i = 0; i < DocumentSkillCount; ++i) {
         if (!answers.document[std::size_t(i)])
             continue;
+        typed.append(answers.documentSoftware[std::size_t(i)]);
         ComposedSentence item;
         if (i == EnglishTyping)
             item = typingItem(u"typing English"_s, u"英文打字"_s, answers.englishTypingSpeed, u"word"_s);
         else if (i == ChineseTyping)
             item = typingItem(u"typing Chinese"_s, u"中文打字"_s, answers.chineseTypingSpeed, u"character"_s);
         else
-            item = {answers.documentTags[std::size_t(i)], documentReading(i, answers.documentTags[std::size_t(i)])};
+            item = documentItem(i, answers.documentTags[std::size_t(i)], answers.documentSoftware[std::size_t(i)]);
         items.append(item.english);
         readings.append(item.gloss);
     }
@@ -152,7 +215,7 @@ ComposedText paperworkSentences(const ComputerAnswers &answers)
         listSentence(u"When it comes to office software, I am proficient in "_s, u"在文書軟體方面，我精通%1。"_s, items,
                      readings);
     if (!sentence.english.isEmpty())
-        text.add(sentence.english, sentence.gloss);
+        text.add(sentence.english, sentence.gloss + chineseNote(typed));
     return text;
 }
 
@@ -203,18 +266,15 @@ ComposedText visualSentences(const ComputerAnswers &answers)
             items.append(answers.imageSoftware[std::size_t(i)]);
     }
     // One skill on: the singular opening and only the first text.
-    ComposedSentence sentence;
-    if (answers.remaining[Visual] == PointsPerPage - 1) {
-        const QStringList names = softwareNames(items.mid(0, 1));
-        sentence = listSentence(u"For visual design, I work mainly with "_s, u"在視覺設計方面，我主要使用%1。"_s, names, names);
-    } else {
-        const QStringList names = softwareNames(items);
-        sentence = listSentence(u"For visual design and multimedia, I am proficient in "_s,
-                                u"在視覺設計和多媒體方面，我精通%1。"_s, names, names);
-    }
+    const bool single = answers.remaining[Visual] == PointsPerPage - 1;
+    const QStringList names = softwareNames(single ? items.mid(0, 1) : items);
+    const ComposedSentence sentence = single
+        ? listSentence(u"For visual design, I work mainly with "_s, u"在視覺設計方面，我主要使用%1。"_s, names, names)
+        : listSentence(u"For visual design and multimedia, I am proficient in "_s, u"在視覺設計和多媒體方面，我精通%1。"_s,
+                       names, names);
     ComposedText text;
     if (!sentence.english.isEmpty())
-        text.add(sentence.english, sentence.gloss);
+        text.add(sentence.english, sentence.gloss + chineseNote(names));
     return text;
 }
 
@@ -253,6 +313,15 @@ const QStringList &databases()
 {
     static const QStringList list{u"MySQL"_s, u"Microsoft SQL Server"_s, u"PostgreSQL"_s, u"Oracle Database"_s};
     return list;
+}
+
+const std::array<QString, DocumentSkillCount> &defaultDocumentSoftware()
+{
+    static const std::array<QString, DocumentSkillCount> texts{
+        QString(), QString(), QString(), QString(), QString(), QString(),
+        u"Word"_s, u"PowerPoint"_s, u"Excel"_s, u"WordPress"_s,
+    };
+    return texts;
 }
 
 const std::array<QString, ImageSkillCount> &defaultImageSoftware()

@@ -41,6 +41,11 @@ const std::array<QString, DocumentSkillCount> &documentPhrases();
 const QStringList &highLevelLanguages(); // cboProgHigh
 const QStringList &webLanguages();       // cboHTML
 const QStringList &databases();          // cboDB
+// What the software boxes beside the document skills hold at every opening
+// (txtWord, txtPPT, txtExcel, txtFrontpage beside skills 6 to 9; empty for
+// the skills without a box). Each is the program its skill's phrase names,
+// and what the user types there takes its place in the phrase.
+const std::array<QString, DocumentSkillCount> &defaultDocumentSoftware();
 // What txtImage(0..5) hold at every opening.
 const std::array<QString, ImageSkillCount> &defaultImageSoftware();
 // What txtETyping and txtCTyping hold at every opening.
@@ -61,6 +66,10 @@ struct ComputerAnswers
     std::array<QString, ComputerComposer::DocumentSkillCount> documentTags = ComputerComposer::documentPhrases();
     QString englishTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtETyping, as typed
     QString chineseTypingSpeed = ComputerComposer::defaultTypingSpeed(); // txtCTyping, as typed
+    // The software typed beside the document skills, as typed (txtWord,
+    // txtPPT, txtExcel, txtFrontpage at 6..9; empty elsewhere).
+    std::array<QString, ComputerComposer::DocumentSkillCount> documentSoftware =
+        ComputerComposer::defaultDocumentSoftware();
 
     // Programming skills that are on (labProgramming(0..5)), and the selected list entries.
     std::array<bool, ComputerComposer::ProgrammingSkillCount> programming{};
@@ -119,6 +128,9 @@ QString nothingChosenMessage();
 // summary of the used pages (with pick(101, 999) when only one page is
 // used), then one line per used page, left out when what the user chose on
 // it comes out empty. Typeset; no line break at the end. Stores nothing.
+// Typed software is read through AnswerNormaliser::list: split on , ， 、 ;
+// ； and "and", each name once; Chinese stays as typed and its reading says
+// so.
 ComputerOutcome compose(const ComputerAnswers &answers, const Picker &pick);
 
 // The dialog's confirmation: composes with the run's picker and, only when a

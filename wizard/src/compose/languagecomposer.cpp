@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "languagecomposer.h"
 
+#include "answernormaliser.h"
 #include "digitforms.h"
 #include "sentencebanks.h"
 #include "typesetting.h"
 #include "wizardrun.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -19,39 +22,51 @@ bool isRated(int rating)
     return rating == Proficient || rating == Average;
 }
 
-// How the paragraph sums up the four English skills.
-enum class Level { None, GoodCommand, Confident, AboveAverage };
+// The four English skills as the level sentence names them, in the order of
+// the answers, and their readings.
+const QStringList &skillNames()
+{
+    static const QStringList names{u"listening"_s, u"reading"_s, u"speaking"_s, u"writing"_s};
+    return names;
+}
 
-// How the TOEFL clause meets what the paragraph states before it.
-enum class ToeflJoin {
-    Opens,       // nothing before it: it opens the paragraph
-    NewSentence, // the sentence before it is closed
-    Continues,   // it continues the certificate sentence
-};
+const QStringList &skillReadings()
+{
+    static const QStringList names{u"聽力"_s, u"閱讀"_s, u"口說"_s, u"寫作"_s};
+    return names;
+}
+
+// How the paragraph sums up the four English skills: never higher than the
+// ratings. Every skill 精通 is a good command of English, every skill 平均
+// a working knowledge; a mix names the skills of each kind.
+enum class Level { None, GoodCommand, WorkingKnowledge, Mixed };
 
 // What the paragraph states, decided from the answers alone. Rendering
 // writes these facts out and never looks at what it has written.
 struct Facts
 {
     Level level = Level::None;
+    QList<int> strongSkills;  // rated 精通, for a mixed level
+    QList<int> workingSkills; // rated 平均, for a mixed level
+
     bool hasToeic = false;
-    QString toeicScore; // trimmed; empty when none was typed
-    std::optional<int> gept; // level 0..4
+    std::optional<double> toeicScore; // a number in range, or none
+    std::optional<int> gept;          // level 0..4
     bool hasToefl = false;
-    QString toeflScore; // trimmed; empty when none was typed
-    ToeflJoin toeflJoin = ToeflJoin::Opens;
-    // The TOEIC, GEPT and TOEFL clauses make one sentence; it needs its
-    // closing point unless its last clause already ends on one.
-    bool certificatesNeedPoint = false;
+    std::optional<double> toeflScore;
     bool hasIelts = false;
-    // No TOEIC, GEPT or TOEFL is named before the IELTS sentence.
-    bool ieltsFirst = false;
     QString ieltsBand;
-    QString otherCertificate; // as typed; empty when it holds nothing but spaces
-    QStringList ratedLanguages; // English names of the rated other languages
-    QStringList ratedReadings;  // their Chinese names
-    bool anyLanguageAverage = false;
-    QString freeLanguage; // txtOtherLan as typed, spaces included
+    // Certificates typed in the free box, each without a closing word
+    // "certificate" of its own.
+    QStringList otherCertificates;
+
+    // Other languages: those rated 精通 are spoken, those rated 平均 and
+    // those typed without a rating are spoken "some".
+    QStringList fluentLanguages;
+    QStringList fluentReadings;
+    QStringList someLanguages;
+    QStringList someReadings;
+    bool someUnrated = false; // a typed language is among the "some"
 };
 
 Facts decide(const LanguageAnswers &answers)
@@ -60,64 +75,77 @@ Facts decide(const LanguageAnswers &answers)
 
     // A level sentence only when all four skills were rated.
     bool allRated = true;
-    int averages = 0;
-    for (int rating : answers.english) {
+    for (std::size_t skill = 0; skill < answers.english.size(); ++skill) {
+        const int rating = answers.english[skill];
         allRated = allRated && isRated(rating);
-        averages += rating == Average ? 1 : 0;
+        (rating == Proficient ? f.strongSkills : f.workingSkills).append(int(skill));
+    }
+    if (allRated) {
+        f.level = f.workingSkills.isEmpty() ? Level::GoodCommand
+            : f.strongSkills.isEmpty()      ? Level::WorkingKnowledge
+                                            : Level::Mixed;
     }
 
     f.hasToeic = answers.certificates[Toeic];
-    f.toeicScore = Typesetting::trimmed(answers.toeicScore);
-    if (answers.certificates[Gept] && answers.geptLevel >= 0 && answers.geptLevel < 5)
+    if (f.hasToeic)
+        f.toeicScore = AnswerNormaliser::score(answers.toeicScore, ToeicRange.minimum, ToeicRange.maximum);
+    if (answers.certificates[Gept] && answers.geptLevel >= 0 && answers.geptLevel < int(geptLevels().size()))
         f.gept = answers.geptLevel;
     f.hasToefl = answers.certificates[Toefl];
-    f.toeflScore = Typesetting::trimmed(answers.toeflScore);
-
-    // Without a TOEIC sentence to join, the GEPT sentence takes the place of
-    // the level sentence.
-    if (allRated && !(f.gept && !f.hasToeic))
-        f.level = averages <= 1 ? Level::GoodCommand : averages <= 3 ? Level::Confident : Level::AboveAverage;
-
-    // A TOEIC score typed with a point at its end closes its sentence.
-    const bool toeicClosed = f.hasToeic && !f.gept && f.toeicScore.endsWith(u'.');
-    const bool certificateBefore = f.hasToeic || f.gept;
-    if (!certificateBefore && f.level == Level::None)
-        f.toeflJoin = ToeflJoin::Opens;
-    else if (!certificateBefore || toeicClosed)
-        f.toeflJoin = ToeflJoin::NewSentence;
-    else
-        f.toeflJoin = ToeflJoin::Continues;
-
     if (f.hasToefl)
-        f.certificatesNeedPoint = f.toeflScore.isEmpty();
-    else if (f.gept)
-        f.certificatesNeedPoint = true;
-    else if (f.hasToeic)
-        f.certificatesNeedPoint = !f.toeicScore.endsWith(u'.');
+        f.toeflScore = AnswerNormaliser::score(answers.toeflScore, ToeflRange.minimum, ToeflRange.maximum);
+    f.ieltsBand = AnswerNormaliser::value(answers.ieltsBand);
+    f.hasIelts = answers.certificates[Ielts] && !f.ieltsBand.isEmpty();
 
-    f.hasIelts = answers.certificates[Ielts];
-    f.ieltsFirst = !f.hasToeic && !f.gept && !f.hasToefl;
-    f.ieltsBand = answers.ieltsBand;
-
-    if (!Typesetting::trimmed(answers.otherCertificate).isEmpty())
-        f.otherCertificate = answers.otherCertificate;
-
-    for (int i = 0; i < int(answers.otherLanguages.size()); ++i) {
-        if (isRated(answers.otherLanguages[std::size_t(i)])) {
-            f.ratedLanguages.append(otherLanguageTags().at(i));
-            f.ratedReadings.append(otherLanguageNames().at(i));
-            f.anyLanguageAverage = f.anyLanguageAverage || answers.otherLanguages[std::size_t(i)] == Average;
-        }
+    // "JLPT N2 certificate" must not become "the JLPT N2 certificate
+    // certificate".
+    static const QRegularExpression certificateWord(u"\\s*(?:certificates?|certifications?|證書|證照)$"_s,
+                                                    QRegularExpression::CaseInsensitiveOption);
+    for (QString certificate : AnswerNormaliser::list(answers.otherCertificate)) {
+        certificate.remove(certificateWord);
+        certificate = AnswerNormaliser::value(certificate);
+        if (!certificate.isEmpty() && !f.otherCertificates.contains(certificate, Qt::CaseInsensitive))
+            f.otherCertificates.append(certificate);
     }
-    f.freeLanguage = answers.otherLanguage;
+
+    // English is the paragraph's subject, and a rated language is named
+    // once, with its rating, whether typed in English or in Chinese.
+    QStringList named{u"English"_s, u"英文"_s, u"英語"_s};
+    for (std::size_t i = 0; i < answers.otherLanguages.size(); ++i) {
+        const int rating = answers.otherLanguages[i];
+        if (!isRated(rating))
+            continue;
+        const QString &tag = otherLanguageTags().at(qsizetype(i));
+        const QString &name = otherLanguageNames().at(qsizetype(i));
+        named << tag << name;
+        (rating == Proficient ? f.fluentLanguages : f.someLanguages).append(tag);
+        (rating == Proficient ? f.fluentReadings : f.someReadings).append(name);
+    }
+    for (const QString &typed : AnswerNormaliser::list(answers.otherLanguage, named)) {
+        const QString language = AnswerNormaliser::capitalised(typed);
+        f.someLanguages.append(language);
+        f.someReadings.append(language);
+        f.someUnrated = true;
+    }
     return f;
 }
 
-// A typed value that ends a sentence loses a final comma, so that the
-// sentence ends on its point.
-QString beforePoint(const QString &typed)
+// Added to the reading of a sentence that holds Chinese the user typed.
+QString chineseNote(const QStringList &typed)
 {
-    return typed.endsWith(u',') ? typed.chopped(1) : typed;
+    for (const QString &text : typed) {
+        if (AnswerNormaliser::hasChinese(text))
+            return QString::fromUtf16(SentenceBanks::ChineseTypedNote);
+    }
+    return {};
+}
+
+QString skillList(const QList<int> &skills, const QStringList &names)
+{
+    QStringList items;
+    for (int skill : skills)
+        items.append(names.at(skill));
+    return names == skillNames() ? Typesetting::list(items) : ComposedText::readingList(items);
 }
 
 ComposedText render(const Facts &f)
@@ -125,103 +153,113 @@ ComposedText render(const Facts &f)
     ComposedText d;
     // Every sentence but the first is parted from the one before by a space.
     const auto space = [&d] { return d.isEmpty() ? QString() : u" "_s; };
-    const QString averageAnswer = ratings().at(Average);
 
     switch (f.level) {
     case Level::GoodCommand:
         d.add(u"I have a good command of English."_s, u"我能熟練運用英文。"_s);
         break;
-    case Level::Confident:
-        d.add(u"I am confident of my English ability."_s, u"我對自己的英文能力有信心。"_s);
+    case Level::WorkingKnowledge:
+        d.add(u"I have a working knowledge of English."_s, u"我具備實用程度的英文能力。"_s);
         break;
-    case Level::AboveAverage:
-        d.add(u"My English is above average."_s,
-              u"我的英文程度高於平均。"_s + SentenceBanks::strongerThanAnswerNote(u"高於平均"_s, averageAnswer));
+    case Level::Mixed:
+        d.add(u"I am confident in my English "_s + skillList(f.strongSkills, skillNames()) + u", and my "_s
+                  + skillList(f.workingSkills, skillNames()) + (f.workingSkills.size() == 1 ? u" is"_s : u" are"_s)
+                  + u" at a working level."_s,
+              ComposedText::reading(u"我對自己的英文%1有信心，%2則有實用程度。"_s,
+                                    {skillList(f.strongSkills, skillReadings()),
+                                     skillList(f.workingSkills, skillReadings())}));
         break;
     case Level::None:
         break;
     }
 
-    if (f.hasToeic) {
-        // The score ends the sentence when no other certificate follows it.
-        const QString score = f.gept || f.hasToefl ? f.toeicScore : beforePoint(f.toeicScore);
-        if (!score.isEmpty())
-            d.add(space() + u"I obtained a TOEIC certificate with a score of "_s + score,
-                  ComposedText::reading(u"我取得了多益證書，成績%1分"_s, {f.toeicScore}));
+    // TOEIC and GEPT make one sentence; the TOEFL follows it with "also".
+    static const char16_t *const levels[5] = {u"Basic", u"Intermediate", u"High-Intermediate", u"Advanced",
+                                              u"Superior"};
+    const QString gept = f.gept ? u"a GEPT "_s + QString::fromUtf16(levels[*f.gept]) + u" certificate"_s : QString();
+    const QString geptReading = f.gept ? u"全民英檢"_s + geptLevels().at(*f.gept) + u"證書"_s : QString();
+    const bool firstSentence = f.hasToeic || f.gept;
+    if (f.hasToeic && f.toeicScore) {
+        const QString score = AnswerNormaliser::scoreText(*f.toeicScore);
+        if (f.gept)
+            d.add(space() + u"I scored "_s + score + u" on the TOEIC and hold "_s + gept + u'.',
+                  ComposedText::reading(u"我的多益成績是 %1 分，並持有%2。"_s, {score, geptReading}));
         else
-            d.add(space() + u"I obtained a TOEIC certificate"_s, u"我取得了多益證書"_s);
-    }
-
-    if (f.gept) {
-        static const char16_t *const levels[5] = {u"Basic", u"Intermediate", u"High-Intermediate",
-                                                  u"Advanced", u"Superior"};
-        const QString level = QString::fromUtf16(levels[*f.gept]);
-        const QString levelReading = geptLevels().at(*f.gept);
-        if (f.hasToeic)
-            d.extend(u" and a GEPT "_s + level + u" certificate"_s, u"，以及全民英檢"_s + levelReading + u"證書"_s);
+            d.add(space() + u"I scored "_s + score + u" on the TOEIC."_s,
+                  ComposedText::reading(u"我的多益成績是 %1 分。"_s, {score}));
+    } else if (f.hasToeic) {
+        if (f.gept)
+            d.add(space() + u"I hold a TOEIC certificate and "_s + gept + u'.', u"我持有多益證書和"_s + geptReading + u"。"_s);
         else
-            d.add(space() + u"I obtained a GEPT "_s + level + u" certificate"_s,
-                  u"我取得了全民英檢"_s + levelReading + u"證書"_s);
+            d.add(space() + u"I hold a TOEIC certificate."_s, u"我持有多益證書。"_s);
+    } else if (f.gept) {
+        d.add(space() + u"I hold "_s + gept + u'.', u"我持有"_s + geptReading + u"。"_s);
     }
 
     if (f.hasToefl) {
-        switch (f.toeflJoin) {
-        case ToeflJoin::Opens:
-            d.add(u"I took the TOEFL iBT"_s, u"我考過托福網路測驗（iBT）"_s);
-            break;
-        case ToeflJoin::NewSentence:
-            d.add(space() + u"I took the TOEFL exam"_s, u"我考過托福"_s);
-            break;
-        case ToeflJoin::Continues:
-            d.extend(u", and I took the TOEFL exam"_s, u"，也考過托福"_s);
-            break;
+        const QString also = firstSentence ? u"also "_s : QString();
+        const QString alsoReading = firstSentence ? u"也"_s : QString();
+        if (f.toeflScore) {
+            const QString score = AnswerNormaliser::scoreText(*f.toeflScore);
+            d.add(space() + u"I "_s + also + u"scored "_s + score + u" on the TOEFL iBT."_s,
+                  ComposedText::reading(u"我%1考過托福網路測驗（iBT），成績 %2 分。"_s, {alsoReading, score}));
+        } else {
+            d.add(space() + u"I have "_s + also + u"taken the TOEFL iBT."_s,
+                  u"我"_s + alsoReading + u"考過托福網路測驗（iBT）。"_s);
         }
-        if (!f.toeflScore.isEmpty())
-            d.extend(u" and received a score of "_s + beforePoint(f.toeflScore) + u"."_s,
-                     ComposedText::reading(u"，成績%1分。"_s, {f.toeflScore}));
     }
 
-    if (f.certificatesNeedPoint)
-        d.extend(u"."_s, u"。"_s);
-
-    if (f.hasIelts)
-        d.add(space()
-                  + (f.ieltsFirst ? u"I took IELTS and received a score of "_s
-                                  : u"Besides, I took IELTS and received a score of "_s)
-                  + beforePoint(f.ieltsBand) + u"."_s,
-              ComposedText::reading(f.ieltsFirst ? u"我考過雅思，成績%1分。"_s : u"此外，我也考過雅思，成績%1分。"_s,
+    if (f.hasIelts) {
+        const bool after = firstSentence || f.hasToefl;
+        d.add(space() + (after ? u"In addition, I"_s : u"I"_s) + u" achieved an overall band score of "_s + f.ieltsBand
+                  + u" on the IELTS."_s,
+              ComposedText::reading(after ? u"此外，我的雅思總分達到 %1 分。"_s : u"我的雅思總分達到 %1 分。"_s,
                                     {f.ieltsBand}));
-
-    if (!f.otherCertificate.isEmpty())
-        d.add(space() + u"I have a certificate named "_s + beforePoint(f.otherCertificate) + u"."_s,
-              ComposedText::reading(u"我有一張名為「%1」的證書。"_s, {Typesetting::trimmed(f.otherCertificate)}));
-
-    // A free language of nothing but spaces leaves its sentence without a name.
-    const QString freeName = Typesetting::trimmed(f.freeLanguage);
-    const QString noNameNote = u"（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
-    if (f.ratedLanguages.size() == 1) {
-        const QString note = f.anyLanguageAverage ? SentenceBanks::strongerThanAnswerNote(u"擅長"_s, averageAnswer) : QString();
-        if (!f.freeLanguage.isEmpty())
-            d.add(space() + u"I am good at "_s + f.ratedLanguages.first() + u" and "_s + beforePoint(f.freeLanguage) + u"."_s,
-                  freeName.isEmpty()
-                      ? u"我擅長"_s + f.ratedReadings.first() + u"和……。"_s + note + noNameNote
-                      : ComposedText::reading(u"我擅長%1和%2。"_s, {f.ratedReadings.first(), freeName}) + note);
-        else
-            d.add(space() + u"I am good at "_s + f.ratedLanguages.first() + u"."_s,
-                  u"我擅長"_s + f.ratedReadings.first() + u"。"_s + note);
-    } else if (f.ratedLanguages.size() >= 2) {
-        d.add(space() + u"I specialize in the following languages: "_s + Typesetting::list(f.ratedLanguages) + u"."_s,
-              u"我專精以下語言："_s + ComposedText::readingList(f.ratedReadings) + u"。"_s
-                  + (f.anyLanguageAverage ? SentenceBanks::strongerThanAnswerNote(u"專精"_s, averageAnswer) : QString()));
     }
 
-    // With one rated language the free one is already named beside it.
-    if (!f.freeLanguage.isEmpty() && f.ratedLanguages.size() != 1)
-        d.add(space() + u"I excel in "_s + beforePoint(f.freeLanguage) + u"."_s,
-              freeName.isEmpty()
-                  ? u"我精通……。"_s + noNameNote
-                  : ComposedText::reading(u"我精通%1。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s,
-                                          {freeName}));
+    if (!f.otherCertificates.isEmpty()) {
+        // After the TOEFL's "also", "as well": no two sentences in a row
+        // say "also".
+        const bool afterAlso = f.hasToefl && firstSentence && !f.hasIelts;
+        const QString certificates = Typesetting::list(f.otherCertificates)
+            + (f.otherCertificates.size() > 1 ? u" certificates"_s : u" certificate"_s);
+        const QString reading = ComposedText::readingList(f.otherCertificates);
+        if (afterAlso)
+            d.add(space() + u"I hold the "_s + certificates + u" as well."_s,
+                  ComposedText::reading(u"我也持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
+        else if (!d.isEmpty())
+            d.add(space() + u"I also hold the "_s + certificates + u'.',
+                  ComposedText::reading(u"我也持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
+        else
+            d.add(u"I hold the "_s + certificates + u'.',
+                  ComposedText::reading(u"我持有%1證書。"_s, {reading}) + chineseNote(f.otherCertificates));
+    }
+
+    if (!f.fluentLanguages.isEmpty() || !f.someLanguages.isEmpty()) {
+        // After other sentences the languages are set beside English, which
+        // keeps "also" from following another "also".
+        const bool also = !d.isEmpty();
+        const QString fluent = Typesetting::list(f.fluentLanguages);
+        const QString some = Typesetting::list(f.someLanguages);
+        const QString fluentReading = ComposedText::readingList(f.fluentReadings);
+        const QString someReading = ComposedText::readingList(f.someReadings);
+        QString english = space() + (also ? u"Besides English, I speak "_s : u"I speak "_s);
+        QString reading;
+        if (!fluent.isEmpty() && !some.isEmpty()) {
+            english += fluent + u", as well as some "_s + some;
+            reading = ComposedText::reading(also ? u"除了英文，我也會說%1，還會說一點%2。"_s : u"我會說%1，還會說一點%2。"_s,
+                                            {fluentReading, someReading});
+        } else if (!fluent.isEmpty()) {
+            english += fluent;
+            reading = ComposedText::reading(also ? u"除了英文，我也會說%1。"_s : u"我會說%1。"_s, {fluentReading});
+        } else {
+            english += u"some "_s + some;
+            reading = ComposedText::reading(also ? u"除了英文，我也會說一點%1。"_s : u"我會說一點%1。"_s, {someReading});
+        }
+        if (f.someUnrated)
+            reading += u"（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s;
+        d.add(english + u'.', reading + chineseNote(f.someLanguages));
+    }
     return d;
 }
 

@@ -17,6 +17,16 @@ enum Rating { Proficient = 0, Average = 1, Skip = 2 };
 // Indexes of cboCerti(0..3).
 enum Certificate { Toeic = 0, Gept = 1, Toefl = 2, Ielts = 3 };
 
+// The scores a test reports. A score outside its range (or not a number) is
+// refused by the dialog and never stated.
+struct ScoreRange
+{
+    double minimum;
+    double maximum;
+};
+inline constexpr ScoreRange ToeicRange{10, 990};
+inline constexpr ScoreRange ToeflRange{0, 120}; // TOEFL iBT
+
 } // namespace LanguageComposer
 
 // The answers of the language dialog, as read from its controls. A
@@ -46,7 +56,10 @@ struct WizardRun;
 namespace LanguageComposer {
 
 // The paragraph for the answers sentence by sentence with the readings,
-// possibly empty; every combination gives one.
+// possibly empty; every combination gives one. Typed values are read through
+// AnswerNormaliser: a score counts only as a number in its range, the other
+// certificates and languages are lists, and a typed language already rated
+// (or English) is not named again.
 ComposedText compose(const LanguageAnswers &answers);
 
 // The dialog's confirmation: the run keeps the answers and the paragraph.

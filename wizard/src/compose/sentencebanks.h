@@ -75,6 +75,10 @@ QList<ComposedSentence> pressureGroupSentences();
 // user answered, and that states a fact the user may not share.
 inline constexpr char16_t FixedClaimNote[] = u"（這句是固定寫入的，請確認屬實）";
 
+// Added to the reading of a sentence that holds Chinese the user typed into
+// a box whose words go into the English as they are.
+inline constexpr char16_t ChineseTypedNote[] = u"（這裡是中文，英文自傳中請改用英文）";
+
 // Added to the reading of a sentence whose English says more than the
 // answer it stands for: "（英文寫的是「said」，比您選的「answered」更強）".
 QString strongerThanAnswerNote(const QString &said, const QString &answered);

@@ -128,6 +128,9 @@ void DatePicker::showCalendar()
         return;
     m_calendar->setDateRange(minimumDate(), maximumDate());
     m_calendar->setSelectedDate(date());
+    const bool unchosen = !specialValueText().isEmpty() && date() == minimumDate();
+    if (unchosen && m_unchosenPage.isValid())
+        m_calendar->setCurrentPage(m_unchosenPage.year(), m_unchosenPage.month());
     const QSize size = m_popup->sizeHint().expandedTo(QSize(std::max(width(), 240), 0));
     QPoint pos = mapToGlobal(QPoint(0, height()));
     // Keep the calendar on the screen: above the field when there is no room below.
@@ -207,6 +210,19 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_F4 || altDown) {
         showCalendar();
         return;
+    }
+    // While no date is chosen the field shows its special text, which has no
+    // sections to type into: the first digit or step shows the unchosen page's
+    // date with its year selected, so that a typed year replaces it.
+    const bool unchosen = !specialValueText().isEmpty() && date() == minimumDate() && m_unchosenPage.isValid();
+    const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+                      || event->key() == Qt::Key_PageDown;
+    if (unchosen && (digit || step)) {
+        setDate(m_unchosenPage);
+        setSelectedSection(QDateTimeEdit::YearSection);
+        if (step)
+            return;
     }
     QDateEdit::keyPressEvent(event);
 }

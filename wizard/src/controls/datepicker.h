@@ -25,6 +25,12 @@ public:
 
     Q_INVOKABLE void SetFocus();
 
+    // The month the calendar opens on while the field shows its special
+    // value text (no date chosen yet), and the date the first typed digit or
+    // arrow key starts from; null leaves both to the minimum date.
+    void setUnchosenPage(const QDate &page) { m_unchosenPage = page; }
+    QDate unchosenPage() const { return m_unchosenPage; }
+
     // Drops the calendar down below the field, on the chosen date.
     void showCalendar();
     bool isCalendarVisible() const;
@@ -50,6 +56,7 @@ private:
     QFrame *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     bool m_buttonHovered = false;
+    QDate m_unchosenPage;
 };
 
 } // namespace Controls

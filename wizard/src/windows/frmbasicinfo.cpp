@@ -31,8 +31,16 @@ void fillList(ComboBoxControl *combo, const QStringList &entries)
 {
     const QString design = combo->text();
     combo->setList(entries);
-    combo->setCurrentIndex(-1);
+    combo->setCurrentIndex(int(entries.indexOf(design)));
     combo->setText(design);
+}
+
+// The text of a list the user must choose in, empty while it still shows
+// the unchosen entry.
+QString chosenText(const ComboBoxControl *combo)
+{
+    const QString text = combo->text();
+    return text == BasicComposer::unchosenText() ? QString() : text;
 }
 
 } // namespace
@@ -44,9 +52,21 @@ FrmBasicInfo::FrmBasicInfo(WizardRun &run, QWidget *parent) : QDialog(parent), m
         return;
     setModal(true);
 
-    fillList(ui.cboSchool, BasicComposer::schools());
-    fillList(ui.cboMajor, BasicComposer::departments());
+    // School and major start unchosen, as sex and birth date do: nothing the
+    // user did not choose is written as a fact about them.
+    const QStringList unchosen{BasicComposer::unchosenText()};
+    fillList(ui.cboSchool, unchosen + BasicComposer::schools());
+    fillList(ui.cboMajor, unchosen + BasicComposer::departments());
     fillList(ui.cboMinor, BasicComposer::departments());
+
+    // The birth date shows 「請選擇」 on the day before the earliest one, and
+    // its calendar opens on the years a job seeker is born in.
+    ui.dateBirthday->setMinimumDate(BasicComposer::earliestBirthday().addDays(-1));
+    ui.dateBirthday->setSpecialValueText(BasicComposer::unchosenText());
+    ui.dateBirthday->setDate(ui.dateBirthday->minimumDate());
+    ui.dateBirthday->setUnchosenPage(QDate(QDate::currentDate().year() - 22, 1, 1));
+
+    connect(ui.chkLeaveOutBody, &QAbstractButton::toggled, this, &FrmBasicInfo::updateBodyControls);
 
     // Height and weight take numbers only, full-width digits from an input
     // method included; a value is accepted within the range its spin button
@@ -96,6 +116,8 @@ void FrmBasicInfo::loadItems()
 
     ui.cboSex->setCurrentIndex(0);
     ui.cboGrad->setCurrentIndex(0);
+    ui.cboUnits->setCurrentIndex(0);
+    updateBodyControls();
 
     // The first opening starts at the name, not on the list beside it.
     ui.txtName->setFocus(Qt::OtherFocusReason);
@@ -103,31 +125,41 @@ void FrmBasicInfo::loadItems()
 
 void FrmBasicInfo::showAnswers(const BasicAnswers &answers)
 {
+    // What is not chosen shows 「請選擇」, as at the first opening.
+    const auto orUnchosen = [](const QString &text) {
+        return text.isEmpty() ? BasicComposer::unchosenText() : text;
+    };
     ui.txtName->setText(answers.name);
-    ui.dateBirthday->setDate(answers.birthday);
-    ui.cboSex->setText(answers.sex);
+    ui.dateBirthday->setDate(answers.birthday.isValid() ? answers.birthday : ui.dateBirthday->minimumDate());
+    ui.cboSex->setText(orUnchosen(answers.sex));
     ui.txtHeight->setText(answers.height);
     ui.txtWeight->setText(answers.weight);
-    ui.cboSchool->setText(answers.school);
-    ui.cboMajor->setText(answers.major);
+    ui.cboSchool->setText(orUnchosen(answers.school));
+    ui.cboMajor->setText(orUnchosen(answers.major));
     ui.cboMinor->setText(answers.minor);
     ui.cboGrad->setCurrentIndex(answers.graduation);
     ui.chkPersonality->setChecked(answers.personality);
+    ui.chkLeaveOutBody->setChecked(answers.leaveOutBody);
+    ui.cboUnits->setCurrentIndex(answers.units == BasicAnswers::Units::Metric ? 1 : 0);
+    updateBodyControls();
 }
 
 BasicAnswers FrmBasicInfo::answers() const
 {
     BasicAnswers a;
     a.name = ui.txtName->text();
-    a.birthday = ui.dateBirthday->date();
-    a.sex = ui.cboSex->text();
+    if (ui.dateBirthday->date() != ui.dateBirthday->minimumDate())
+        a.birthday = ui.dateBirthday->date();
+    a.sex = chosenText(ui.cboSex);
     a.height = ui.txtHeight->text();
     a.weight = ui.txtWeight->text();
-    a.school = ui.cboSchool->text();
-    a.major = ui.cboMajor->text();
+    a.school = chosenText(ui.cboSchool);
+    a.major = chosenText(ui.cboMajor);
     a.minor = ui.cboMinor->text();
     a.graduation = ui.cboGrad->currentIndex();
     a.personality = ui.chkPersonality->isChecked();
+    a.leaveOutBody = ui.chkLeaveOutBody->isChecked();
+    a.units = ui.cboUnits->currentIndex() == 1 ? BasicAnswers::Units::Metric : BasicAnswers::Units::Imperial;
     return a;
 }
 
@@ -149,10 +181,14 @@ QWidget *FrmBasicInfo::controlFor(BasicCheck check) const
 {
     switch (check) {
     case BasicCheck::Name:
+    case BasicCheck::NameChinese:
+    case BasicCheck::NameSymbols:
         return ui.txtName;
     case BasicCheck::School:
+    case BasicCheck::SchoolEnglish:
         return ui.cboSchool;
     case BasicCheck::Major:
+    case BasicCheck::MajorEnglish:
         return ui.cboMajor;
     case BasicCheck::None:
         break;
@@ -162,15 +198,25 @@ QWidget *FrmBasicInfo::controlFor(BasicCheck check) const
 
 bool FrmBasicInfo::refusesNumbers() const
 {
-    // The weight is written only beside a height.
-    if (ui.txtHeight->text().isEmpty())
+    // Left out, or left empty, a height or weight is not written at all.
+    if (ui.chkLeaveOutBody->isChecked())
         return false;
     // The spin buttons step through the range a person's values lie in.
-    auto range = [](const Controls::SpinButton *spin, const QString &message) {
-        return message.arg(spin->minimum()).arg(spin->maximum());
+    auto refuses = [](Controls::TextInput *field, const Controls::SpinButton *spin, const QString &message) {
+        return !field->text().trimmed().isEmpty()
+            && WizardComponents::refuseUnacceptable(field, message.arg(spin->minimum()).arg(spin->maximum()));
     };
-    return WizardComponents::refuseUnacceptable(ui.txtHeight, range(ui.UpDown1, u"請填寫 %1 至 %2 公分的身高"_s))
-        || WizardComponents::refuseUnacceptable(ui.txtWeight, range(ui.UpDown2, u"請填寫 %1 至 %2 公斤的體重"_s));
+    return refuses(ui.txtHeight, ui.UpDown1, u"請填寫 %1 至 %2 公分的身高"_s)
+        || refuses(ui.txtWeight, ui.UpDown2, u"請填寫 %1 至 %2 公斤的體重"_s);
+}
+
+void FrmBasicInfo::updateBodyControls()
+{
+    // What the paragraph leaves out cannot be filled in.
+    const bool stated = !ui.chkLeaveOutBody->isChecked();
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.txtHeight, ui.UpDown1, ui.labHeightUnit, ui.txtWeight,
+                                                             ui.UpDown2, ui.labWeightUnit, ui.cboUnits})
+        control->setEnabled(stated);
 }
 
 void FrmBasicInfo::confirm()

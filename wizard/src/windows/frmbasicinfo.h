@@ -10,7 +10,9 @@
 #include <QList>
 
 // The basic information step: name, sex, birth date, height, weight, school,
-// major, minor and graduation state become the first paragraph.
+// major, minor and graduation state become the first paragraph. A tick
+// leaves height and weight out, and a list chooses the units the English
+// writes them in.
 //
 // It opens on the answers last confirmed in the run. Every way of closing it
 // only hides it; a confirmation keeps the answers and the paragraph in the
@@ -41,8 +43,12 @@ private:
     void confirm();
     QWidget *controlFor(BasicCheck check) const;
     // Refuses the confirmation when the paragraph would state a height or
-    // weight no person has, or one that is not a number; true then.
+    // weight no person has, or one that is not a number; true then. An empty
+    // height or weight is left out of the paragraph, not refused.
     bool refusesNumbers() const;
+    // Height, weight and units can be filled in only while the paragraph
+    // states them.
+    void updateBodyControls();
 
     WizardRun &m_run;
     Platform::FormControls m_controls;

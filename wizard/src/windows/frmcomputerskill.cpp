@@ -119,6 +119,8 @@ void FrmComputerSkill::load()
 
     ui.txtETyping->setText(a.englishTypingSpeed);
     ui.txtCTyping->setText(a.chineseTypingSpeed);
+    for (const auto &[skill, box] : documentSoftwareBoxes())
+        box->setText(a.documentSoftware[std::size_t(skill)]);
     const std::pair<ComboBoxControl *, QString> lists[] = {
         {ui.cboProgHigh, a.highLevelLanguage}, {ui.cboHTML, a.webLanguage}, {ui.cboDB, a.database}};
     for (const auto &[list, entry] : lists)
@@ -127,6 +129,11 @@ void FrmComputerSkill::load()
         ui.txtImage[std::size_t(i)]->setText(a.imageSoftware[std::size_t(i)]);
     ui.XTab1->setCurrentTab(Paperwork);
     tabChanged(Paperwork);
+}
+
+std::array<std::pair<int, Controls::TextInput *>, 4> FrmComputerSkill::documentSoftwareBoxes() const
+{
+    return {{{6, ui.txtWord}, {7, ui.txtPPT}, {8, ui.txtExcel}, {9, ui.txtFrontpage}}};
 }
 
 FrmComputerSkill::PageControls FrmComputerSkill::pageControls(Page page) const
@@ -195,6 +202,8 @@ ComputerAnswers FrmComputerSkill::answers() const
         a.document[std::size_t(i)] = document.value(i);
         a.documentTags[std::size_t(i)] = ui.labDocument[std::size_t(i)]->tag();
     }
+    for (const auto &[skill, box] : documentSoftwareBoxes())
+        a.documentSoftware[std::size_t(skill)] = box->text();
     a.englishTypingSpeed = ui.txtETyping->text();
     a.chineseTypingSpeed = ui.txtCTyping->text();
 

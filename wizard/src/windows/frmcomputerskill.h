@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <array>
+#include <utility>
 
 // The professional step of the computer job categories: on three tab pages
 // the user switches on at most three skills each, with details beside some,
@@ -54,6 +55,9 @@ private:
         QList<Platform::LabelControl *> counters;
     };
     PageControls pageControls(ComputerComposer::Page page) const;
+    // The boxes beside the document skills whose phrase names a program,
+    // with the skill each stands beside.
+    std::array<std::pair<int, Controls::TextInput *>, 4> documentSoftwareBoxes() const;
     // Writes a page's count into its panel's caption and each skill's state
     // into its counter.
     void showSkillPoints(ComputerComposer::Page page);

@@ -39,11 +39,16 @@ FrmLanguage::FrmLanguage(WizardRun &run, QWidget *parent) : QDialog(parent), m_r
     if (!m_ready)
         return;
 
-    for (auto *score : ui.txtGrade) {
+    const LanguageComposer::ScoreRange ranges[] = {LanguageComposer::ToeicRange, LanguageComposer::ToeflRange};
+    for (std::size_t box = 0; box < ui.txtGrade.size(); ++box) {
+        auto *score = ui.txtGrade[box];
         // Typed keys are filtered one by one in eventFilter; text that
         // arrives in one piece (a paste, a drop, an input method's commit)
-        // is cut down to the characters a score may hold.
-        score->setValidator(new NumberFieldValidator(score, &LanguageComposer::scoreCharacters));
+        // is cut down to the characters a score may hold. What the test
+        // cannot report stays in the box, to be refused on confirmation.
+        auto *numbers = new NumberFieldValidator(score, &LanguageComposer::scoreCharacters);
+        numbers->setRange(ranges[box].minimum, ranges[box].maximum);
+        score->setValidator(numbers);
         score->installEventFilter(this);
     }
 
@@ -89,10 +94,16 @@ LanguageAnswers FrmLanguage::answers() const
 
 bool FrmLanguage::refusesScore()
 {
-    // A score counts only with its certificate (TOEIC, TOEFL); an empty box
-    // stays allowed.
-    const std::tuple<int, int, QString> scores[] = {{0, 0, QStringLiteral("請以數字填寫多益分數")},
-                                                    {1, 2, QStringLiteral("請以數字填寫托福分數")}};
+    // A score counts only with its certificate (TOEIC, TOEFL), and
+    // an empty box stays allowed. Like height and weight, the message names
+    // the range the test reports.
+    using namespace LanguageComposer;
+    const auto ranged = [](const QString &pattern, ScoreRange range) {
+        return pattern.arg(range.minimum).arg(range.maximum);
+    };
+    const std::tuple<int, int, QString> scores[] = {
+        {0, Toeic, ranged(QStringLiteral("請填寫 %1 至 %2 分的多益分數"), ToeicRange)},
+        {1, Toefl, ranged(QStringLiteral("請填寫 %1 至 %2 分的托福 iBT 分數"), ToeflRange)}};
     const LanguageAnswers a = answers();
     for (const auto &[box, certificate, message] : scores) {
         auto *field = ui.txtGrade[std::size_t(box)];

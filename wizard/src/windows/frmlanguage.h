@@ -38,7 +38,8 @@ private:
     void load();
     void confirm();
     // Refuses the confirmation when a score the paragraph will state is not
-    // a number ("8.5.0", a lone point); true then.
+    // a number ("8.5.0", a lone point) or lies outside what its test
+    // reports; true then, with the focus back in the box.
     bool refusesScore();
     void cancel();
 

@@ -80,6 +80,10 @@ private Q_SLOTS:
         QTest::newRow("Chinese items stay the user's words") << u"韓文、法文"_s << QStringList()
                                                              << QStringList{u"韓文"_s, u"法文"_s};
         QTest::newRow("a dangling and") << u"Korean and"_s << QStringList() << QStringList{u"Korean"_s};
+        QTest::newRow("none in Chinese") << u"無"_s << QStringList() << QStringList();
+        QTest::newRow("N/A, among spaces") << u" N/A。"_s << QStringList() << QStringList();
+        QTest::newRow("a dash beside an item") << u"Korean, -"_s << QStringList() << QStringList{u"Korean"_s};
+        QTest::newRow("none inside a name stays") << u"Nonet"_s << QStringList() << QStringList{u"Nonet"_s};
     }
     void list()
     {

@@ -32,14 +32,23 @@ BasicAnswers amyLin()
     answers.name = u"Amy Lin"_s;
     answers.birthday = QDate(1985, 2, 27);
     answers.sex = u"女"_s;
-    answers.height.clear();
+    answers.school = u"國立中央大學,National Central University"_s;
+    answers.major = u"外文系,Department of Foreign Languages"_s;
     answers.graduation = 1;
-    answers.minor = u"無,none"_s;
     return answers;
 }
 
-const QString amyLinText = u"I am Amy Lin, born in 1985. I am female. I have graduated from National "
-                           u"Central University, majoring in Foreign Languages."_s;
+const QString amyLinText = u"I am Amy Lin, and I was born in 1985. I am female. I graduated from National "
+                           u"Central University with a degree in Foreign Languages."_s;
+const QString graduated = u" I graduated from National Central University with a degree in Foreign Languages."_s;
+
+QStringList readingsOf(const BasicOutcome &outcome)
+{
+    QStringList readings;
+    for (const ComposedSentence &sentence : outcome.sentences.sentences())
+        readings.append(sentence.gloss);
+    return readings;
+}
 
 } // namespace
 
@@ -54,131 +63,132 @@ private Q_SLOTS:
         QTest::addColumn<int>("opening");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("Amy Lin example, one space between fragments (mended)") << amyLin() << 3 << amyLinText;
+        QTest::newRow("Amy Lin") << amyLin() << 3 << amyLinText;
 
         BasicAnswers a = amyLin();
         QTest::newRow("pick 5 still says I am") << a << 5 << amyLinText;
-        QTest::newRow("pick 6 says My name is") << a << 6
-            << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
-               u"Central University, majoring in Foreign Languages."_s;
+        QTest::newRow("pick 6 says My name is, no dangling participle") << a << 6
+            << u"My name is Amy Lin, and I was born in 1985. I am female."_s + graduated;
         QTest::newRow("pick 10 says My name is") << a << 10
-            << u"My name is Amy Lin, born in 1985. I am female. I have graduated from National "
-               u"Central University, majoring in Foreign Languages."_s;
-
-        a = amyLin();
-        a.name = u"   Amy Lin  "_s;
-        QTest::newRow("name is trimmed") << a << 1 << amyLinText;
-
-        a.name = u"Amy   Lin"_s;
-        a.school = u"甲,  National   Central University "_s;
-        QTest::newRow("spaces inside the entries become one") << a << 1 << amyLinText;
+            << u"My name is Amy Lin, and I was born in 1985. I am female."_s + graduated;
 
         a = amyLin();
         a.sex = u"男"_s;
         a.birthday = QDate(2001, 2, 27);
-        QTest::newRow("male") << a << 2
-            << u"I am Amy Lin, born in 2001. I am male. I have graduated from National "
-               u"Central University, majoring in Foreign Languages."_s;
-
-        a = amyLin();
-        a.sex.clear();
-        QTest::newRow("no sex selected") << a << 2
-            << u"I am Amy Lin, born in 1985. I have graduated from National "
-               u"Central University, majoring in Foreign Languages."_s;
+        QTest::newRow("male") << a << 2 << u"I am Amy Lin, and I was born in 2001. I am male."_s + graduated;
 
         a = amyLin();
         a.graduation = 0;
-        QTest::newRow("graduation 0 is going to graduate") << a << 2
-            << u"I am Amy Lin, born in 1985. I am female. I am going to graduate from National "
-               u"Central University, majoring in Foreign Languages."_s;
+        QTest::newRow("graduating this year") << a << 2
+            << u"I am Amy Lin, and I was born in 1985. I am female. I will soon graduate from National "
+               u"Central University with a degree in Foreign Languages."_s;
         a.graduation = 2;
-        QTest::newRow("graduation 2 will graduate") << a << 2
-            << u"I am Amy Lin, born in 1985. I am female. I will graduate from National "
-               u"Central University, majoring in Foreign Languages."_s;
+        QTest::newRow("not yet graduated") << a << 2
+            << u"I am Amy Lin, and I was born in 1985. I am female. I will graduate from National "
+               u"Central University with a degree in Foreign Languages."_s;
 
-        const QString withoutMinor = amyLinText;
-        for (const QString &minor : {u"無"_s, u"無,none"_s, QString(), u"   "_s, u"  無,none "_s}) {
+        // What the user never chose is never stated.
+        a = amyLin();
+        a.sex.clear();
+        a.birthday = QDate();
+        QTest::newRow("unchosen sex and birth date: no sentence, no year") << a << 7
+            << u"My name is Amy Lin."_s + graduated;
+        BasicAnswers d;
+        d.name = u"Bo"_s;
+        d.school = u"國立中央大學,National Central University"_s;
+        d.major = u"外文系,Department of Foreign Languages"_s;
+        QTest::newRow("first opening with name, school and major only") << d << 1
+            << u"I am Bo. I will soon graduate from National Central University with a degree in Foreign Languages."_s;
+
+        // Heights from the exact inch, pounds to the whole pound.
+        const QString head = u"I am Amy Lin, and I was born in 1985. I am female."_s;
+        const auto body = [](const QString &height, const QString &weight) {
+            BasicAnswers b = amyLin();
+            b.height = height;
+            b.weight = weight;
+            return b;
+        };
+        QTest::newRow("160 cm, 58 kg: 5 feet 3 inches, 128 pounds") << body(u"160"_s, u"58"_s) << 1
+            << head + u" I am 5 feet 3 inches tall and weigh 128 pounds."_s + graduated;
+        QTest::newRow("152 cm: 60 inches, 5 feet tall") << body(u"152"_s, u"60"_s) << 1
+            << head + u" I am 5 feet tall and weigh 132 pounds."_s + graduated;
+        QTest::newRow("183 cm: 72 inches, 6 feet tall") << body(u"183"_s, u"63"_s) << 1
+            << head + u" I am 6 feet tall and weigh 139 pounds."_s + graduated;
+        QTest::newRow("155 cm: 61 inches, 1 inch") << body(u"155"_s, u"45.5"_s) << 1
+            << head + u" I am 5 feet 1 inch tall and weigh 100 pounds."_s + graduated;
+        QTest::newRow("170cm and 63kg as typed") << body(u" 170cm"_s, u"63kg"_s) << 1
+            << head + u" I am 5 feet 7 inches tall and weigh 139 pounds."_s + graduated;
+        QTest::newRow("empty weight: no weight sentence") << body(u"160"_s, QString()) << 1
+            << head + u" I am 5 feet 3 inches tall."_s + graduated;
+        QTest::newRow("weight of full-width spaces: none") << body(u"160"_s, u"\u3000 "_s) << 1
+            << head + u" I am 5 feet 3 inches tall."_s + graduated;
+        QTest::newRow("empty height: the weight alone") << body(QString(), u"58"_s) << 1
+            << head + u" I weigh 128 pounds."_s + graduated;
+        QTest::newRow("height of spaces and no weight: neither") << body(u"    "_s, QString()) << 1
+            << head + graduated;
+        QTest::newRow("not numbers: neither") << body(u"tall"_s, u"heavy"_s) << 1 << head + graduated;
+        QTest::newRow("zero: neither") << body(u"0"_s, u"0"_s) << 1 << head + graduated;
+        QTest::newRow("full-width digits from an input method") << body(u"１６０"_s, u"５８"_s) << 1
+            << head + u" I am 5 feet 3 inches tall and weigh 128 pounds."_s + graduated;
+
+        a = body(u"160.4"_s, u"57.6"_s);
+        a.units = BasicAnswers::Units::Metric;
+        QTest::newRow("metric, whole numbers") << a << 1
+            << head + u" I am 160 cm tall and weigh 58 kg."_s + graduated;
+        a.weight.clear();
+        QTest::newRow("metric height only") << a << 1 << head + u" I am 160 cm tall."_s + graduated;
+        a = body(QString(), u"58"_s);
+        a.units = BasicAnswers::Units::Metric;
+        QTest::newRow("metric weight only") << a << 1 << head + u" I weigh 58 kg."_s + graduated;
+        a = body(u"160"_s, u"58"_s);
+        a.leaveOutBody = true;
+        QTest::newRow("ticked to leave height and weight out") << a << 1 << head + graduated;
+
+        // Typed values through the one rule for what users type.
+        a = amyLin();
+        a.name = u"amy lin"_s;
+        QTest::newRow("name in lower case gets capitals") << a << 1 << amyLinText;
+        a.name = u"Amy Lin."_s;
+        QTest::newRow("name brings no point of its own") << a << 1 << amyLinText;
+        a.name = u"\u3000Amy\u00A0 Lin\t"_s;
+        QTest::newRow("every kind of space") << a << 1 << amyLinText;
+        a.name = u"Ming-Yu McDonald"_s;
+        QTest::newRow("capitals of its own stay") << a << 1
+            << u"I am Ming-Yu McDonald, and I was born in 1985. I am female."_s + graduated;
+
+        a = amyLin();
+        a.school = u"National Taiwan University."_s;
+        a.major = u"computer science."_s;
+        QTest::newRow("typed school and major: no point, capitals") << a << 1
+            << head + u" I graduated from National Taiwan University with a degree in Computer Science."_s;
+        a.school = u"University of California, Berkeley"_s;
+        a.major = u"經濟系,Economics"_s;
+        QTest::newRow("an English name with a comma is one name") << a << 1
+            << head + u" I graduated from University of California, Berkeley with a degree in Economics."_s;
+        a.school = u"  國立中央大學 , National Central University "_s;
+        a.major = u"department of foreign languages"_s;
+        QTest::newRow("spaces trimmed, department in lower case") << a << 1 << amyLinText;
+        a.school = u"國立臺灣大學 National Taiwan University"_s;
+        a.major = u"外文系，Department of Foreign Languages"_s;
+        QTest::newRow("Chinese then English without a comma, full-width comma") << a << 1
+            << head + u" I graduated from National Taiwan University with a degree in Foreign Languages."_s;
+
+        // No minor of none, in any of its forms.
+        for (const QString &minor : {u"無"_s, u"無,none"_s, QString(), u"   "_s, u"none"_s, u"None"_s, u"無, none"_s,
+                                     u"N/A"_s, u"無\u3000"_s, u"-"_s, u"—"_s, u"無,"_s}) {
             a = amyLin();
             a.minor = minor;
-            QTest::addRow("minor '%s' adds nothing", qPrintable(minor)) << a << 3 << withoutMinor;
+            QTest::addRow("minor '%s' adds nothing", qPrintable(minor)) << a << 3 << amyLinText;
         }
         a = amyLin();
         a.minor = u"數學系,Department of Mathematics"_s;
-        QTest::newRow("listed minor") << a << 3
-            << amyLinText + u" My minor subject is Mathematics."_s;
-        a.minor = u" Music "_s;
-        QTest::newRow("typed minor without comma is used whole") << a << 3
-            << amyLinText + u" My minor subject is Music."_s;
-        for (const QString &minor : {u"無,"_s, u"數學系,  "_s}) {
-            a.minor = minor;
-            QTest::addRow("minor '%s' with an empty English part adds nothing (mended)", qPrintable(minor))
-                << a << 3 << withoutMinor;
-        }
-
-        a = amyLin();
-        a.school = u"Harvard"_s;
-        a.major = u"  經濟系,Department of Economics  "_s;
-        QTest::newRow("school without comma, trimmed major") << a << 3
-            << u"I am Amy Lin, born in 1985. I am female. I have graduated from Harvard, "
-               u"majoring in Economics."_s;
-        a.school = u"A,B,C"_s;
-        a.major = u"Physics"_s;
-        QTest::newRow("only the first comma splits") << a << 3
-            << u"I am Amy Lin, born in 1985. I am female. I have graduated from B,C, "
-               u"majoring in Physics."_s;
-
-        // The dialog's own first-opening values, with a name. The weight
-        // sentence says " I weigh ": the misspelt " I weight " of the written
-        // fragment list is mended, since this English goes to an employer.
-        BasicAnswers d;
-        d.name = u"Bo"_s;
-        QTest::newRow("defaults: 160 cm and 60 kg, I weigh (mended)") << d << 7
-            << u"My name is Bo, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh "
-               u"132 pounds. I am going to graduate from National Central University, majoring in "
-               u"Foreign Languages."_s;
-
-        const QString tail = u" I am going to graduate from National Central University, majoring in "
-                             u"Foreign Languages."_s;
-        const QString head = u"I am Bo, born in 2007. I am female."_s;
-        d.height = u"152"_s;
-        QTest::newRow("152 cm rounds to 12 inches, carried") << d << 1
-            << head + u" I am 5 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
-        // One foot and one inch in the singular (mended); 154 to 156 cm give 1 inch.
-        d.height = u"154"_s;
-        QTest::newRow("154 cm: 1 inch (mended)") << d << 1
-            << head + u" I am 5 feet and 1 inch tall. I weigh 132 pounds."_s + tail;
-        d.height = u"156"_s;
-        QTest::newRow("156 cm: 1 inch (mended)") << d << 1
-            << head + u" I am 5 feet and 1 inch tall. I weigh 132 pounds."_s + tail;
-        d.height = u"157"_s;
-        QTest::newRow("157 cm: 2 inches") << d << 1
-            << head + u" I am 5 feet and 2 inches tall. I weigh 132 pounds."_s + tail;
-        d.height = u"31"_s;
-        QTest::newRow("31 cm: 1 foot and 0 inches (mended)") << d << 1
-            << head + u" I am 1 foot and 0 inches tall. I weigh 132 pounds."_s + tail;
-        d.height = u"33"_s;
-        QTest::newRow("33 cm: 1 foot and 1 inch (mended)") << d << 1
-            << head + u" I am 1 foot and 1 inch tall. I weigh 132 pounds."_s + tail;
-        d.height = u"0"_s;
-        QTest::newRow("height 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall. I weigh 132 pounds."_s + tail;
-        d.height = u" 170cm"_s;
-        d.weight = u"63kg"_s;
-        QTest::newRow("170cm and 63kg") << d << 1
-            << head + u" I am 5 feet and 7 inches tall. I weigh 138.6 pounds."_s + tail;
-        d.height = u"tall"_s;
-        d.weight = u"heavy"_s;
-        QTest::newRow("texts that are not numbers count as 0") << d << 1
-            << head + u" I am 0 feet and 0 inches tall. I weigh 0 pounds."_s + tail;
-        d.height = u"160"_s;
-        d.weight.clear();
-        QTest::newRow("height without weight: 0 pounds") << d << 1
-            << head + u" I am 5 feet and 3 inches tall. I weigh 0 pounds."_s + tail;
-        d.height.clear();
-        d.weight = u"80"_s;
-        QTest::newRow("weight without height: neither") << d << 1 << head + tail;
-        d.height = u"    "_s;
-        QTest::newRow("height of spaces counts as empty") << d << 1 << head + tail;
+        QTest::newRow("listed minor, graduated") << a << 3 << amyLinText + u" I also minored in Mathematics."_s;
+        a.minor = u" philosophy. "_s;
+        QTest::newRow("typed minor") << a << 3 << amyLinText + u" I also minored in Philosophy."_s;
+        a.graduation = 2;
+        QTest::newRow("minor while still studying") << a << 3
+            << u"I am Amy Lin, and I was born in 1985. I am female. I will graduate from National Central "
+               u"University with a degree in Foreign Languages. I am also minoring in Philosophy."_s;
     }
     void composesParagraph()
     {
@@ -193,32 +203,70 @@ private Q_SLOTS:
         QCOMPARE(outcome.text(), expected);
         QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
         QCOMPARE(picks.asked, (QList<std::pair<int, int>>{{1, 10}}));
+        // No join leaves a double point, a space before a mark or a double space.
+        for (const QString &bad : {u".."_s, u" ."_s, u" ,"_s, u"  "_s, u" and 0"_s, u" 0 pounds"_s, u" 0 inches"_s})
+            QVERIFY2(!outcome.text().contains(bad), qPrintable(bad));
     }
 
-    // Names and schools as typed; a list entry is read by its Chinese name
-    // with the English the sentence writes beside it.
-    void readingsKeepTypedWords()
+    // The readings follow the English that is written: the units it
+    // writes, the typed words, and a note where Chinese went into it.
+    void readingsFollowTheEnglish_data()
     {
-        BasicAnswers answers = amyLin();
-        answers.name = u"  Chen Da-wei "_s;
-        answers.school = u"Lakeside Institute"_s;
-        answers.height = u"170"_s;
-        answers.weight = u"63"_s;
-        answers.minor = u"經濟系,Department of Economics"_s;
-        ScriptedPicks picks{{6}, {}};
+        QTest::addColumn<BasicAnswers>("answers");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QStringList>("readings");
+
+        BasicAnswers a = amyLin();
+        a.name = u"  chen da-wei "_s;
+        a.school = u"Lakeside Institute"_s;
+        a.height = u"170"_s;
+        a.weight = u"63"_s;
+        a.minor = u"經濟系,Department of Economics"_s;
+        QTest::newRow("imperial, typed school, listed minor") << a << 6 << QStringList{
+            u"我的名字是 Chen Da-Wei，我在 1985 年出生。"_s,
+            u"我是女性。"_s,
+            u"我身高 5 英尺 7 英寸（由您填的「170」公分換算），體重 139 磅（由您填的「63」公斤換算）。"_s,
+            u"我從 Lakeside Institute 畢業，取得外文系（Foreign Languages）學位。"_s,
+            u"我也副修了經濟系（Economics）。"_s,
+        };
+
+        a = amyLin();
+        a.height = u"152"_s;
+        a.units = BasicAnswers::Units::Metric;
+        a.birthday = QDate();
+        a.sex.clear();
+        a.graduation = 2;
+        QTest::newRow("metric, no year, still studying") << a << 1 << QStringList{
+            u"我是 Amy Lin。"_s,
+            u"我身高 152 公分。"_s,
+            u"我預計從國立中央大學（National Central University）畢業，取得外文系（Foreign Languages）學位。"_s,
+        };
+
+        a = amyLin();
+        a.name = u"Amy 林"_s;
+        a.birthday = QDate();
+        a.sex.clear();
+        a.school = u"台大 NTU 資工"_s;
+        a.minor = u"哲學"_s;
+        a.graduation = 0;
+        const QString note = BasicComposer::chineseNote();
+        QTest::newRow("Chinese typed into the English is noted") << a << 1 << QStringList{
+            u"我是 Amy 林。"_s + note,
+            u"我即將從台大 NTU 資工畢業，取得外文系（Foreign Languages）學位。"_s + note,
+            u"我也在副修哲學。"_s + note,
+        };
+    }
+    void readingsFollowTheEnglish()
+    {
+        QFETCH(BasicAnswers, answers);
+        QFETCH(int, opening);
+        QFETCH(QStringList, readings);
+        ScriptedPicks picks{{opening}, {}};
         const BasicOutcome outcome = BasicComposer::compose(answers, picks.picker());
+        QVERIFY(outcome.succeeded());
         QCOMPARE(sentenceWithoutReading(outcome.text(), outcome.sentences), QString());
-        QStringList readings;
-        for (const ComposedSentence &sentence : outcome.sentences.sentences())
-            readings.append(sentence.gloss);
-        QCOMPARE(readings, (QStringList{
-                               u"我的名字是 Chen Da-wei，1985 年出生。"_s,
-                               u"我是女性。"_s,
-                               u"我身高 5 英尺 7 英寸（由您填的「170」公分換算）。"_s,
-                               u"我體重 138.6 磅（由您填的「63」公斤換算）。"_s,
-                               u"我已從 Lakeside Institute 畢業，主修外文系（Foreign Languages）。"_s,
-                               u"我的副修是經濟系（Economics）。"_s,
-                           }));
+        QCOMPARE(readingsOf(outcome), readings);
+        QCOMPARE(BasicComposer::chineseNote(), u"（這裡是中文，英文自傳中請改用英文）"_s);
     }
 
     void confirmStoresParagraph()
@@ -238,37 +286,60 @@ private Q_SLOTS:
         QTest::addColumn<BasicAnswers>("answers");
         QTest::addColumn<BasicCheck>("check");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("picksMade");
 
         BasicAnswers a = amyLin();
         a.personality = true;
         a.name.clear();
-        QTest::newRow("empty name, before any pick") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
-        a.name = u"     "_s;
-        QTest::newRow("name of spaces") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
+        QTest::newRow("empty name") << a << BasicCheck::Name << u"請填寫英文姓名"_s;
+        a.name = u"  \u3000\u00A0"_s;
+        QTest::newRow("name of spaces of any kind") << a << BasicCheck::Name << u"請填寫英文姓名"_s;
+        a.name = u"."_s;
+        QTest::newRow("name of a point") << a << BasicCheck::Name << u"請填寫英文姓名"_s;
         a.school.clear();
         a.major.clear();
-        QTest::newRow("name is checked first") << a << BasicCheck::Name << u"請填寫英文姓名"_s << 0;
+        a.name.clear();
+        QTest::newRow("name is checked first") << a << BasicCheck::Name << u"請填寫英文姓名"_s;
+
+        const QString chineseName = u"請輸入英文姓名，例如 Chen Yi-Ling"_s;
+        const QString symbols = u"英文姓名只能有字母、空格和 - ' . 這幾個符號，例如 Chen Yi-Ling"_s;
+        a = amyLin();
+        a.name = u"陳怡玲"_s;
+        QTest::newRow("Chinese name only") << a << BasicCheck::NameChinese << chineseName;
+        a.name = u"Amy Lin 😀"_s;
+        QTest::newRow("emoji") << a << BasicCheck::NameSymbols << symbols;
+        a.name = u"Amy ★ Lin"_s;
+        QTest::newRow("symbol") << a << BasicCheck::NameSymbols << symbols;
+        a.name = u"Amy Lin 2"_s;
+        QTest::newRow("digit") << a << BasicCheck::NameSymbols << symbols;
+        a.name = u"陳怡玲 😀"_s;
+        QTest::newRow("Chinese with an emoji: the symbol first") << a << BasicCheck::NameSymbols << symbols;
 
         a = amyLin();
         a.personality = true;
-        a.height = u"170"_s;
         a.school = u"  "_s;
-        QTest::newRow("empty school, after the opening pick")
-            << a << BasicCheck::School << u"請填寫畢業學校"_s << 1;
+        QTest::newRow("unchosen school") << a << BasicCheck::School << u"請填寫畢業學校"_s;
         a.major.clear();
-        QTest::newRow("school before major") << a << BasicCheck::School << u"請填寫畢業學校"_s << 1;
+        QTest::newRow("school before major") << a << BasicCheck::School << u"請填寫畢業學校"_s;
+        a.school = u"輔仁大學"_s;
+        const QString schoolEnglish = u"請輸入學校的英文名稱，例如 國立臺灣大學,National Taiwan University"_s;
+        QTest::newRow("school in Chinese only") << a << BasicCheck::SchoolEnglish << schoolEnglish;
+        a.school = u"輔仁大學,  "_s;
+        QTest::newRow("school with an empty English part") << a << BasicCheck::SchoolEnglish << schoolEnglish;
         a.school = u"Harvard"_s;
-        QTest::newRow("empty major") << a << BasicCheck::Major << u"請填寫主修科系"_s << 1;
-        a.major = u"   "_s;
-        QTest::newRow("major of spaces") << a << BasicCheck::Major << u"請填寫主修科系"_s << 1;
+        QTest::newRow("unchosen major") << a << BasicCheck::Major << u"請填寫主修科系"_s;
+        a.major = u"\u3000"_s;
+        QTest::newRow("major of a full-width space") << a << BasicCheck::Major << u"請填寫主修科系"_s;
+        const QString majorEnglish = u"請輸入科系的英文名稱，例如 外文系,Department of Foreign Languages"_s;
+        a.major = u"資工系,"_s;
+        QTest::newRow("major with an empty English part") << a << BasicCheck::MajorEnglish << majorEnglish;
+        a.major = u"資訊工程"_s;
+        QTest::newRow("major in Chinese only") << a << BasicCheck::MajorEnglish << majorEnglish;
     }
     void failedCheckStoresNothing()
     {
         QFETCH(BasicAnswers, answers);
         QFETCH(BasicCheck, check);
         QFETCH(QString, message);
-        QFETCH(int, picksMade);
 
         WizardRun run;
         run.basic.add(u"previous paragraph"_s, {});
@@ -287,7 +358,8 @@ private Q_SLOTS:
         QVERIFY(outcome.text().isEmpty());
         QCOMPARE(run.basic.text(), u"previous paragraph"_s);
         QCOMPARE(run.basicAnswers, BasicAnswers());
-        QCOMPARE(picks.asked.size(), picksMade);
+        // Every check comes before the first pick.
+        QVERIFY(picks.asked.isEmpty());
         QCOMPARE(personalityCalls, 0);
     }
 
@@ -363,14 +435,6 @@ private Q_SLOTS:
         QCOMPARE(BasicComposer::leadingNumber(text), expected);
     }
 
-    void trimsSpacesOnly()
-    {
-        QCOMPARE(BasicComposer::trimmed(u"  Amy Lin   "_s), u"Amy Lin"_s);
-        QCOMPARE(BasicComposer::trimmed(u"    "_s), QString());
-        // Only spaces are trimmed; other white space is part of what was typed.
-        QCOMPARE(BasicComposer::trimmed(u"\tAmy\u3000 "_s), u"\tAmy\u3000"_s);
-    }
-
     void feetAndInches_data()
     {
         QTest::addColumn<double>("centimetres");
@@ -378,15 +442,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("inches");
 
         QTest::newRow("0") << 0.0 << 0.0 << 0;
-        QTest::newRow("152: 4 ft 11.84 in carried") << 152.0 << 5.0 << 0;
-        QTest::newRow("160: 5 ft 2.99 in") << 160.0 << 5.0 << 3;
-        QTest::newRow("170: 5 ft 6.93 in") << 170.0 << 5.0 << 7;
-        QTest::newRow("175: 5 ft 8.90 in") << 175.0 << 5.0 << 9;
+        QTest::newRow("152: 59.84 in, 60") << 152.0 << 5.0 << 0;
+        QTest::newRow("160: 62.99 in, 63") << 160.0 << 5.0 << 3;
+        QTest::newRow("170: 66.93 in, 67") << 170.0 << 5.0 << 7;
+        QTest::newRow("175: 68.90 in, 69") << 175.0 << 5.0 << 9;
+        QTest::newRow("183: 72.05 in, 72") << 183.0 << 6.0 << 0;
         QTest::newRow("exactly 6 ft") << 182.88 << 6.0 << 0;
         QTest::newRow("below half an inch") << 1.2 << 0.0 << 0;
         QTest::newRow("above half an inch") << 1.3 << 0.0 << 1;
-        QTest::newRow("negative mirrors positive") << -170.0 << -5.0 << -7;
-        QTest::newRow("negative carried") << -152.0 << -5.0 << 0;
+        QTest::newRow("11.6 in rounds to a foot") << 29.5 << 1.0 << 0;
     }
     void feetAndInches()
     {
@@ -402,56 +466,40 @@ private Q_SLOTS:
     {
         // Any typed height is written as whole feet and inches, never as an
         // exponent, an infinity or a failure.
-        for (double cm : {1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        for (double cm : {1e300, std::numeric_limits<double>::max()}) {
             const BasicComposer::FeetAndInches height = BasicComposer::feetAndInches(cm);
             QVERIFY(std::isfinite(height.feet));
             QCOMPARE(height.feet, std::trunc(height.feet));
-            QVERIFY(height.inches > -12 && height.inches < 12);
+            QVERIFY(height.inches >= 0 && height.inches < 12);
         }
-
-        BasicAnswers answers;
-        answers.name = u"Bo"_s;
+        BasicAnswers answers = amyLin();
         answers.height = QString(1000, u'9');
         answers.weight = QString(1000, u'9');
         ScriptedPicks picks{{1}, {}};
         const QString text = BasicComposer::compose(answers, picks.picker(), namedTrait).text();
-        static const QRegularExpression sentence(
-            u"^I am Bo, born in 2007\\. I am female\\. I am (\\d+) feet and (\\d+) inches tall\\. "
-            u"I weigh 340282300000000000000000000000000000000 pounds\\. I am going"_s);
+        static const QRegularExpression sentence(u" I am (\\d+) feet (\\d+ inch(es)? )?tall and weigh (\\d+) pounds\\. "_s);
         const QRegularExpressionMatch match = sentence.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
         QCOMPARE(match.captured(1).size(), 307); // the largest double, in feet
     }
 
-    void poundsText_data()
+    void pounds_data()
     {
         QTest::addColumn<double>("kilograms");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<double>("expected");
 
-        QTest::newRow("60") << 60.0 << u"132"_s;
-        QTest::newRow("63, not 138.600006") << 63.0 << u"138.6"_s;
-        QTest::newRow("45.5, not 100.099998") << 45.5 << u"100.1"_s;
-        QTest::newRow("70.5") << 70.5 << u"155.1"_s;
-        QTest::newRow("0") << 0.0 << u"0"_s;
-        QTest::newRow("negative zero") << -0.0 << u"0"_s;
-        QTest::newRow("negative") << -10.0 << u"-22"_s;
-        // The product is rounded to single precision once; multiplying two
-        // single-precision factors gave "69.74001", "99.99001" and "2716.048".
-        QTest::newRow("31.7, not 69.74001 (mended)") << 31.7 << u"69.74"_s;
-        QTest::newRow("45.45, not 99.99001 (mended)") << 45.45 << u"99.99"_s;
-        QTest::newRow("seven digits of the rounded product (mended)") << 1234.567 << u"2716.047"_s; // 2716.0474 in single precision
-        QTest::newRow("a product just inside single precision")
-            << double(std::numeric_limits<float>::max()) / 2.2 << u"340282300000000000000000000000000000000"_s;
-        QTest::newRow("large, without exponent") << 1e7 << u"22000000"_s;
-        QTest::newRow("small, without exponent") << 1e-7 << u"0.00000022"_s;
-        QTest::newRow("beyond single precision") << 1e300 << u"340282300000000000000000000000000000000"_s;
-        QTest::newRow("beyond single precision, negative") << -1e300 << u"-340282300000000000000000000000000000000"_s;
+        QTest::newRow("58: 127.87") << 58.0 << 128.0;
+        QTest::newRow("60: 132.28") << 60.0 << 132.0;
+        QTest::newRow("63: 138.89") << 63.0 << 139.0;
+        QTest::newRow("45.5: 100.31") << 45.5 << 100.0;
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("a fraction of a pound is no pound") << 0.1 << 0.0;
     }
-    void poundsText()
+    void pounds()
     {
         QFETCH(double, kilograms);
-        QFETCH(QString, expected);
-        QCOMPARE(BasicComposer::poundsText(kilograms), expected);
+        QFETCH(double, expected);
+        QCOMPARE(BasicComposer::pounds(kilograms), expected);
     }
 
     void englishPart_data()
@@ -461,57 +509,17 @@ private Q_SLOTS:
         QTest::newRow("listed school") << u"國立中央大學,National Central University"_s
                                        << u"National Central University"_s;
         QTest::newRow("no comma") << u"Harvard"_s << u"Harvard"_s;
-        QTest::newRow("first comma only") << u"甲,Science & Arts, Taipei"_s << u"Science & Arts, Taipei"_s;
-        QTest::newRow("space after the comma is kept") << u"甲, Arts"_s << u" Arts"_s;
-        QTest::newRow("full-width comma does not split") << u"甲，Arts"_s << u"甲，Arts"_s;
+        QTest::newRow("English with a comma is one name") << u"University of California, Berkeley"_s
+                                                          << u"University of California, Berkeley"_s;
+        QTest::newRow("spaces trimmed") << u"甲, Arts "_s << u"Arts"_s;
+        QTest::newRow("full-width comma splits after Chinese") << u"甲，Arts"_s << u"Arts"_s;
+        QTest::newRow("Chinese only") << u"資工系,"_s << QString();
     }
     void englishPart()
     {
         QFETCH(QString, entry);
         QFETCH(QString, expected);
         QCOMPARE(BasicComposer::englishPart(entry), expected);
-    }
-
-    void subject_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("listed department") << u"外文系,Department of Foreign Languages"_s << u"Foreign Languages"_s;
-        QTest::newRow("spaces before it") << u"甲,  Department of Arts"_s << u"Arts"_s;
-        QTest::newRow("typed without a comma") << u"Department of Physics"_s << u"Physics"_s;
-        QTest::newRow("only at the start") << u"甲,Physics, Department of Science"_s << u"Physics, Department of Science"_s;
-        QTest::newRow("words of its own") << u"Law"_s << u"Law"_s;
-        QTest::newRow("as written, not in other case") << u"department of Law"_s << u"department of Law"_s;
-        QTest::newRow("nothing after it") << u"甲,Department of "_s << QString();
-    }
-    void subject()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, expected);
-        QCOMPARE(BasicComposer::subject(entry), expected);
-    }
-
-    // The reading names a listed school or department in Chinese with the
-    // English the sentence writes beside it, so that a wrong English name
-    // shows in the reading.
-    void readingName_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("school") << u"國立中央大學,National Central University"_s
-                                << u"國立中央大學（National Central University）"_s;
-        QTest::newRow("department, as the subject")
-            << u"藥學系,Department of Pharmacy"_s << u"藥學系（Pharmacy）"_s;
-        QTest::newRow("spaces trimmed") << u" 外文系 , Department of Foreign Languages "_s
-                                        << u"外文系（Foreign Languages）"_s;
-        QTest::newRow("no English part") << u"資工系,"_s << u"資工系"_s;
-        QTest::newRow("typed without a Chinese name") << u"Lakeside Institute"_s << u"Lakeside Institute"_s;
-    }
-    void readingName()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, expected);
-        QCOMPARE(BasicComposer::readingName(entry), expected);
     }
 
     void mendedListEntries()
@@ -563,16 +571,16 @@ private Q_SLOTS:
             QVERIFY2(!BasicComposer::englishPart(entry).isEmpty(), qPrintable(entry));
         }
 
-        // The first opening shows list entries and selects the first of each drop-down list.
+        // The first opening has chosen nothing the paragraph would state.
         const BasicAnswers defaults;
-        QVERIFY(schools.contains(defaults.school));
-        QVERIFY(departments.contains(defaults.major));
-        QCOMPARE(defaults.sex, BasicComposer::sexes().first());
+        QVERIFY(defaults.school.isEmpty() && defaults.major.isEmpty() && defaults.sex.isEmpty());
+        QVERIFY(defaults.height.isEmpty() && defaults.weight.isEmpty() && defaults.birthday.isNull());
+        QCOMPARE(defaults.units, BasicAnswers::Units::Imperial);
+        QVERIFY(!defaults.leaveOutBody);
         QCOMPARE(BasicComposer::sexes(), (QStringList{u"女"_s, u"男"_s}));
         QCOMPARE(BasicComposer::graduationStates(), (QStringList{u"是"_s, u"已畢業"_s, u"尚未畢業"_s}));
+        QCOMPARE(BasicComposer::unchosenText(), u"請選擇"_s);
         QCOMPARE(defaults.graduation, 0);
-        QCOMPARE(defaults.birthday, BasicComposer::defaultBirthday());
-        QCOMPARE(BasicComposer::defaultBirthday(), QDate(2007, 2, 27));
         QVERIFY(BasicComposer::earliestBirthday() < BasicComposer::latestBirthday());
 
         const QStringList &items = BasicComposer::itemTexts();

@@ -251,6 +251,100 @@ private Q_SLOTS:
             << u"For visual design, I work mainly with Krita."_s;
     }
 
+    // Software typed carelessly, on either page: lists written the
+    // Chinese way, a name twice, closing points, spaces of every kind. And
+    // what is typed beside a document skill is the program its phrase names.
+    void typedSoftware_data()
+    {
+        QTest::addColumn<ComputerAnswers>("answers");
+        QTest::addColumn<QString>("sentence");
+
+        ComputerAnswers a = skills({}, {}, {3});
+        a.imageSoftware[3] = u"Maya、3ds Max"_s;
+        QTest::newRow("visual: ideographic comma")
+            << a << u"For visual design, I work mainly with Maya and 3ds Max."_s;
+        a.imageSoftware[3] = u"Photoshop，Illustrator；Figma;Canva"_s;
+        QTest::newRow("visual: full-width comma and semicolons")
+            << a << u"For visual design, I work mainly with Photoshop, Illustrator, Figma and Canva."_s;
+        a.imageSoftware[3] = u"Blender and Blender"_s;
+        QTest::newRow("visual: one name twice") << a << u"For visual design, I work mainly with Blender."_s;
+        a.imageSoftware[3] = u"Blender and Maya."_s;
+        QTest::newRow("visual: closing point") << a << u"For visual design, I work mainly with Blender and Maya."_s;
+        a.imageSoftware[3] = u"\u3000Blender\u00a0\t"_s;
+        QTest::newRow("visual: full-width and no-break spaces") << a << u"For visual design, I work mainly with Blender."_s;
+        a.imageSoftware[3] = u"\u3000"_s;
+        QTest::newRow("visual: a full-width space only, the line left out") << a << QString();
+        a = skills({}, {}, {3, 4});
+        a.imageSoftware[3] = u"Blender, SketchUp"_s;
+        a.imageSoftware[4] = u"AutoCAD, sketchup"_s;
+        QTest::newRow("visual: a name twice across boxes, any case")
+            << a << u"For visual design and multimedia, I am proficient in Blender, SketchUp and AutoCAD."_s;
+
+        a = skills({6});
+        a.documentSoftware[6] = u"Google Docs"_s;
+        QTest::newRow("document: the typed program takes the phrase's place")
+            << a << u"When it comes to office software, I am proficient in formatting documents in Google Docs."_s;
+        a.documentSoftware[6] = u"Word、Google Docs and Word"_s;
+        QTest::newRow("document: several programs, each once")
+            << a << u"When it comes to office software, I am proficient in formatting documents in Word or Google "
+                    u"Docs."_s;
+        a.documentSoftware[6] = u" \u3000"_s;
+        QTest::newRow("document: an emptied box leaves the program out")
+            << a << u"When it comes to office software, I am proficient in formatting documents."_s;
+        a = skills({7, 8, 9});
+        a.documentSoftware[7] = u"Keynote."_s;
+        a.documentSoftware[8] = u"Google Sheets, Excel"_s;
+        a.documentSoftware[9] = QString();
+        QTest::newRow("document: every box read")
+            << a << u"When it comes to office software, I am proficient in creating presentations in Keynote, building "
+                    u"spreadsheets in Google Sheets or Excel and building web pages."_s;
+        a = skills({7});
+        QTest::newRow("document: the box as the dialog opens")
+            << a << u"When it comes to office software, I am proficient in creating presentations in PowerPoint."_s;
+    }
+
+    void typedSoftware()
+    {
+        QFETCH(ComputerAnswers, answers);
+        QFETCH(QString, sentence);
+
+        const ComputerOutcome outcome = compose(answers, lowest);
+        const QString text = outcome.text();
+        QCOMPARE(sentenceWithoutReading(text, outcome.sentences), QString());
+        QCOMPARE(text.section(crlf, 1), sentence);
+        QVERIFY2(!text.contains(u".."_s) && !text.contains(u" ,"_s) && !text.contains(u"  "_s), qPrintable(text));
+    }
+
+    // Chinese typed where the English takes the user's words stays as
+    // typed; the reading says it must be English.
+    void readingsNoteChinese_data()
+    {
+        QTest::addColumn<ComputerAnswers>("answers");
+        QTest::addColumn<QString>("reading");
+
+        ComputerAnswers a = skills({6});
+        a.documentSoftware[6] = u"Google Docs、Word"_s;
+        QTest::newRow("document: typed programs in the reading")
+            << a << u"在文書軟體方面，我精通用 Google Docs 或 Word 編排文件。"_s;
+        a.documentSoftware[6] = u"Google文件"_s;
+        QTest::newRow("document: Chinese noted")
+            << a << u"在文書軟體方面，我精通用 Google文件編排文件。（這裡是中文，英文自傳中請改用英文）"_s;
+        a.documentSoftware[6].clear();
+        QTest::newRow("document: no program") << a << u"在文書軟體方面，我精通編排文件。"_s;
+        a = skills({}, {}, {3});
+        a.imageSoftware[3] = u"小畫家"_s;
+        QTest::newRow("visual: Chinese noted")
+            << a << u"在視覺設計方面，我主要使用小畫家。（這裡是中文，英文自傳中請改用英文）"_s;
+    }
+
+    void readingsNoteChinese()
+    {
+        QFETCH(ComputerAnswers, answers);
+        QFETCH(QString, reading);
+        const ComputerOutcome outcome = compose(answers, lowest);
+        QCOMPARE(outcome.sentences.sentences().constLast().gloss, reading);
+    }
+
     void pageSentences()
     {
         QFETCH(ComputerAnswers, answers);
@@ -311,7 +405,6 @@ private Q_SLOTS:
 
     void defaultTextsAndChoices()
     {
-        // Names spelt as their makers write them, without stray spaces (mended).
         // What an employer reads today, spelt as the makers write it.
         QCOMPARE(defaultImageSoftware()[1], u"Photoshop, Lightroom"_s);
         QCOMPARE(defaultImageSoftware()[5], u"Premiere Pro, After Effects"_s);

@@ -123,6 +123,12 @@ Composed compose(const Example &example)
 
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
+    basic.birthday = QDate(2007, 2, 27);
+    basic.sex = u"女"_s;
+    basic.height = u"160"_s;
+    basic.weight = u"60"_s;
+    basic.school = u"國立中央大學,National Central University"_s;
+    basic.major = u"外文系,Department of Foreign Languages"_s;
     basic.personality = true;
     BasicComposer::confirm(run, basic);
 

@@ -43,28 +43,35 @@ private Q_SLOTS:
         LanguageAnswers a;
         QTest::newRow("everything at default") << a << QString();
 
-        // The four worked examples.
+        // The worked examples.
         a = {};
         a.certificates[Toeic] = true;
         a.toeicScore = u"800"_s;
-        QTest::newRow("example: TOEIC 800 (mended)") << a << u"I obtained a TOEIC certificate with a score of 800."_s;
+        QTest::newRow("example: TOEIC 800") << a << u"I scored 800 on the TOEIC."_s;
         a = {};
         a.certificates[Ielts] = true;
-        QTest::newRow("example: only IELTS") << a << u"I took IELTS and received a score of 7.5."_s;
-        QTest::newRow("example: Japanese and Spanish (mended)") << languages(Proficient, Skip, Skip, Proficient)
-            << u"I specialize in the following languages: Japanese and Spanish."_s;
+        QTest::newRow("example: only IELTS") << a << u"I achieved an overall band score of 7.5 on the IELTS."_s;
+        QTest::newRow("example: Japanese and Spanish") << languages(Proficient, Skip, Skip, Proficient)
+            << u"I speak Japanese and Spanish."_s;
         a = skills(Proficient, Average, Average, Proficient);
         a.certificates[Toefl] = true;
         a.toeflScore = u"100"_s;
-        QTest::newRow("example: skills and TOEFL 100 (mended)") << a
-            << u"I am confident of my English ability. I took the TOEFL exam and received a score of 100."_s;
+        QTest::newRow("example: skills and TOEFL 100") << a
+            << u"I am confident in my English listening and writing, and my reading and speaking are at a working "
+               u"level. I scored 100 on the TOEFL iBT."_s;
 
-        // English level.
+        // English level: never higher than the ratings.
         QTest::newRow("level: all proficient") << skills(0, 0, 0, 0) << u"I have a good command of English."_s;
-        QTest::newRow("level: one average") << skills(0, 0, 1, 0) << u"I have a good command of English."_s;
-        QTest::newRow("level: two average") << skills(1, 0, 1, 0) << u"I am confident of my English ability."_s;
-        QTest::newRow("level: three average") << skills(1, 1, 1, 0) << u"I am confident of my English ability."_s;
-        QTest::newRow("level: four average") << skills(1, 1, 1, 1) << u"My English is above average."_s;
+        QTest::newRow("level: one average") << skills(0, 0, 1, 0)
+            << u"I am confident in my English listening, reading and writing, and my speaking is at a working "
+               u"level."_s;
+        QTest::newRow("level: two average") << skills(1, 0, 1, 0)
+            << u"I am confident in my English reading and writing, and my listening and speaking are at a "
+               u"working level."_s;
+        QTest::newRow("level: three average") << skills(1, 1, 1, 0)
+            << u"I am confident in my English writing, and my listening, reading and speaking are at a working "
+               u"level."_s;
+        QTest::newRow("level: four average") << skills(1, 1, 1, 1) << u"I have a working knowledge of English."_s;
         QTest::newRow("level: listening skipped") << skills(Skip, 0, 0, 0) << QString();
         QTest::newRow("level: speaking skipped") << skills(1, 1, Skip, 1) << QString();
         QTest::newRow("level: writing skipped") << skills(0, 1, 0, Skip) << QString();
@@ -72,148 +79,134 @@ private Q_SLOTS:
         // Each certificate alone.
         a = {};
         a.certificates[Toeic] = true;
-        QTest::newRow("TOEIC without score") << a << u"I obtained a TOEIC certificate."_s;
-        a.toeicScore = u"   "_s;
-        QTest::newRow("TOEIC score of spaces") << a << u"I obtained a TOEIC certificate."_s;
-        a.toeicScore = u" 8.5.0 "_s;
-        QTest::newRow("TOEIC score trimmed, copied as typed (mended)") << a
-            << u"I obtained a TOEIC certificate with a score of 8.5.0."_s;
+        QTest::newRow("TOEIC without score") << a << u"I hold a TOEIC certificate."_s;
         a.toeicScore = u"800"_s;
         a.certificates[Toeic] = false;
         QTest::newRow("TOEIC score without certificate") << a << QString();
 
-        const QStringList geptSentences{u"I obtained a GEPT Basic certificate."_s,
-                                        u"I obtained a GEPT Intermediate certificate."_s,
-                                        u"I obtained a GEPT High-Intermediate certificate."_s,
-                                        u"I obtained a GEPT Advanced certificate."_s,
-                                        u"I obtained a GEPT Superior certificate."_s};
+        const QStringList geptSentences{u"I hold a GEPT Basic certificate."_s,
+                                        u"I hold a GEPT Intermediate certificate."_s,
+                                        u"I hold a GEPT High-Intermediate certificate."_s,
+                                        u"I hold a GEPT Advanced certificate."_s,
+                                        u"I hold a GEPT Superior certificate."_s};
         for (int level = 0; level < 5; ++level) {
             a = {};
             a.certificates[Gept] = true;
             a.geptLevel = level;
-            QTest::addRow("GEPT level %d alone%s", level, level == 2 ? " (mended)" : "") << a << geptSentences.at(level);
+            QTest::addRow("GEPT level %d alone", level) << a << geptSentences.at(level);
         }
-        a = {};
-        a.certificates[Gept] = true;
-        QTest::newRow("GEPT at the default level (mended)") << a << geptSentences.at(2);
 
         a = {};
         a.certificates[Toefl] = true;
-        QTest::newRow("TOEFL without score (mended)") << a << u"I took the TOEFL iBT."_s;
+        QTest::newRow("TOEFL without score") << a << u"I have taken the TOEFL iBT."_s;
         a.toeflScore = u"100"_s;
-        QTest::newRow("TOEFL with score (mended)") << a << u"I took the TOEFL iBT and received a score of 100."_s;
+        QTest::newRow("TOEFL with score") << a << u"I scored 100 on the TOEFL iBT."_s;
 
         a = {};
         a.certificates[Ielts] = true;
         a.ieltsBand = u"6.0"_s;
-        QTest::newRow("IELTS band 6.0") << a << u"I took IELTS and received a score of 6.0."_s;
+        QTest::newRow("IELTS band 6.0") << a << u"I achieved an overall band score of 6.0 on the IELTS."_s;
 
         // Certificates together.
         a = skills(1, 1, 1, 1);
         a.certificates[Gept] = true;
-        QTest::newRow("GEPT replaces the level sentence (mended)") << a << geptSentences.at(2);
+        QTest::newRow("GEPT keeps the level sentence") << a
+            << u"I have a working knowledge of English. I hold a GEPT High-Intermediate certificate."_s;
         a = skills(0, 0, 0, 0);
+        a.certificates[Gept] = true;
+        QTest::newRow("GEPT without TOEIC keeps a good command") << a
+            << u"I have a good command of English. I hold a GEPT High-Intermediate certificate."_s;
         a.certificates[Toeic] = true;
         a.toeicScore = u"800"_s;
-        QTest::newRow("level and TOEIC (mended)") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800."_s;
-        a.certificates[Gept] = true;
         a.geptLevel = 3;
-        QTest::newRow("level, TOEIC and GEPT join (mended)") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800 "
-               u"and a GEPT Advanced certificate."_s;
-        a.geptLevel = 2;
-        QTest::newRow("TOEIC and GEPT at the default level (mended)") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 800 "
-               u"and a GEPT High-Intermediate certificate."_s;
+        QTest::newRow("level, TOEIC and GEPT join") << a
+            << u"I have a good command of English. I scored 800 on the TOEIC and hold a GEPT Advanced "
+               u"certificate."_s;
+        a = {};
+        a.certificates = {true, true, true, false};
+        a.toeicScore = u"850"_s;
+        a.toeflScore = u"90"_s;
+        QTest::newRow("TOEIC, GEPT and TOEFL") << a
+            << u"I scored 850 on the TOEIC and hold a GEPT High-Intermediate certificate. I also scored 90 on the "
+               u"TOEFL iBT."_s;
+        a = {};
+        a.certificates[Toeic] = true;
+        a.certificates[Gept] = true;
+        QTest::newRow("TOEIC without score and GEPT") << a
+            << u"I hold a TOEIC certificate and a GEPT High-Intermediate certificate."_s;
         a = {};
         a.certificates[Toeic] = true;
         a.certificates[Toefl] = true;
         a.toeflScore = u"95"_s;
-        QTest::newRow("TOEIC and TOEFL (mended)") << a
-            << u"I obtained a TOEIC certificate, and I took the TOEFL exam and received a score of 95."_s;
+        QTest::newRow("TOEIC and TOEFL") << a << u"I hold a TOEIC certificate. I also scored 95 on the TOEFL iBT."_s;
         a = {};
         a.certificates[Gept] = true;
         a.geptLevel = 1;
         a.certificates[Toefl] = true;
-        QTest::newRow("GEPT and TOEFL without score (mended)") << a
-            << u"I obtained a GEPT Intermediate certificate, and I took the TOEFL exam."_s;
+        QTest::newRow("GEPT and TOEFL without score") << a
+            << u"I hold a GEPT Intermediate certificate. I have also taken the TOEFL iBT."_s;
         a = skills(1, 1, 1, 1);
         a.certificates[Toefl] = true;
-        QTest::newRow("level sentence then TOEFL without score (mended)") << a
-            << u"My English is above average. I took the TOEFL exam."_s;
+        QTest::newRow("level sentence then TOEFL without score") << a
+            << u"I have a working knowledge of English. I have taken the TOEFL iBT."_s;
         a = {};
         a.certificates[Gept] = true;
         a.certificates[Ielts] = true;
-        QTest::newRow("GEPT and IELTS (mended)") << a
-            << u"I obtained a GEPT High-Intermediate certificate. Besides, I took IELTS and received "
-               u"a score of 7.5."_s;
+        QTest::newRow("GEPT and IELTS") << a
+            << u"I hold a GEPT High-Intermediate certificate. In addition, I achieved an overall band score of 7.5 "
+               u"on the IELTS."_s;
         a = {};
         a.certificates[Toefl] = true;
         a.toeflScore = u"100"_s;
         a.certificates[Ielts] = true;
         a.ieltsBand = u"8.0"_s;
-        QTest::newRow("TOEFL with score and IELTS (mended)") << a
-            << u"I took the TOEFL iBT and received a score of 100. Besides, I took IELTS and received a "
-               u"score of 8.0."_s;
+        QTest::newRow("TOEFL with score and IELTS") << a
+            << u"I scored 100 on the TOEFL iBT. In addition, I achieved an overall band score of 8.0 on the "
+               u"IELTS."_s;
         a = skills(0, 0, 1, 0);
         a.certificates = {true, true, true, true};
         a.toeicScore = u"900"_s;
         a.geptLevel = 4;
         a.toeflScore = u"110"_s;
         a.ieltsBand = u"8.5"_s;
-        QTest::newRow("level and all four certificates (mended)") << a
-            << u"I have a good command of English. I obtained a TOEIC certificate with a score of 900 and "
-               u"a GEPT Superior certificate, and I took the TOEFL exam and received a score of 110. Besides, I "
-               u"took IELTS and received a score of 8.5."_s;
-
-        // The lone point before IELTS goes only at the very start.
+        QTest::newRow("level and all four certificates") << a
+            << u"I am confident in my English listening, reading and writing, and my speaking is at a working "
+               u"level. I scored 900 on the TOEIC and hold a GEPT Superior certificate. I also scored 110 on the "
+               u"TOEFL iBT. In addition, I achieved an overall band score of 8.5 on the IELTS."_s;
         a = skills(0, 0, 0, 0);
         a.certificates[Ielts] = true;
-        QTest::newRow("level then IELTS keeps point and space") << a
-            << u"I have a good command of English. I took IELTS and received a score of 7.5."_s;
-        a = {};
-        a.certificates[Ielts] = true;
-        a.otherLanguage = u"Korean"_s;
-        QTest::newRow("IELTS alone then more") << a
-            << u"I took IELTS and received a score of 7.5. I excel in Korean."_s;
+        QTest::newRow("level then IELTS") << a
+            << u"I have a good command of English. I achieved an overall band score of 7.5 on the IELTS."_s;
 
         // Other certificate.
         a = {};
         a.otherCertificate = u"MOS Expert"_s;
-        QTest::newRow("other certificate alone") << a << u"I have a certificate named MOS Expert."_s;
+        QTest::newRow("other certificate alone") << a << u"I hold the MOS Expert certificate."_s;
         a.certificates[Toeic] = true;
         QTest::newRow("other certificate after TOEIC") << a
-            << u"I obtained a TOEIC certificate. I have a certificate named MOS Expert."_s;
+            << u"I hold a TOEIC certificate. I also hold the MOS Expert certificate."_s;
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"90"_s;
+        QTest::newRow("other certificate after the TOEFL's also") << a
+            << u"I hold a TOEIC certificate. I also scored 90 on the TOEFL iBT. I hold the MOS Expert certificate as "
+               u"well."_s;
         a = {};
-        a.otherCertificate = u"  CCNA  "_s;
-        QTest::newRow("other certificate typeset") << a << u"I have a certificate named CCNA."_s;
-        a.otherCertificate = u"   "_s;
-        QTest::newRow("other certificate of spaces adds nothing (mended)") << a << QString();
+        a.otherCertificate = u"JLPT N2, MOS Expert"_s;
+        QTest::newRow("other certificates") << a << u"I hold the JLPT N2 and MOS Expert certificates."_s;
 
         // Other languages.
-        QTest::newRow("one language") << languages(Skip, Average, Skip, Skip) << u"I am good at German."_s;
+        QTest::newRow("one language, average") << languages(Skip, Average, Skip, Skip)
+            << u"I speak some German."_s;
         a = languages(Proficient, Skip, Skip, Skip);
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("one language and a free one, named once (mended)") << a
-            << u"I am good at Japanese and Korean."_s;
-        QTest::newRow("three languages (mended)") << languages(Proficient, Average, Skip, Proficient)
-            << u"I specialize in the following languages: Japanese, German and Spanish."_s;
-        QTest::newRow("all four languages (mended)") << languages(Average, Proficient, Average, Proficient)
-            << u"I specialize in the following languages: Japanese, German, Russian and Spanish."_s;
-        a = languages(Skip, Average, Proficient, Skip);
-        a.otherLanguage = u"Korean"_s;
-        QTest::newRow("several languages and a free one (mended)") << a
-            << u"I specialize in the following languages: German and Russian. I excel in Korean."_s;
+        QTest::newRow("one language and a free one") << a << u"I speak Japanese, as well as some Korean."_s;
+        QTest::newRow("three languages") << languages(Proficient, Proficient, Skip, Proficient)
+            << u"I speak Japanese, German and Spanish."_s;
+        QTest::newRow("all four languages") << languages(Average, Proficient, Average, Proficient)
+            << u"I speak German and Spanish, as well as some Japanese and Russian."_s;
         a = {};
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("free language alone") << a << u"I excel in Korean."_s;
-        a.otherLanguage = u"  "_s;
-        QTest::newRow("free language of spaces") << a << u"I excel in."_s;
-        a = languages(Skip, Skip, Skip, Average);
-        a.otherLanguage = u" "_s;
-        QTest::newRow("one language and a free one of spaces") << a
-            << u"I am good at Spanish and."_s;
+        QTest::newRow("free language alone") << a << u"I speak some Korean."_s;
 
         // Everything at once.
         a = skills(1, 1, 0, 1);
@@ -222,10 +215,100 @@ private Q_SLOTS:
         a.otherCertificate = u"JLPT N2"_s;
         a.otherLanguages = {Proficient, Skip, Skip, Average};
         a.otherLanguage = u"Korean"_s;
-        QTest::newRow("level, certificate, other certificate and languages (mended)") << a
-            << u"I am confident of my English ability. I obtained a TOEIC certificate with a score of 750. "
-               u"I have a certificate named JLPT N2. I specialize in the following languages: Japanese and "
-               u"Spanish. I excel in Korean."_s;
+        QTest::newRow("level, certificate, other certificate and languages") << a
+            << u"I am confident in my English speaking, and my listening, reading and writing are at a working "
+               u"level. I scored 750 on the TOEIC. I also hold the JLPT N2 certificate. Besides English, I speak Japanese, as "
+               u"well as some Spanish and Korean."_s;
+    }
+
+    // What people type carelessly: spaces of every kind, closing points,
+    // lists written the Chinese way, a language named twice, scores out of
+    // range. None of it may break a sentence.
+    void carelessInput_data()
+    {
+        QTest::addColumn<LanguageAnswers>("answers");
+        QTest::addColumn<QString>("expected");
+
+        LanguageAnswers a = languages(Proficient, Skip, Skip, Skip);
+        a.otherLanguage = u"   "_s;
+        QTest::newRow("free language of spaces, Japanese rated") << a << u"I speak Japanese."_s;
+        a = {};
+        a.otherLanguage = u"   "_s;
+        QTest::newRow("free language of spaces, nothing rated") << a << QString();
+        a.otherLanguage = u"\u3000"_s;
+        QTest::newRow("free language of a full-width space") << a << QString();
+        a.otherLanguage = u"\u00a0\t"_s;
+        QTest::newRow("free language of a no-break space and a tab") << a << QString();
+        a = languages(Skip, Skip, Skip, Average);
+        a.otherLanguage = u"Korean, French"_s;
+        QTest::newRow("free list after one rated language") << a << u"I speak some Spanish, Korean and French."_s;
+        a.otherLanguage = u"Korean、French；Thai"_s;
+        QTest::newRow("free list the Chinese way") << a << u"I speak some Spanish, Korean, French and Thai."_s;
+        a = languages(Proficient, Skip, Skip, Skip);
+        a.otherLanguage = u"Japanese"_s;
+        QTest::newRow("a rated language typed again") << a << u"I speak Japanese."_s;
+        a.otherLanguage = u"日文"_s;
+        QTest::newRow("a rated language typed again in Chinese") << a << u"I speak Japanese."_s;
+        a.otherLanguage = u"japanese and Korean and korean"_s;
+        QTest::newRow("duplicates in any case") << a << u"I speak Japanese, as well as some Korean."_s;
+        a.otherLanguage = u"English"_s;
+        QTest::newRow("English is the paragraph's own") << a << u"I speak Japanese."_s;
+        a = {};
+        a.otherLanguage = u"Korean."_s;
+        QTest::newRow("free language with a point") << a << u"I speak some Korean."_s;
+        a.otherLanguage = u"korean"_s;
+        QTest::newRow("free language in lower case") << a << u"I speak some Korean."_s;
+        a.otherLanguage = u" Korean and "_s;
+        QTest::newRow("free language ending on and") << a << u"I speak some Korean."_s;
+        a.otherLanguage = u"無"_s;
+        QTest::newRow("free language of none") << a << QString();
+        a.otherLanguage = u"韓文、法文"_s;
+        QTest::newRow("free languages in Chinese stay as typed") << a << u"I speak some 韓文 and 法文."_s;
+
+        a = {};
+        a.certificates[Toeic] = true;
+        a.certificates[Gept] = true;
+        a.toeicScore = u"850."_s;
+        QTest::newRow("TOEIC with a point, then GEPT") << a
+            << u"I scored 850 on the TOEIC and hold a GEPT High-Intermediate certificate."_s;
+        a.certificates[Gept] = false;
+        a.toeicScore = u" 850 "_s;
+        QTest::newRow("TOEIC among spaces") << a << u"I scored 850 on the TOEIC."_s;
+        a.toeicScore = u"８５０"_s;
+        QTest::newRow("TOEIC in full-width digits") << a << u"I scored 850 on the TOEIC."_s;
+        a.toeicScore = u"   "_s;
+        QTest::newRow("TOEIC score of spaces") << a << u"I hold a TOEIC certificate."_s;
+        a.toeicScore = u"8.5.0"_s;
+        QTest::newRow("TOEIC score not a number") << a << u"I hold a TOEIC certificate."_s;
+        a.toeicScore = u"9999"_s;
+        QTest::newRow("TOEIC score out of range") << a << u"I hold a TOEIC certificate."_s;
+        a = {};
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"90."_s;
+        QTest::newRow("TOEFL with a point") << a << u"I scored 90 on the TOEFL iBT."_s;
+        a.toeflScore = u"850"_s;
+        QTest::newRow("TOEIC score typed as TOEFL") << a << u"I have taken the TOEFL iBT."_s;
+
+        a = {};
+        a.otherCertificate = u"JLPT N2."_s;
+        QTest::newRow("certificate with a point") << a << u"I hold the JLPT N2 certificate."_s;
+        a.otherCertificate = u"\u3000"_s;
+        QTest::newRow("certificate of a full-width space") << a << QString();
+        a.otherCertificate = u"N/A"_s;
+        QTest::newRow("certificate of none") << a << QString();
+        a.otherCertificate = u"JLPT N2 certificate"_s;
+        QTest::newRow("certificate named with its word") << a << u"I hold the JLPT N2 certificate."_s;
+        a.otherCertificate = u"JLPT N2，TQC、TQC"_s;
+        QTest::newRow("certificates the Chinese way, one twice") << a << u"I hold the JLPT N2 and TQC certificates."_s;
+        a.otherCertificate = u"日檢N2"_s;
+        QTest::newRow("certificate in Chinese stays as typed") << a << u"I hold the 日檢N2 certificate."_s;
+    }
+    void carelessInput()
+    {
+        QFETCH(LanguageAnswers, answers);
+        QFETCH(QString, expected);
+        QCOMPARE(LanguageComposer::compose(answers).text(), expected);
+        QCOMPARE(sentenceWithoutReading(expected, LanguageComposer::compose(answers)), QString());
     }
     void composesParagraph()
     {
@@ -243,32 +326,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("reading");
 
-        QTest::newRow("all four average: above average, said plainly")
-            << skills(Average, Average, Average, Average) << u"My English is above average."_s
-            << u"我的英文程度高於平均。（英文寫的是「高於平均」，比您選的「平均」更強）"_s;
+        QTest::newRow("all four average: a working knowledge")
+            << skills(Average, Average, Average, Average) << u"I have a working knowledge of English."_s
+            << u"我具備實用程度的英文能力。"_s;
+        QTest::newRow("mixed ratings: each skill as rated")
+            << skills(Proficient, Average, Average, Proficient)
+            << u"I am confident in my English listening and writing, and my reading and speaking are at a working "
+               u"level."_s
+            << u"我對自己的英文聽力和寫作有信心，閱讀和口說則有實用程度。"_s;
         LanguageAnswers a;
         a.certificates[Toeic] = true;
-        a.toeicScore = u" 850 "_s;
+        a.toeicScore = u" 850. "_s;
         a.certificates[Gept] = true;
-        QTest::newRow("TOEIC score as typed and the GEPT level")
-            << a << u"I obtained a TOEIC certificate with a score of 850 and a GEPT High-Intermediate certificate."_s
-            << u"我取得了多益證書，成績 850 分，以及全民英檢中高級證書。"_s;
+        QTest::newRow("TOEIC score as the English writes it, and the GEPT level")
+            << a << u"I scored 850 on the TOEIC and hold a GEPT High-Intermediate certificate."_s
+            << u"我的多益成績是 850 分，並持有全民英檢中高級證書。"_s;
+        a.certificates[Toefl] = true;
+        a.toeflScore = u"90"_s;
+        QTest::newRow("TOEFL after them: also")
+            << a << u"I also scored 90 on the TOEFL iBT."_s << u"我也考過托福網路測驗（iBT），成績 90 分。"_s;
+        a.certificates[Ielts] = true;
+        QTest::newRow("IELTS after them: in addition")
+            << a << u"In addition, I achieved an overall band score of 7.5 on the IELTS."_s
+            << u"此外，我的雅思總分達到 7.5 分。"_s;
         a = {};
         a.otherCertificate = u"JLPT N2"_s;
         QTest::newRow("certificate named as typed")
-            << a << u"I have a certificate named JLPT N2."_s << u"我有一張名為「JLPT N2」的證書。"_s;
-        a = languages(Average, Skip, Skip, Skip);
-        a.otherLanguage = u"Korean"_s;
-        QTest::newRow("one average language: good at, said plainly")
-            << a << u"I am good at Japanese and Korean."_s
-            << u"我擅長日文和 Korean。（英文寫的是「擅長」，比您選的「平均」更強）"_s;
-        a = {};
-        a.otherLanguage = u"  "_s;
-        QTest::newRow("free language of spaces: the English names none")
-            << a << u"I excel in."_s << u"我精通……。（英文這句少了語言名稱，因為您在其他語言只填了空白）"_s;
+            << a << u"I hold the JLPT N2 certificate."_s << u"我持有 JLPT N2 證書。"_s;
+        a.otherCertificate = u"日檢N2"_s;
+        QTest::newRow("certificate in Chinese: the reading says so")
+            << a << u"I hold the 日檢N2 certificate."_s << u"我持有日檢N2 證書。（這裡是中文，英文自傳中請改用英文）"_s;
+        a = languages(Proficient, Skip, Skip, Average);
+        QTest::newRow("rated languages: spoken, and spoken some")
+            << a << u"I speak Japanese, as well as some Spanish."_s << u"我會說日文，還會說一點西班牙文。"_s;
+        a = skills(0, 0, 0, 0);
         a.otherLanguage = u"Thai"_s;
-        QTest::newRow("free language: excel, without a level chosen")
-            << a << u"I excel in Thai."_s << u"我精通 Thai。（英文寫的是「精通」，但您只填了語言名稱，沒有選程度）"_s;
+        QTest::newRow("free language: some, without a level chosen")
+            << a << u"Besides English, I speak some Thai."_s
+            << u"除了英文，我也會說一點 Thai。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s;
+        a.otherLanguage = u"韓文"_s;
+        QTest::newRow("free language in Chinese: the reading says so")
+            << a << u"Besides English, I speak some 韓文."_s
+            << u"除了英文，我也會說一點韓文。（您填的其他語言沒有程度可選，英文寫的是「會說一點」）（這裡是中文，英文自傳中請改用英文）"_s;
     }
     void readings()
     {
@@ -292,7 +391,7 @@ private Q_SLOTS:
         LanguageAnswers answers;
         answers.certificates[Ielts] = true;
         LanguageComposer::confirm(run, answers);
-        QCOMPARE(run.language.text(), u"I took IELTS and received a score of 7.5."_s);
+        QCOMPARE(run.language.text(), u"I achieved an overall band score of 7.5 on the IELTS."_s);
         QCOMPARE(run.languageAnswers, answers);
 
         LanguageComposer::cancel(run);

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void typingEditsThePartAtTheCursor_data();
     void typingEditsThePartAtTheCursor();
     void setFocus();
+    void unchosenDateStartsFromItsPage();
 };
 
 void TestDatePicker::value_data()
@@ -151,6 +152,44 @@ void TestDatePicker::setFocus()
     other.setFocus();
     QVERIFY(QMetaObject::invokeMethod(&picker, "SetFocus"));
     QTRY_VERIFY(picker.hasFocus());
+}
+
+// While the field shows its special text, the calendar opens on the page
+// given for it, a typed year starts from that page's date, and an arrow key
+// only reveals that date.
+void TestDatePicker::unchosenDateStartsFromItsPage()
+{
+    QWidget window;
+    DatePicker picker(&window);
+    picker.setMinimumDate(QDate(1899, 12, 31));
+    picker.setSpecialValueText(u"請選擇"_s);
+    picker.setDate(picker.minimumDate());
+    picker.setUnchosenPage(QDate(2004, 1, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(picker.text(), u"請選擇"_s);
+
+    picker.showCalendar();
+    QVERIFY(picker.isCalendarVisible());
+    QCOMPARE(picker.calendar()->yearShown(), 2004);
+    QCOMPARE(picker.calendar()->monthShown(), 1);
+    picker.calendar()->parentWidget()->hide();
+
+    picker.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&picker, Qt::Key_Up);
+    QCOMPARE(picker.date(), QDate(2004, 1, 1));
+
+    picker.setDate(picker.minimumDate());
+    QTest::keyClicks(&picker, u"1985"_s);
+    QCOMPARE(picker.date().year(), 1985);
+
+    // Without a page the field keeps its own behaviour.
+    DatePicker plain(&window);
+    plain.setSpecialValueText(u"請選擇"_s);
+    plain.setDate(plain.minimumDate());
+    plain.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&plain, Qt::Key_Up);
+    QVERIFY(plain.date() != QDate(2004, 1, 1));
 }
 
 QTEST_MAIN(TestDatePicker)

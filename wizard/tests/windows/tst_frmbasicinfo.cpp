@@ -111,9 +111,17 @@ void typeYear(const QWidget &dialog, int year)
     QTest::keyClicks(date, QString::number(year));
 }
 
+// Chooses the school and major from their lists, as a user who types the
+// start of an entry does.
+void chooseStudies(const QWidget &dialog)
+{
+    retype(control(dialog, u"cboSchool"_s), u"國立中央大學,National Central University"_s);
+    retype(control(dialog, u"cboMajor"_s), u"外文系,Department of Foreign Languages"_s);
+}
+
 const QString AmyLin =
-    u"I am Amy Lin, born in 1985. I am female. I have graduated from National Central University, "
-    u"majoring in Foreign Languages."_s;
+    u"I am Amy Lin, and I was born in 1985. I am female. I graduated from National Central University "
+    u"with a degree in Foreign Languages."_s;
 
 } // namespace
 
@@ -129,6 +137,9 @@ private Q_SLOTS:
     void firstOpeningStartsAtTheName();
     void confirmingStoresTheParagraph();
     void everyEntryReachesTheParagraph();
+    void unchosenEntriesAreNotStated();
+    void heightAndWeightCanBeLeftOutOrMetric_data();
+    void heightAndWeightCanBeLeftOutOrMetric();
     void failedCheckKeepsTheDialogOpen_data();
     void failedCheckKeepsTheDialogOpen();
     void closingOnlyHides_data();
@@ -176,14 +187,20 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
     QCOMPARE(shown.minor, design.minor);
     QCOMPARE(shown.graduation, design.graduation);
     QCOMPARE(shown.personality, design.personality);
+    QCOMPARE(shown.leaveOutBody, design.leaveOutBody);
+    QCOMPARE(shown.units, design.units);
+    QCOMPARE(shown, design);
 
+    // Nothing the paragraph would state is chosen yet: each shows 「請選擇」.
+    const QString unchosen = BasicComposer::unchosenText();
     auto *date = control<Controls::DatePicker>(dialog, u"dateBirthday"_s);
-    QCOMPARE(date->date(), BasicComposer::defaultBirthday());
-    QCOMPARE(date->minimumDate(), BasicComposer::earliestBirthday());
+    QCOMPARE(date->text(), unchosen);
+    QCOMPARE(date->minimumDate(), BasicComposer::earliestBirthday().addDays(-1));
     QCOMPARE(date->maximumDate(), BasicComposer::latestBirthday());
 
     auto *sex = control<ComboBoxControl>(dialog, u"cboSex"_s);
-    QCOMPARE(sex->list(), BasicComposer::sexes());
+    QCOMPARE(sex->list(), QStringList{unchosen} + BasicComposer::sexes());
+    QCOMPARE(sex->text(), unchosen);
     QCOMPARE(sex->style(), 2);
     QCOMPARE(sex->currentIndex(), 0);
     auto *grad = control<ComboBoxControl>(dialog, u"cboGrad"_s);
@@ -193,14 +210,28 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
 
     auto *school = control<ComboBoxControl>(dialog, u"cboSchool"_s);
     QCOMPARE(school->style(), 0);
-    QCOMPARE(school->list(), BasicComposer::schools());
-    // The design text is one of the entries, so the list opens on it.
-    QCOMPARE(school->currentText(), school->itemText(school->currentIndex()));
-    for (const QString &name : {u"cboMajor"_s, u"cboMinor"_s}) {
-        auto *combo = control<ComboBoxControl>(dialog, name);
-        QCOMPARE(combo->style(), 0);
-        QCOMPARE(combo->list(), BasicComposer::departments());
-    }
+    QCOMPARE(school->list(), QStringList{unchosen} + BasicComposer::schools());
+    QCOMPARE(school->currentIndex(), 0);
+    QCOMPARE(school->currentText(), unchosen);
+    auto *major = control<ComboBoxControl>(dialog, u"cboMajor"_s);
+    QCOMPARE(major->style(), 0);
+    QCOMPARE(major->list(), QStringList{unchosen} + BasicComposer::departments());
+    QCOMPARE(major->currentText(), unchosen);
+    auto *minor = control<ComboBoxControl>(dialog, u"cboMinor"_s);
+    QCOMPARE(minor->style(), 0);
+    QCOMPARE(minor->list(), BasicComposer::departments());
+    QCOMPARE(control<Controls::TextInput>(dialog, u"txtHeight"_s)->text(), QString());
+    QCOMPARE(control<Controls::TextInput>(dialog, u"txtWeight"_s)->text(), QString());
+
+    // Height and weight are stated by default, in feet and pounds.
+    auto *units = control<ComboBoxControl>(dialog, u"cboUnits"_s);
+    QCOMPARE(units->list(), BasicComposer::unitChoices());
+    QCOMPARE(units->list(), (QStringList{u"英制：英尺、磅"_s, u"公制：公分、公斤"_s}));
+    QCOMPARE(units->style(), 2);
+    QCOMPARE(units->currentIndex(), 0);
+    auto *leaveOut = control<Controls::CheckBox>(dialog, u"chkLeaveOutBody"_s);
+    QCOMPARE(leaveOut->caption(), u"不寫身高體重"_s);
+    QVERIFY(!leaveOut->isChecked());
 
     auto *check = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
     QCOMPARE(check->caption(), u"要加入「個性」段落"_s);
@@ -237,7 +268,7 @@ void TstFrmBasicInfo::everyControlLiesInsideTheWindow()
     const QStringList names{u"labTitle(0)"_s, u"labTitle(8)"_s, u"txtName"_s, u"cboSex"_s, u"dateBirthday"_s,
                             u"txtHeight"_s, u"UpDown1"_s, u"labHeightUnit"_s, u"txtWeight"_s, u"UpDown2"_s,
                             u"labWeightUnit"_s, u"cboSchool"_s, u"cboMajor"_s, u"cboMinor"_s, u"cboGrad"_s,
-                            u"chkPersonality"_s, u"cmdOK"_s, u"cmdNo"_s};
+                            u"chkPersonality"_s, u"cmdOK"_s, u"cmdNo"_s, u"cboUnits"_s, u"chkLeaveOutBody"_s};
     for (const QString &name : names) {
         QWidget *w = control(dialog, name);
         QVERIFY2(w && w->isVisible(), qPrintable(name));
@@ -257,6 +288,16 @@ void TstFrmBasicInfo::everyControlLiesInsideTheWindow()
     }
     QCOMPARE(control<QLabel>(dialog, u"labHeightUnit"_s)->text(), u"公分"_s);
     QCOMPARE(control<QLabel>(dialog, u"labWeightUnit"_s)->text(), u"公斤"_s);
+
+    // The units and the tick stand after the units of their rows, clear of
+    // each other, and show their whole text.
+    const QRect units = control(dialog, u"cboUnits"_s)->geometry();
+    const QRect leaveOut = control(dialog, u"chkLeaveOutBody"_s)->geometry();
+    QVERIFY(control(dialog, u"labHeightUnit"_s)->geometry().right() < units.left());
+    QVERIFY(control(dialog, u"labWeightUnit"_s)->geometry().right() < leaveOut.left());
+    QVERIFY(!units.intersects(leaveOut));
+    QVERIFY(units.width() >= control(dialog, u"cboUnits"_s)->minimumSizeHint().width());
+    QVERIFY(leaveOut.width() >= control(dialog, u"chkLeaveOutBody"_s)->sizeHint().width());
 }
 
 void TstFrmBasicInfo::firstOpeningStartsAtTheName()
@@ -277,8 +318,9 @@ void TstFrmBasicInfo::confirmingStoresTheParagraph()
     QTimer::singleShot(0, &dialog, [&] {
         wasModal = QApplication::activeModalWidget() == &dialog;
         retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
+        QTest::keyClick(control(dialog, u"cboSex"_s), Qt::Key_Down);
         typeYear(dialog, 1985);
-        retype(control(dialog, u"txtHeight"_s), QString());
+        chooseStudies(dialog);
         QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
         click(control(dialog, u"cmdOK"_s));
     });
@@ -299,15 +341,21 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    retype(control(dialog, u"txtName"_s), u"  Bo Chen "_s);
+    retype(control(dialog, u"txtName"_s), u"  bo chen. "_s);
     QTest::keyClick(control(dialog, u"cboSex"_s), Qt::Key_Down);
+    QTest::keyClick(control(dialog, u"cboSex"_s), Qt::Key_Down);
+    typeYear(dialog, 2003);
+    retype(control(dialog, u"txtHeight"_s), u"160"_s);
+    retype(control(dialog, u"txtWeight"_s), u"60"_s);
     auto *height = control<Controls::SpinButton>(dialog, u"UpDown1"_s);
     QTest::mouseClick(height, Qt::LeftButton, {}, Controls::SpinButton::partRect(height->rect(), Controls::SpinButton::Part::Up).center());
     auto *weight = control<Controls::SpinButton>(dialog, u"UpDown2"_s);
     QTest::mouseClick(weight, Qt::LeftButton, {}, Controls::SpinButton::partRect(weight->rect(), Controls::SpinButton::Part::Down).center());
     retype(control(dialog, u"cboSchool"_s), u"Harvard"_s);
+    // From 「請選擇」 the first step lands on the first department.
     QTest::keyClick(control(dialog, u"cboMajor"_s), Qt::Key_Down);
     // The minor shows a text that is not in its list, so the first step lands on the first entry.
+    QTest::keyClick(control(dialog, u"cboMinor"_s), Qt::Key_Down);
     QTest::keyClick(control(dialog, u"cboMinor"_s), Qt::Key_Down);
     QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
     QTest::keyClick(control(dialog, u"cboGrad"_s), Qt::Key_Down);
@@ -315,9 +363,9 @@ void TstFrmBasicInfo::everyEntryReachesTheParagraph()
 
     QVERIFY(dialog.isHidden());
     QCOMPARE(m_run.basic.text(),
-             u"My name is Bo Chen, born in 2007. I am male. I am 5 feet and 3 inches tall. I weigh 129.8 pounds."
-             u" I will graduate from Harvard, majoring in English. "
-             u"My minor subject is Chinese Literature."_s);
+             u"My name is Bo Chen, and I was born in 2003. I am male. I am 5 feet 3 inches tall and weigh 130 pounds."
+             u" I will graduate from Harvard with a degree in Chinese Literature. "
+             u"I am also minoring in Foreign Languages."_s);
 }
 
 void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen_data()
@@ -336,6 +384,19 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen_data()
     QTest::newRow("no school") << u"Amy"_s << QString() << major << u"請填寫畢業學校"_s << u"cboSchool"_s;
     QTest::newRow("school checked before major") << u"Amy"_s << u"  "_s << QString() << u"請填寫畢業學校"_s << u"cboSchool"_s;
     QTest::newRow("no major") << u"Amy"_s << school << u"   "_s << u"請填寫主修科系"_s << u"cboMajor"_s;
+    QTest::newRow("school left unchosen") << u"Amy"_s << u"請選擇"_s << major << u"請填寫畢業學校"_s << u"cboSchool"_s;
+    QTest::newRow("major left unchosen") << u"Amy"_s << school << u"請選擇"_s << u"請填寫主修科系"_s << u"cboMajor"_s;
+    QTest::newRow("name in Chinese only") << u"陳怡玲"_s << school << major << u"請輸入英文姓名，例如 Chen Yi-Ling"_s
+                                          << u"txtName"_s;
+    const QString symbols = u"英文姓名只能有字母、空格和 - ' . 這幾個符號，例如 Chen Yi-Ling"_s;
+    QTest::newRow("name with an emoji") << u"Amy Lin 😀"_s << school << major << symbols << u"txtName"_s;
+    QTest::newRow("name with a digit") << u"Amy 2"_s << school << major << symbols << u"txtName"_s;
+    QTest::newRow("school in Chinese only") << u"Amy"_s << u"輔仁大學"_s << major
+                                            << u"請輸入學校的英文名稱，例如 國立臺灣大學,National Taiwan University"_s
+                                            << u"cboSchool"_s;
+    QTest::newRow("major without its English") << u"Amy"_s << school << u"資工系,"_s
+                                               << u"請輸入科系的英文名稱，例如 外文系,Department of Foreign Languages"_s
+                                               << u"cboMajor"_s;
 }
 
 void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
@@ -373,7 +434,91 @@ void TstFrmBasicInfo::failedCheckKeepsTheDialogOpen()
     click(ok);
     QCOMPARE(messages.count(), 1);
     QVERIFY(dialog.isHidden());
-    QVERIFY(m_run.basic.text().contains(u"from Harvard, majoring in Law."_s));
+    QVERIFY(m_run.basic.text().contains(u"from Harvard with a degree in Law."_s));
+}
+
+// A user who types only a name and chooses the studies gets no sex, year,
+// height or weight the dialog chose for them.
+void TstFrmBasicInfo::unchosenEntriesAreNotStated()
+{
+    m_run.picker = picksOf(3);
+    FrmBasicInfo dialog(m_run);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    MessageRecorder messages;
+
+    retype(control(dialog, u"txtName"_s), u"amy lin"_s);
+    click(control(dialog, u"cmdOK"_s));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, u"請填寫畢業學校"_s);
+    QTRY_VERIFY(holdsFocus(control(dialog, u"cboSchool"_s)));
+
+    chooseStudies(dialog);
+    click(control(dialog, u"cmdOK"_s));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(m_run.basic.text(),
+             u"I am Amy Lin. I will soon graduate from National Central University with a degree in Foreign Languages."_s);
+    QCOMPARE(m_run.basicAnswers.sex, QString());
+    QVERIFY(m_run.basicAnswers.birthday.isNull());
+}
+
+void TstFrmBasicInfo::heightAndWeightCanBeLeftOutOrMetric_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<bool>("leaveOut");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("body"); // the sentence between name and studies
+
+    QTest::newRow("feet and pounds, as by default") << false << false << u"160"_s
+                                                    << u" I am 5 feet 3 inches tall and weigh 128 pounds."_s;
+    QTest::newRow("centimetres and kilograms") << true << false << u"160"_s << u" I am 160 cm tall and weigh 58 kg."_s;
+    QTest::newRow("left out") << false << true << u"160"_s << QString();
+    QTest::newRow("left out, a height out of range is not refused") << true << true << u"999"_s << QString();
+}
+
+void TstFrmBasicInfo::heightAndWeightCanBeLeftOutOrMetric()
+{
+    QFETCH(bool, metric);
+    QFETCH(bool, leaveOut);
+    QFETCH(QString, height);
+    QFETCH(QString, body);
+
+    m_run.picker = picksOf(3);
+    FrmBasicInfo dialog(m_run);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    MessageRecorder messages;
+
+    retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
+    chooseStudies(dialog);
+    retype(control(dialog, u"txtHeight"_s), height);
+    retype(control(dialog, u"txtWeight"_s), u"58"_s);
+    auto *units = control<ComboBoxControl>(dialog, u"cboUnits"_s);
+    if (metric)
+        QTest::keyClick(units, Qt::Key_Down);
+    auto *tick = control<Controls::CheckBox>(dialog, u"chkLeaveOutBody"_s);
+    if (leaveOut)
+        QTest::mouseClick(tick, Qt::LeftButton);
+    QCOMPARE(tick->isChecked(), leaveOut);
+    // What the paragraph leaves out cannot be filled in.
+    for (const QString &name : {u"txtHeight"_s, u"txtWeight"_s, u"UpDown1"_s, u"UpDown2"_s, u"cboUnits"_s})
+        QCOMPARE(control(dialog, name)->isEnabled(), !leaveOut);
+
+    click(control(dialog, u"cmdOK"_s));
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(m_run.basic.text(), u"I am Amy Lin."_s + body
+                                     + u" I will soon graduate from National Central University with a degree in "
+                                       u"Foreign Languages."_s);
+    QCOMPARE(m_run.basicAnswers.leaveOutBody, leaveOut);
+    QCOMPARE(m_run.basicAnswers.units, metric ? BasicAnswers::Units::Metric : BasicAnswers::Units::Imperial);
+
+    // Unticked again, the fields take input again.
+    if (leaveOut) {
+        QTest::mouseClick(tick, Qt::LeftButton);
+        QVERIFY(control(dialog, u"txtHeight"_s)->isEnabled());
+    }
 }
 
 void TstFrmBasicInfo::closingOnlyHides_data()
@@ -427,8 +572,9 @@ void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
     // First opening: the user fills in the form and cancels.
     QTimer::singleShot(0, dialog, [&] {
         retype(control(*dialog, u"txtName"_s), u"Amy Lin"_s);
+        QTest::keyClick(control(*dialog, u"cboSex"_s), Qt::Key_Down);
         typeYear(*dialog, 1985);
-        retype(control(*dialog, u"txtHeight"_s), QString());
+        chooseStudies(*dialog);
         retype(control(*dialog, u"cboMinor"_s), u"無"_s);
         QTest::keyClick(control(*dialog, u"cboGrad"_s), Qt::Key_Down);
         QTest::mouseClick(control(*dialog, u"chkPersonality"_s), Qt::LeftButton);
@@ -499,13 +645,13 @@ void TstFrmBasicInfo::personalityAddsASecondParagraph()
 {
     m_run.picker = picksOf(3, 5);
     const QString first =
-        u"I am Amy Lin, born in 2007. I am female. I am 5 feet and 3 inches tall. I weigh 132 pounds."
-        u" I am going to graduate from National Central University, majoring in Foreign Languages."_s;
+        u"I am Amy Lin. I will soon graduate from National Central University with a degree in Foreign Languages."_s;
 
     FrmBasicInfo dialog(m_run);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy Lin"_s);
+    chooseStudies(dialog);
     auto *tick = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
     QTest::mouseClick(tick, Qt::LeftButton);
     QVERIFY(tick->isChecked());
@@ -539,6 +685,11 @@ void TstFrmBasicInfo::spinButtonsStepTheirFields()
     };
     auto text = [&dialog](const QString &name) { return control<Controls::TextInput>(dialog, name)->text(); };
 
+    // An empty field steps from the lowest value of its range.
+    press(u"UpDown1"_s, Part::Up, 1);
+    QCOMPARE(text(u"txtHeight"_s), u"50"_s);
+    retype(control(dialog, u"txtHeight"_s), u"160"_s);
+    retype(control(dialog, u"txtWeight"_s), u"60"_s);
     press(u"UpDown1"_s, Part::Up, 2);
     QCOMPARE(text(u"txtHeight"_s), u"162"_s);
     press(u"UpDown2"_s, Part::Down, 3);
@@ -563,20 +714,20 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits_data()
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("height key by key") << u"txtHeight"_s << false << u"１７０"_s << u"170"_s
-                                       << u" I am 5 feet and 7 inches tall. "_s;
+                                       << u" I am 5 feet 7 inches tall. "_s;
     QTest::newRow("height committed, with its unit") << u"txtHeight"_s << true << u"１７０公分"_s << u"170"_s
-                                                     << u" I am 5 feet and 7 inches tall. "_s;
+                                                     << u" I am 5 feet 7 inches tall. "_s;
     QTest::newRow("weight with a full-width point") << u"txtWeight"_s << true << u"６０．５"_s << u"60.5"_s
-                                                    << u" I weigh 133.1 pounds. "_s;
+                                                    << u" I weigh 133 pounds. "_s;
     QTest::newRow("weight key by key, mixed forms") << u"txtWeight"_s << false << u"6３"_s << u"63"_s
-                                                    << u" I weigh 138.6 pounds. "_s;
+                                                    << u" I weigh 139 pounds. "_s;
     // Numbers only: letters, signs and a second point never get in.
     QTest::newRow("height with letters around") << u"txtHeight"_s << false << u"ab17x0cm"_s << u"170"_s
-                                                << u" I am 5 feet and 7 inches tall. "_s;
+                                                << u" I am 5 feet 7 inches tall. "_s;
     QTest::newRow("weight with a minus sign") << u"txtWeight"_s << false << u"-63"_s << u"63"_s
-                                              << u" I weigh 138.6 pounds. "_s;
+                                              << u" I weigh 139 pounds. "_s;
     QTest::newRow("weight with a second point") << u"txtWeight"_s << true << u"60.5.1"_s << u"60.51"_s
-                                                 << u" I weigh 133.122 pounds. "_s;
+                                                 << u" I weigh 133 pounds. "_s;
 }
 
 void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
@@ -592,6 +743,7 @@ void TstFrmBasicInfo::fullWidthDigitsCountAsDigits()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    chooseStudies(dialog);
     auto *input = control<Controls::TextInput>(dialog, field);
     retype(input, QString());
     if (committed) {
@@ -624,13 +776,13 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused_data()
     const QString weight = u"txtWeight"_s;
     QTest::newRow("lowest height and weight")
         << u"50"_s << u"20"_s << QString() << QString()
-        << QStringList{u" I am 1 foot and 8 inches tall."_s, u"I weigh 44 pounds."_s};
+        << QStringList{u" I am 1 foot 8 inches tall and weigh 44 pounds."_s};
     QTest::newRow("highest height and weight")
         << u"250"_s << u"300"_s << QString() << QString()
-        << QStringList{u" I am 8 feet and 2 inches tall."_s, u"I weigh 660 pounds."_s};
+        << QStringList{u" I am 8 feet 2 inches tall and weigh 661 pounds."_s};
     QTest::newRow("height with a fraction")
         << u"170.5"_s << u"60"_s << QString() << QString()
-        << QStringList{u" I am 5 feet and 7 inches tall."_s, u"I weigh 132 pounds."_s};
+        << QStringList{u" I am 5 feet 7 inches tall and weigh 132 pounds."_s};
     QTest::newRow("height just below") << u"49.9"_s << u"60"_s << height << tall << QStringList();
     QTest::newRow("height of nothing") << u"0"_s << u"60"_s << height << tall << QStringList();
     QTest::newRow("height just above") << u"250.5"_s << u"60"_s << height << tall << QStringList();
@@ -641,12 +793,13 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused_data()
     QTest::newRow("weight far above") << u"160"_s << u"99999"_s << weight << heavy << QStringList();
     QTest::newRow("weight a lone point") << u"160"_s << u"."_s << weight << heavy << QStringList();
     QTest::newRow("height checked before weight") << u"300"_s << u"0"_s << height << tall << QStringList();
-    // Fields that may stay empty still may.
-    QTest::newRow("no height: the weight is neither written nor checked")
-        << QString() << u"0"_s << QString() << QString() << QStringList();
+    // Fields that may stay empty still may; one filled in is checked alone.
+    QTest::newRow("no height: the weight is still checked") << QString() << u"0"_s << weight << heavy << QStringList();
+    QTest::newRow("no height: the weight alone")
+        << QString() << u"58"_s << QString() << QString() << QStringList{u" I weigh 128 pounds. "_s};
     QTest::newRow("height without a weight")
-        << u"160"_s << QString() << QString() << QString()
-        << QStringList{u" I am 5 feet and 3 inches tall."_s, u"I weigh 0 pounds."_s};
+        << u"160"_s << QString() << QString() << QString() << QStringList{u" I am 5 feet 3 inches tall. "_s};
+    QTest::newRow("neither") << QString() << QString() << QString() << QString() << QStringList();
 }
 
 void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
@@ -665,6 +818,7 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
     MessageRecorder messages;
 
     // With the name missing too, the numbers are refused first.
+    chooseStudies(dialog);
     retype(control(dialog, u"txtName"_s), refusedField.isEmpty() ? u"Amy"_s : QString());
     retype(control(dialog, u"txtHeight"_s), height);
     retype(control(dialog, u"txtWeight"_s), weight);
@@ -680,7 +834,9 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
         for (const QString &part : written)
             QVERIFY2(m_run.basic.text().contains(part), qPrintable(m_run.basic.text()));
         if (height.isEmpty())
-            QVERIFY(!m_run.basic.text().contains(u"tall"_s) && !m_run.basic.text().contains(u"pounds"_s));
+            QVERIFY(!m_run.basic.text().contains(u"tall"_s));
+        if (weight.isEmpty())
+            QVERIFY(!m_run.basic.text().contains(u"weigh"_s) && !m_run.basic.text().contains(u"pounds"_s));
         return;
     }
     QCOMPARE(messages.count(), 1);
@@ -700,7 +856,7 @@ void TstFrmBasicInfo::numbersOutsideAPersonsRangeAreRefused()
     click(control(dialog, u"cmdOK"_s));
     QCOMPARE(messages.count(), 1);
     QVERIFY(dialog.isHidden());
-    QVERIFY(m_run.basic.text().startsWith(u"I am Amy,"_s));
+    QVERIFY(m_run.basic.text().startsWith(u"I am Amy. I am "_s));
 }
 
 void TstFrmBasicInfo::pastedLinesBecomeOneLine_data()
@@ -709,14 +865,14 @@ void TstFrmBasicInfo::pastedLinesBecomeOneLine_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("written"); // what the paragraph holds of it
 
-    QTest::newRow("name over three lines") << u"txtName"_s << u"Amy\r\nLin\nChen"_s << u"I am Amy Lin Chen,"_s;
-    QTest::newRow("name with a tab") << u"txtName"_s << u"Amy\tLin"_s << u"I am Amy Lin,"_s;
+    QTest::newRow("name over three lines") << u"txtName"_s << u"Amy\r\nLin\nChen"_s << u"I am Amy Lin Chen."_s;
+    QTest::newRow("name with a tab") << u"txtName"_s << u"Amy\tLin"_s << u"I am Amy Lin."_s;
     QTest::newRow("school over two lines") << u"cboSchool"_s << u"Harvard\nUniversity"_s
-                                           << u" from Harvard University, majoring"_s;
+                                           << u" from Harvard University with a degree"_s;
     QTest::newRow("major with a tab") << u"cboMajor"_s << u"法律系,Department\tof Law"_s
-                                      << u" majoring in Law."_s;
+                                      << u" with a degree in Law."_s;
     QTest::newRow("minor copied with its line end") << u"cboMinor"_s << u"音樂系,Department of Music\r\n"_s
-                                                    << u" My minor subject is Music"_s;
+                                                    << u" I am also minoring in Music."_s;
 }
 
 void TstFrmBasicInfo::pastedLinesBecomeOneLine()
@@ -730,6 +886,7 @@ void TstFrmBasicInfo::pastedLinesBecomeOneLine()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     retype(control(dialog, u"txtName"_s), u"Amy"_s);
+    chooseStudies(dialog);
     QWidget *target = typingTarget(control(dialog, field));
     retype(target, QString());
     QGuiApplication::clipboard()->setText(pasted);

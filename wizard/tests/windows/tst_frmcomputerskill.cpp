@@ -16,6 +16,7 @@
 #include "wizardrun.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,16 @@ private:
         return dialog.controls().get<LabelControl>(pageNames[page].counters, skill)->caption();
     }
     // Shows the skill's page, then clicks its toggle as a user does.
+    // Text as a Chinese input method commits it, punctuation such as "、"
+    // included, in place of the selection.
+    static void typeWithInputMethod(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+
     static void clickSkill(FrmComputerSkill &dialog, int page, int skill)
     {
         auto *tabs = dialog.controls().get<Controls::TabStrip>(u"XTab1"_s);
@@ -262,6 +273,12 @@ private Q_SLOTS:
         QCOMPARE(text(u"txtPPT"_s)->text(), u"PowerPoint"_s);
         QCOMPARE(text(u"txtExcel"_s)->text(), u"Excel"_s);
         QCOMPARE(text(u"txtFrontpage"_s)->text(), u"WordPress"_s);
+        // The answers of an untouched dialog are the defaults, these boxes'
+        // programs among them.
+        QCOMPARE(dialog.answers(), ComputerAnswers());
+        for (int i = 6; i < ComputerComposer::DocumentSkillCount; ++i)
+            QVERIFY(ComputerComposer::documentPhrases()[std::size_t(i)].endsWith(
+                ComputerComposer::defaultDocumentSoftware()[std::size_t(i)]));
 
         const auto list = [&dialog](const char *name) { return dialog.controls().get<ComboBoxControl>(QLatin1String(name)); };
         QCOMPARE(list("cboProgHigh")->list(), ComputerComposer::highLevelLanguages());
@@ -346,8 +363,8 @@ private Q_SLOTS:
         QCOMPARE(panelCaption(dialog, 1), u"剩餘的技能點數：3"_s);
     }
 
-    // Confirming composes from what the controls show; the text boxes of the
-    // office programs never reach the paragraph.
+    // Confirming composes from what the controls show, the software typed
+    // on the document page as on the visual page.
     void confirmComposes()
     {
         MessageRecorder messages;
@@ -363,10 +380,12 @@ private Q_SLOTS:
         typing->clear();
         QTest::keyClicks(typing, u"1234"_s);
         QCOMPARE(typing->text(), u"123"_s);
-        QTest::keyClicks(dialog.controls().get<Controls::TextInput>(u"txtWord"_s), u" 2019"_s);
+        auto *word = dialog.controls().get<Controls::TextInput>(u"txtWord"_s);
+        word->selectAll();
+        typeWithInputMethod(word, u"Google Docs、Word"_s);
         auto *image = dialog.controls().get<Controls::TextInput>(u"txtImage"_s, 3);
         image->selectAll();
-        QTest::keyClicks(image, u"Blender"_s);
+        typeWithInputMethod(image, u"Blender、Blender and Maya."_s);
         auto *db = dialog.controls().get<ComboBoxControl>(u"cboDB"_s);
         db->setFocus();
         QTest::keyClick(db, Qt::Key_Down);
@@ -380,10 +399,10 @@ private Q_SLOTS:
                  u"Here is a brief overview of my computer skills. They cover three areas: office software, "
                  u"programming and visual design.\r\n"
                  u"When it comes to office software, I am proficient in typing Chinese at about 123 characters per minute and "
-                 u"formatting documents in Word.\r\n"
+                 u"formatting documents in Google Docs or Word.\r\n"
                  u"In programming, I am familiar with database systems such as Microsoft SQL Server. "
                  u"I have taken part in several software projects.\r\n"
-                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom and Blender."_s);
+                 u"For visual design and multimedia, I am proficient in Photoshop, Lightroom, Blender and Maya."_s);
     }
 
     // A typing speed the paragraph states is a whole number a person can
@@ -509,6 +528,34 @@ private Q_SLOTS:
         FrmComputerSkill again(m_run);
         QCOMPARE(panelCaption(again, 2), u"剩餘的技能點數：3"_s);
         QCOMPARE(counter(again, 2, 0), u"0"_s);
+    }
+
+    // What was typed beside a document skill and confirmed is there again
+    // at the next opening, and still reaches the paragraph.
+    void reopeningKeepsTypedSoftware()
+    {
+        MessageRecorder messages;
+        m_run.picker = [](int lo, int) { return lo; };
+        {
+            FrmComputerSkill dialog(m_run);
+            dialog.show();
+            clickSkill(dialog, 0, 7);
+            auto *slides = dialog.controls().get<Controls::TextInput>(u"txtPPT"_s);
+            slides->selectAll();
+            QTest::keyClicks(slides, u"Keynote; Google Slides"_s);
+            QTest::mouseClick(widget(dialog, u"cmdOK"_s, 0), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        }
+        const QString paragraph = m_run.computer.text();
+        QVERIFY2(paragraph.endsWith(u"creating presentations in Keynote or Google Slides."_s), qPrintable(paragraph));
+
+        FrmComputerSkill again(m_run);
+        again.show();
+        QCOMPARE(again.controls().get<Controls::TextInput>(u"txtPPT"_s)->text(), u"Keynote; Google Slides"_s);
+        QCOMPARE(again.answers(), m_run.computerAnswers);
+        QTest::mouseClick(widget(again, u"cmdOK"_s, 0), Qt::LeftButton);
+        QCOMPARE(m_run.computer.text(), paragraph);
+        QCOMPARE(messages.count(), 0);
     }
 
 private:

@@ -234,7 +234,11 @@ private Q_SLOTS:
         QTest::newRow("TOEIC with a typed score (mended)")
             << QVariantMap{{QStringLiteral("cboCerti(0)"), tr16(u"有")}}
             << QVariantMap{{QStringLiteral("txtGrade(0)"), QStringLiteral("800")}}
-            << QStringLiteral("I obtained a TOEIC certificate with a score of 800.");
+            << QStringLiteral("I scored 800 on the TOEIC.");
+        QTest::newRow("score typed with a point of its own")
+            << QVariantMap{{QStringLiteral("cboCerti(0)"), tr16(u"有")}, {QStringLiteral("cboCerti(1)"), tr16(u"有")}}
+            << QVariantMap{{QStringLiteral("txtGrade(0)"), QStringLiteral("850.")}}
+            << QStringLiteral("I scored 850 on the TOEIC and hold a GEPT High-Intermediate certificate.");
         QTest::newRow("skills and TOEFL (mended)")
             << QVariantMap{{QStringLiteral("cboEnglish(0)"), tr16(u"精通")},
                            {QStringLiteral("cboEnglish(1)"), tr16(u"平均")},
@@ -242,7 +246,8 @@ private Q_SLOTS:
                            {QStringLiteral("cboEnglish(3)"), tr16(u"精通")},
                            {QStringLiteral("cboCerti(2)"), tr16(u"有")}}
             << QVariantMap{{QStringLiteral("txtGrade(1)"), QStringLiteral("100")}}
-            << QStringLiteral("I am confident of my English ability. I took the TOEFL exam and received a score of 100.");
+            << QStringLiteral("I am confident in my English listening and writing, and my reading and speaking are at a "
+                              "working level. I scored 100 on the TOEFL iBT.");
         QTest::newRow("GEPT level, IELTS band, free certificate and languages (mended)")
             << QVariantMap{{QStringLiteral("cboCerti(1)"), tr16(u"有")},
                            {QStringLiteral("cboGEPT"), tr16(u"高級")},
@@ -252,9 +257,14 @@ private Q_SLOTS:
                            {QStringLiteral("cboOtherLan(3)"), tr16(u"精通")}}
             << QVariantMap{{QStringLiteral("txtOtherCer"), QStringLiteral("BEC Higher")},
                            {QStringLiteral("txtOtherLan"), QStringLiteral("Korean")}}
-            << QStringLiteral("I obtained a GEPT Advanced certificate. Besides, I took IELTS and received a score of 6.5."
-                              " I have a certificate named BEC Higher."
-                              " I specialize in the following languages: Japanese and Spanish. I excel in Korean.");
+            << QStringLiteral("I hold a GEPT Advanced certificate. In addition, I achieved an overall band score of 6.5 "
+                              "on the IELTS. I also hold the BEC Higher certificate. Besides English, I speak Spanish, as well as "
+                              "some Japanese and Korean.");
+        QTest::newRow("typed lists, a rated language typed again")
+            << QVariantMap{{QStringLiteral("cboOtherLan(0)"), tr16(u"精通")}}
+            << QVariantMap{{QStringLiteral("txtOtherCer"), QStringLiteral("JLPT N2.")},
+                           {QStringLiteral("txtOtherLan"), QStringLiteral("japanese, korean and french.")}}
+            << QStringLiteral("I hold the JLPT N2 certificate. Besides English, I speak Japanese, as well as some Korean and French.");
     }
 
     void confirmComposes()
@@ -329,7 +339,7 @@ private Q_SLOTS:
         }
         QVERIFY(modal);
         QVERIFY(stayedOpen);
-        QCOMPARE(m_run.language.text(), QStringLiteral("I took IELTS and received a score of 7.5."));
+        QCOMPARE(m_run.language.text(), QStringLiteral("I achieved an overall band score of 7.5 on the IELTS."));
 
         QString second;
         QTimer::singleShot(0, &hub, [&hub, &second] {
@@ -452,26 +462,39 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("178.09.5"));
     }
 
-    // A score the paragraph states must read as a number; one the
-    // paragraph leaves out (its certificate "無") is not looked at.
-    void scoreMustBeANumber_data()
+    // A score the paragraph states must read as a number its test reports,
+    // as height and weight must; one the paragraph leaves out (its
+    // certificate "無") is not looked at.
+    void scoreMustBeANumberInRange_data()
     {
         QTest::addColumn<QString>("certificate"); // the list whose "有" brings the score in
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: accepted
 
-        const QString toeic = tr16(u"請以數字填寫多益分數");
-        const QString toefl = tr16(u"請以數字填寫托福分數");
-        QTest::newRow("TOEIC score") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << u"800"_s << QString();
-        QTest::newRow("TOEIC with no score") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << QString() << QString();
-        QTest::newRow("TOEIC two points") << u"cboCerti(0)"_s << u"txtGrade(0)"_s << u"8.5.0"_s << toeic;
-        QTest::newRow("TOEFL a lone point") << u"cboCerti(2)"_s << u"txtGrade(1)"_s << u"."_s << toefl;
-        QTest::newRow("TOEFL with a fraction") << u"cboCerti(2)"_s << u"txtGrade(1)"_s << u"99.5"_s << QString();
+        const QString toeic = tr16(u"請填寫 10 至 990 分的多益分數");
+        const QString toefl = tr16(u"請填寫 0 至 120 分的托福 iBT 分數");
+        const QString cboToeic = u"cboCerti(0)"_s;
+        const QString cboToefl = u"cboCerti(2)"_s;
+        QTest::newRow("TOEIC score") << cboToeic << u"txtGrade(0)"_s << u"800"_s << QString();
+        QTest::newRow("TOEIC with no score") << cboToeic << u"txtGrade(0)"_s << QString() << QString();
+        QTest::newRow("TOEIC lowest") << cboToeic << u"txtGrade(0)"_s << u"10"_s << QString();
+        QTest::newRow("TOEIC highest") << cboToeic << u"txtGrade(0)"_s << u"990"_s << QString();
+        QTest::newRow("TOEIC with a closing point") << cboToeic << u"txtGrade(0)"_s << u"850."_s << QString();
+        QTest::newRow("TOEIC two points") << cboToeic << u"txtGrade(0)"_s << u"8.5.0"_s << toeic;
+        QTest::newRow("TOEIC too high") << cboToeic << u"txtGrade(0)"_s << u"9999"_s << toeic;
+        QTest::newRow("TOEIC just too high") << cboToeic << u"txtGrade(0)"_s << u"995"_s << toeic;
+        QTest::newRow("TOEIC too low") << cboToeic << u"txtGrade(0)"_s << u"5"_s << toeic;
+        QTest::newRow("TOEFL a lone point") << cboToefl << u"txtGrade(1)"_s << u"."_s << toefl;
+        QTest::newRow("TOEFL with a fraction") << cboToefl << u"txtGrade(1)"_s << u"99.5"_s << QString();
+        QTest::newRow("TOEFL highest") << cboToefl << u"txtGrade(1)"_s << u"120"_s << QString();
+        QTest::newRow("TOEFL zero") << cboToefl << u"txtGrade(1)"_s << u"0"_s << QString();
+        QTest::newRow("TOEFL just too high") << cboToefl << u"txtGrade(1)"_s << u"121"_s << toefl;
+        QTest::newRow("TOEIC score in the TOEFL box") << cboToefl << u"txtGrade(1)"_s << u"850"_s << toefl;
         QTest::newRow("score without its certificate") << QString() << u"txtGrade(1)"_s << u"1.2.3"_s << QString();
     }
 
-    void scoreMustBeANumber()
+    void scoreMustBeANumberInRange()
     {
         QFETCH(QString, certificate);
         QFETCH(QString, box);
@@ -505,8 +528,10 @@ private Q_SLOTS:
         QTRY_VERIFY(score->hasFocus());
         QCOMPARE(m_run.language.text(), QStringLiteral("an earlier paragraph"));
 
+        // Emptied, the box is allowed again.
+        QTest::keySequence(score, QKeySequence(QKeySequence::SelectAll));
         QTest::keyClick(score, Qt::Key_Backspace);
-        QTest::keyClick(score, Qt::Key_Backspace);
+        QVERIFY(score->text().isEmpty());
         click(&dialog, "cmdOK(0)");
         QCOMPARE(messages.count(), 1);
         QVERIFY(!dialog.isVisible());

@@ -190,6 +190,12 @@ Composed composedAutobiography()
     WizardRun run;
     BasicAnswers basic;
     basic.name = u"Amy Lin"_s;
+    basic.birthday = QDate(2007, 2, 27);
+    basic.sex = u"女"_s;
+    basic.height = u"160"_s;
+    basic.weight = u"60"_s;
+    basic.school = u"國立中央大學,National Central University"_s;
+    basic.major = u"外文系,Department of Foreign Languages"_s;
     basic.personality = true;
     BasicComposer::confirm(run, basic);
     const QStringList titles = HobbyComposer::hobbyTitlesFor(JobCategory::ForeignTrade);
@@ -199,6 +205,7 @@ Composed composedAutobiography()
                         LanguageComposer::Average};
     language.certificates[LanguageComposer::Toeic] = true;
     language.toeicScore = u"850"_s;
+    language.otherLanguage = u"Thai"_s; // typed without a level to choose
     LanguageComposer::confirm(run, language);
     run.closing = ClosingComposer::closing(run.picker);
     const ComposedText autobiography = run.autobiography();
@@ -504,10 +511,11 @@ private Q_SLOTS:
             QVERIFY(reading.format.font().pointSizeF() < english.pointSizeF());
             QCOMPARE(sentence.format.font().family(), english.family());
         }
-        // The user's own words and the plain note on the overclaim.
+        // The user's own words and the plain note on what the English
+        // says beyond the answers.
         QVERIFY(lines.at(1).text.contains(u"Amy Lin"_s));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const ViewLine &line) {
-            return line.text.contains(u"（英文寫的是「高於平均」，比您選的「平均」更強）"_s);
+            return line.text.contains(u"（您填的其他語言沒有程度可選，英文寫的是「會說一點」）"_s);
         }));
 
         QTest::keyClick(box, Qt::Key_Space);
@@ -988,6 +996,7 @@ private Q_SLOTS:
     {
         BasicAnswers answers;
         answers.name = u"Hsiao-Wen Tseng"_s;
+        answers.school = u"國立中央大學,National Central University"_s;
         const QString text = u"I am Hsiao-Wen Tseng from National Central University. I use PhotoShop, "
                              "SketchUp and MySQL, and I have a TOEIC certificate. Hsiao-Wen Chiou."_s;
         FrmPreview window;

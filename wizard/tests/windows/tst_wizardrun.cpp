@@ -128,7 +128,7 @@ private Q_SLOTS:
                u"office software.\r\nWhen it comes to office software, I am proficient in organizing and summarizing data and typing English "
                u"at about 60 words per minute."_s;
         QTest::newRow("language: foreign trade") << 0 << u"frmLanguage"_s
-            << u"I obtained a TOEIC certificate with a score of 800."_s;
+            << u"I scored 800 on the TOEIC."_s;
     }
 
     void fromJobToSavedFile()
@@ -161,14 +161,18 @@ private Q_SLOTS:
                  u"frmSelectJob"_s);
         QCOMPARE(hub.run().job, jobCategoryAt(category));
 
-        // 2. Basic data: a name, the rest as offered.
+        // 2. Basic data: a name, school and major, the rest left unchosen.
         QCOMPARE(step("cmdBasicInfo", [](QDialog *d) {
                      auto *name = d->findChild<QWidget *>(u"txtName"_s);
                      QTest::keyClicks(name, u"Amy Lin"_s);
+                     choose(d->findChild<Platform::ComboBoxControl *>(u"cboSchool"_s),
+                            u"國立中央大學,National Central University"_s);
+                     choose(d->findChild<Platform::ComboBoxControl *>(u"cboMajor"_s),
+                            u"外文系,Department of Foreign Languages"_s);
                      clickChild(d, u"cmdOK"_s);
                  }),
                  u"frmBasicInfo"_s);
-        QVERIFY(hub.run().basic.text().startsWith(u"I am Amy Lin,"_s));
+        QVERIFY(hub.run().basic.text().startsWith(u"I am Amy Lin. I will soon graduate"_s));
 
         // 3. The first hobby offered.
         QCOMPARE(step("cmdInterest", [](QDialog *d) {
@@ -215,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(shown, hub.run().basic.text() + emptyLine + HobbyComposer::hobbyParagraph(hobby) + emptyLine
                             + professionalText + emptyLine + closing);
 
-        QVERIFY(read.contains(u" Amy Lin，"_s)); // the name as typed
+        QVERIFY(read.contains(u" Amy Lin。"_s)); // the name as typed
         QVERIFY(!read.contains(GlossView::changedNote()));
         for (const ComposedSentence &sentence : hub.run().autobiography().sentences())
             QVERIFY2(read.contains(sentence.english + u'\n' + sentence.gloss), qPrintable(sentence.english));
@@ -238,9 +242,13 @@ private Q_SLOTS:
 
         QTest::newRow("basic data") << 0 << u"cmdBasicInfo"_s << u"cmdOK"_s << StepAction([](QDialog *d) {
             QTest::keyClicks(d->findChild<QWidget *>(u"txtName"_s), u"Amy Lin"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboSchool"_s), u"國立中央大學,National Central University"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboMajor"_s), u"外文系,Department of Foreign Languages"_s);
+            choose(d->findChild<Platform::ComboBoxControl *>(u"cboUnits"_s), u"公制：公分、公斤"_s);
             auto *height = d->findChild<QLineEdit *>(u"txtHeight"_s);
             height->selectAll();
             QTest::keyClicks(height, u"172"_s);
+            clickChild(d, u"chkLeaveOutBody"_s);
             choose(d->findChild<Platform::ComboBoxControl *>(u"cboGrad"_s), u"已畢業"_s);
             clickChild(d, u"chkPersonality"_s);
         });
