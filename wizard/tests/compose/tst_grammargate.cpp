@@ -2,6 +2,9 @@
 #include "basiccomposer.h"
 #include "closingcomposer.h"
 #include "computercomposer.h"
+#include "digitforms.h"
+#include "formdata.h"
+#include "answernormaliser.h"
 #include "grammarchecker.h"
 #include "hobbycomposer.h"
 #include "languagecomposer.h"
@@ -49,20 +52,67 @@ using Emit = std::function<void(const Composed &)>;
 // change. Each takes the answers and a source of picks and gives the text.
 // ---------------------------------------------------------------------------
 
-// Answers the dialogs refuse never reach a composer. The composers refuse an
-// empty name, school or major themselves; the dialogs' other checks of the
-// answers are asked here once they exist.
-bool dialogAccepts(const BasicAnswers &)
+const Pick lowPicks = [](int lo, int) { return lo; };
+
+// The range a spin button of a dialog's form steps through: the dialogs
+// accept a typed number only within it.
+std::pair<double, double> spinRange(const QString &form, const QString &spin)
 {
-    return true;
+    const Platform::Result<Platform::FormData> data = Platform::FormData::load(QStringLiteral(QUILLORA_FORMS_DIR) + u'/' + form);
+    if (!data)
+        qFatal("%s", qPrintable(u"cannot read the form "_s + form));
+    const std::function<const Platform::ControlData *(const QList<Platform::ControlData> &)> find =
+        [&find, &spin](const QList<Platform::ControlData> &controls) -> const Platform::ControlData * {
+        for (const Platform::ControlData &control : controls) {
+            if (control.name == spin)
+                return &control;
+            if (const Platform::ControlData *inner = find(control.children))
+                return inner;
+        }
+        return nullptr;
+    };
+    const Platform::ControlData *control = find(data.value().controls);
+    if (!control)
+        qFatal("%s", qPrintable(u"no control "_s + spin + u" in "_s + form));
+    return {control->settings.value(u"Min"_s).toDouble(), control->settings.value(u"Max"_s).toDouble()};
 }
-bool dialogAccepts(const ComputerAnswers &)
+
+// A number box's check on confirmation: empty, or a number within the range
+// once full-width digits are read as the ASCII ones.
+bool numberBoxAccepts(const QString &text, double minimum, double maximum)
 {
-    return true;
+    const QString narrow = DigitForms::narrowed(text);
+    if (narrow.trimmed().isEmpty())
+        return true;
+    bool isNumber = false;
+    const double value = narrow.toDouble(&isNumber);
+    return isNumber && value >= minimum && value <= maximum;
 }
-bool dialogAccepts(const LanguageAnswers &)
+
+// Answers the dialogs refuse never reach a composer, so they are not
+// composed: the composers' own checks (name, school, major; no skill chosen)
+// and the number boxes' ranges, asked as the dialogs ask them.
+bool dialogAccepts(const BasicAnswers &answers)
 {
-    return true;
+    static const auto height = spinRange(u"frmBasicInfo.json"_s, u"UpDown1"_s);
+    static const auto weight = spinRange(u"frmBasicInfo.json"_s, u"UpDown2"_s);
+    if (!BasicComposer::compose(answers, lowPicks).succeeded())
+        return false;
+    return answers.leaveOutBody
+        || (numberBoxAccepts(answers.height, height.first, height.second)
+            && numberBoxAccepts(answers.weight, weight.first, weight.second));
+}
+bool dialogAccepts(const ComputerAnswers &answers)
+{
+    return ComputerComposer::compose(answers, lowPicks).succeeded();
+}
+bool dialogAccepts(const LanguageAnswers &answers)
+{
+    using namespace LanguageComposer;
+    return (!answers.certificates[Toeic]
+            || numberBoxAccepts(answers.toeicScore, ToeicRange.minimum, ToeicRange.maximum))
+        && (!answers.certificates[Toefl]
+            || numberBoxAccepts(answers.toeflScore, ToeflRange.minimum, ToeflRange.maximum));
 }
 
 // What a score box keeps of what is typed into it.
@@ -180,8 +230,6 @@ QList<QList<int>> everyWording(const Composer &compose)
 // The answer sets.
 // ---------------------------------------------------------------------------
 
-const Pick lowPicks = [](int lo, int) { return lo; };
-
 // Calls emit for every text composed with each distinct wording.
 void emitEveryWording(const QString &composer, const QString &answers, const QStringList &names,
                       const Composer &compose, const Emit &emit)
@@ -216,9 +264,49 @@ void basicAnswerSets(const Emit &emit)
     const BasicAnswers base = [] {
         BasicAnswers answers;
         answers.name = u"Amy Lin"_s;
+        answers.birthday = QDate(2007, 2, 27);
+        answers.sex = u"女"_s;
+        answers.height = u"160"_s;
+        answers.weight = u"60"_s;
+        answers.school = u"國立中央大學,National Central University"_s;
+        answers.major = u"外文系,Department of Foreign Languages"_s;
         return answers;
     }();
-    add(u"as offered"_s, base);
+    add(u"typical"_s, base);
+    // What the dialog offers at its first opening, with a name typed: the
+    // school and major are still unchosen, so the dialog refuses it.
+    BasicAnswers offered;
+    offered.name = u"Amy Lin"_s;
+    add(u"as offered"_s, offered);
+    // Each entry the user may leave unchosen, alone and all together.
+    {
+        BasicAnswers a = base;
+        a.sex.clear();
+        add(u"sex unchosen"_s, a);
+        a.birthday = QDate();
+        add(u"sex and birthday unchosen"_s, a);
+        a.height.clear();
+        a.weight.clear();
+        add(u"sex, birthday, height and weight unchosen"_s, a);
+        BasicAnswers b = base;
+        b.birthday = QDate();
+        add(u"birthday unchosen"_s, b);
+        for (const QString &sex : {u"女"_s, QString()}) {
+            for (const QDate &birthday : {QDate(1985, 6, 1), QDate()}) {
+                BasicAnswers c = base;
+                c.sex = sex;
+                c.birthday = birthday;
+                c.leaveOutBody = true;
+                add(u"sex \""_s + sex + u"\" birthday "_s + birthday.toString(Qt::ISODate) + u" body left out"_s, c);
+            }
+        }
+        BasicAnswers school = base;
+        school.school.clear();
+        add(u"school unchosen"_s, school);
+        BasicAnswers major = base;
+        major.major.clear();
+        add(u"major unchosen"_s, major);
+    }
 
     for (const QString &school : BasicComposer::schools()) {
         for (int graduation = 0; graduation < BasicComposer::graduationStates().size(); ++graduation) {
@@ -244,15 +332,24 @@ void basicAnswerSets(const Emit &emit)
             add(u"sex \""_s + sex + u"\" born "_s + QString::number(year), a);
         }
     }
-    // The boxes keep digits and one point of whatever is typed.
-    const QStringList heights{u"160"_s, u"152.4"_s, u"154.94"_s, u"170"_s, u"30.48"_s, u"185.5"_s, u""_s, u"0"_s, u"0.5"_s};
-    const QStringList weights{u"60"_s, u"58"_s, u"63.5"_s, u"31.7"_s, u"0"_s, u""_s};
-    for (const QString &height : heights) {
-        for (const QString &weight : weights) {
-            BasicAnswers a = base;
-            a.height = height;
-            a.weight = weight;
-            add(u"height \""_s + height + u"\" weight \""_s + weight + u'"', a);
+    // Heights and weights as typed, in range and out of it, full-width too.
+    const QStringList heights{u"160"_s, u"152.4"_s, u"154.94"_s, u"170"_s,  u"30.48"_s, u"185.5"_s, u""_s,
+                              u"0"_s,   u"0.5"_s,   u"50"_s,     u"250"_s,  u"182.88"_s, u"１６５"_s, u"165.0"_s};
+    const QStringList weights{u"60"_s, u"58"_s, u"63.5"_s, u"31.7"_s, u"0"_s, u""_s, u"20"_s, u"300"_s, u"４５"_s, u"45.4"_s};
+    for (const BasicAnswers::Units units : {BasicAnswers::Units::Imperial, BasicAnswers::Units::Metric}) {
+        for (const QString &height : heights) {
+            for (const QString &weight : weights) {
+                for (const bool leaveOut : {false, true}) {
+                    BasicAnswers a = base;
+                    a.units = units;
+                    a.height = height;
+                    a.weight = weight;
+                    a.leaveOutBody = leaveOut;
+                    add(u"units "_s + QString::number(int(units)) + u" height \""_s + height + u"\" weight \""_s
+                            + weight + u"\" left out "_s + QString::number(leaveOut),
+                        a);
+                }
+            }
         }
     }
 
@@ -261,7 +358,8 @@ void basicAnswerSets(const Emit &emit)
                             u"Amy Lin,"_s,       u"  Amy Lin  "_s,     u"\u3000Amy Lin\u3000"_s, u"Amy\u00A0Lin"_s,
                             u"\tAmy Lin\t"_s,    u"Amy  Lin"_s,        u"Chen Yi-Ling"_s,    u"Mary-Jane O'Brien"_s,
                             u"Jean McDonald"_s,  u"陳怡玲"_s,           u"Amy Lin 😀"_s,      u"Lin, Amy"_s,
-                            u"Amy"_s,            u"   "_s};
+                            u"Amy"_s,            u"   "_s,              u"Amy Lin 林怡玲"_s,   u"林怡玲 Amy"_s,
+                            u"Amy Lin (林怡玲)"_s, u"Amy3"_s,            u"Dr. Amy Lin"_s,     u"amy-lin"_s};
     for (const QString &name : names) {
         BasicAnswers a = base;
         a.name = name;
@@ -275,7 +373,11 @@ void basicAnswerSets(const Emit &emit)
                               u"輔仁大學,"_s,
                               u"輔仁大學, Fu Jen Catholic University"_s,
                               u"輔仁大學,Fu Jen Catholic University."_s,
-                              u"\u3000輔仁大學,Fu Jen Catholic University\u3000"_s};
+                              u"\u3000輔仁大學,Fu Jen Catholic University\u3000"_s,
+                              u"輔仁大學 Fu Jen Catholic University"_s,
+                              u"Fu Jen Catholic University 輔仁大學"_s,
+                              u"ntu"_s,
+                              u"National Taiwan University (NTU)"_s};
     for (const QString &school : schools) {
         BasicAnswers a = base;
         a.school = school;
@@ -289,7 +391,10 @@ void basicAnswerSets(const Emit &emit)
                              u"Computer Science."_s,
                              u"外文系，Department of Foreign Languages"_s,
                              u"外文系,Foreign Languages"_s,
-                             u"外文系, Department of Foreign Languages"_s};
+                             u"外文系, Department of Foreign Languages"_s,
+                             u"資工系 Computer Science"_s,
+                             u"department of computer science"_s,
+                             u"Computer Science and Information Engineering"_s};
     for (const QString &major : majors) {
         BasicAnswers a = base;
         a.major = major;
@@ -339,6 +444,17 @@ ComputerAnswers computerSkills(const QList<int> &document, const QList<int> &pro
     return a;
 }
 
+// The names of programs the user typed, as the paragraph holds them.
+QStringList softwareNames(const ComputerAnswers &answers)
+{
+    QStringList names;
+    for (const QString &typed : answers.documentSoftware)
+        names += AnswerNormaliser::list(typed);
+    for (const QString &typed : answers.imageSoftware)
+        names += AnswerNormaliser::list(typed);
+    return names;
+}
+
 // Every choice of one to three of the skills.
 QList<QList<int>> upToThree(const QList<int> &skills)
 {
@@ -367,7 +483,7 @@ void computerAnswerSets(const Emit &emit)
 {
     const auto add = [&emit](const QString &label, const ComputerAnswers &answers) {
         if (dialogAccepts(answers))
-            emit({u"computer"_s, label, composeComputer(answers, lowPicks), {}});
+            emit({u"computer"_s, label, composeComputer(answers, lowPicks), softwareNames(answers)});
     };
     const auto label = [](const QList<int> &d, const QList<int> &p, const QList<int> &i) {
         return u"document "_s + listText(d) + u" programming "_s + listText(p) + u" visual "_s + listText(i);
@@ -434,6 +550,15 @@ void computerAnswerSets(const Emit &emit)
         two.imageSoftware[1] = typed;
         two.imageSoftware[3] = u"Blender"_s;
         add(u"visual {1,3} software \""_s + typed + u"\", \"Blender\""_s, two);
+        // The same typed into the boxes beside the document skills.
+        for (const QList<int> &d : {QList<int>{6}, QList<int>{7, 8}, QList<int>{6, 9, 0}}) {
+            ComputerAnswers document = computerSkills(d, {}, {});
+            for (int skill : d) {
+                if (!document.documentSoftware[std::size_t(skill)].isEmpty())
+                    document.documentSoftware[std::size_t(skill)] = typed;
+            }
+            add(u"document "_s + listText(d) + u" software \""_s + typed + u'"', document);
+        }
     }
 }
 
@@ -495,8 +620,9 @@ void languageAnswerSets(const Emit &emit)
         }
     }
     // Scores as typed.
-    const QStringList toeicScores{u""_s, u"850."_s, u" 850 "_s, u"850分"_s, u"5000"_s, u"0"_s, u"990.0"_s, u"８５０"_s};
-    const QStringList toeflScores{u""_s, u"90."_s, u"200"_s, u" 90 "_s, u"0"_s};
+    const QStringList toeicScores{u""_s,      u"850."_s, u" 850 "_s, u"850分"_s, u"5000"_s, u"0"_s,
+                                  u"990.0"_s, u"８５０"_s, u"10"_s,    u"990"_s,   u"9"_s,    u"455.5"_s};
+    const QStringList toeflScores{u""_s, u"90."_s, u"200"_s, u" 90 "_s, u"0"_s, u"120"_s, u"121"_s, u"1"_s};
     for (int certificates : {0b0001, 0b0011, 0b0101, 0b1111}) {
         for (const QString &score : toeicScores) {
             LanguageAnswers a = withRatings(80, certificates);
@@ -595,24 +721,6 @@ const QHash<QString, QString> &allowList()
     static const QHash<QString, QString> list{
         {u"\"Never give up\" is my motto."_s,
          u"a quoted phrase as the subject; the parser takes a quotation only as an object"_s},
-        {u"Allow me to briefly introduce the computer skills which I have."_s,
-         u"an object relative clause that ends in \"have\" (\"the books which I have\" fails too)"_s},
-        {u"Here are some computer skills that I have."_s,
-         u"an object relative clause that ends in \"have\" (\"the skills that I have learned\" links)"_s},
-        {u"Thanks for your consideration."_s,
-         u"the parser has \"Thanks\" only as a verb (\"Thank you for…\" links)"_s},
-        {u"The strongest and most obvious point of my computer ability is systems analysis."_s,
-         u"two superlatives joined by \"and\" before a noun"_s},
-        {u"I am a dependable person, almost a workaholic, who is fully devoted to the job."_s,
-         u"an appositive noun phrase after \"almost\""_s},
-        {u"I am also flexible, able to change my approach quickly when priorities shift or a better method comes along."_s,
-         u"an adjective phrase set off by a comma (\"flexible, able to…\")"_s},
-        {u"I am also patient, willing to spend time listening to customers and colleagues before reaching a conclusion."_s,
-         u"an adjective phrase set off by a comma (\"patient, willing to…\")"_s},
-        {u"I believe that sincere effort always pays off, and I never leave a job half done."_s,
-         u"\"half done\" as the complement of \"leave\" (\"leave a job unfinished\" links)"_s},
-        {u"Nothing makes me happier than completing a difficult assignment and enjoying the sense of achievement it brings."_s,
-         u"a gerund after \"than\", and a relative clause without \"that\" (\"the sense of achievement it brings\")"_s},
     };
     return list;
 }
@@ -632,11 +740,12 @@ struct Origin
 
 // A name of several capitalised words reads as one word to the parser (its
 // words joined by hyphens), which otherwise takes some of them for common
-// words ("Yuan", a currency). Names typed carelessly (in small letters, with
-// a point) stay as they are.
+// words ("Yuan", a currency) or does not know them ("3ds Max"). Names typed
+// carelessly (in small letters, with a point) stay as they are.
 QString withNamesAsOneWord(QString text, const QStringList &names)
 {
-    static const QRegularExpression capitalisedWords(uR"(^\p{Lu}[\p{L}'\-]*(?: \p{Lu}[\p{L}'\-]*)+$)"_s);
+    static const QRegularExpression capitalisedWords(
+        uR"(^[\p{Lu}\d][\p{L}\d'\-]*(?: [\p{Lu}\d][\p{L}\d'\-]*)+$)"_s);
     for (const QString &name : names) {
         if (capitalisedWords.match(name).hasMatch())
             text.replace(name, QString(name).replace(u' ', u'-'));
@@ -725,15 +834,15 @@ bool holdsChinese(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
-// What the product promises beyond grammar: the basic step writes names,
-// schools and majors in English, no answer brings a symbol that prints as an
-// empty box, and weights and heights are whole pounds and inches.
-QStringList productFindings(const QString &sentence, const QString &composer)
+// What the product promises beyond grammar: no answer brings a symbol that
+// prints as an empty box, and weights and heights are whole pounds and
+// inches. (A name, school or major of Chinese only is refused by the basic
+// step; Chinese typed beside the English stays the user's words, and the
+// report lists where it shows.)
+QStringList productFindings(const QString &sentence)
 {
     static const QRegularExpression fraction(uR"(\d\.\d+ (?:pounds?|feet|foot|inch(?:es)?)\b)"_s);
     QStringList found;
-    if (composer == u"basic"_s && holdsChinese(sentence))
-        found.append(u"gate: Chinese where the basic step needs English"_s);
     for (QChar c : sentence) {
         if (c.isSurrogate() || c.category() == QChar::Symbol_Other) {
             found.append(u"gate: a symbol that prints as an empty box"_s);
@@ -872,7 +981,7 @@ private Q_SLOTS:
             causes.append(u"lint: "_s + SentenceLint::describe(finding.kind));
         causes.removeDuplicates();
         const Origin origin = composedSentences().origins.value(sentence);
-        causes += productFindings(sentence, origin.composer);
+        causes += productFindings(sentence);
         const GrammarCheck check = GrammarChecker::english().check(origin.parsed);
         if (!check.isLinked() && !allowList().contains(sentence))
             causes.append(unlinkedText(origin.parsed, check));
@@ -890,13 +999,16 @@ private Q_SLOTS:
     // writes any more, goes.
     void allowListIsCurrent()
     {
+        QStringList stale;
         for (auto it = allowList().cbegin(); it != allowList().cend(); ++it) {
-            QVERIFY2(!it.value().isEmpty(), qPrintable(u"no reason given: "_s + it.key()));
-            QVERIFY2(composedSentences().origins.contains(it.key()),
-                     qPrintable(u"no answer set writes this sentence any more: "_s + it.key()));
-            QVERIFY2(!GrammarChecker::english().check(composedSentences().origins.value(it.key()).parsed).isLinked(),
-                     qPrintable(u"the parser links this sentence now: "_s + it.key()));
+            if (it.value().isEmpty())
+                stale.append(u"no reason given: "_s + it.key());
+            else if (!composedSentences().origins.contains(it.key()))
+                stale.append(u"no answer set writes this sentence any more: "_s + it.key());
+            else if (GrammarChecker::english().check(composedSentences().origins.value(it.key()).parsed).isLinked())
+                stale.append(u"the parser links this sentence now: "_s + it.key());
         }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u'\n')));
     }
 };
 
