@@ -377,7 +377,9 @@ void basicAnswerSets(const Emit &emit)
                               u"輔仁大學 Fu Jen Catholic University"_s,
                               u"Fu Jen Catholic University 輔仁大學"_s,
                               u"ntu"_s,
-                              u"National Taiwan University (NTU)"_s};
+                              u"National Taiwan University (NTU)"_s,
+                              u"National Central Univ."_s,
+                              u"NCU"_s};
     for (const QString &school : schools) {
         BasicAnswers a = base;
         a.school = school;
@@ -394,7 +396,10 @@ void basicAnswerSets(const Emit &emit)
                              u"外文系, Department of Foreign Languages"_s,
                              u"資工系 Computer Science"_s,
                              u"department of computer science"_s,
-                             u"Computer Science and Information Engineering"_s};
+                             u"Computer Science and Information Engineering"_s,
+                             u"Dept. of Computer Science"_s,
+                             u"English"_s,
+                             u"Department of English"_s};
     for (const QString &major : majors) {
         BasicAnswers a = base;
         a.major = major;
@@ -403,7 +408,8 @@ void basicAnswerSets(const Emit &emit)
     const QStringList minors{u"無,none"_s, u"無"_s,     u"none"_s,       u"None"_s,        u"N/A"_s,
                              u"n/a"_s,     u"-"_s,      u"—"_s,          u"－"_s,          u"無, none"_s,
                              u" 無,none"_s, u"無，none"_s, u"無,None"_s,    u"無,N/A"_s,      u"無,"_s,
-                             u""_s,        u"Economics"_s, u"經濟系, Department of Economics"_s, u"經濟系,Economics."_s};
+                             u""_s,        u"Economics"_s, u"經濟系, Department of Economics"_s, u"經濟系,Economics."_s,
+                             u"經濟系"_s,  u"economics"_s, u"Dept. of Economics"_s, u"Economics & Finance"_s};
     for (const QString &minor : minors) {
         BasicAnswers a = base;
         a.minor = minor;
@@ -541,7 +547,9 @@ void computerAnswerSets(const Emit &emit)
                                u"Photoshop and Illustrator"_s, u"Photoshop; Illustrator"_s, u"  "_s,
                                u"Blender."_s,              u"photoshop"_s,              u"小畫家"_s,
                                u"Figma, Canva, Figma"_s,   u"Photoshop, , Illustrator"_s, u"Photoshop,"_s,
-                               u"Photoshop"_s,             u"\u3000Figma\u3000"_s};
+                               u"Photoshop"_s,             u"\u3000Figma\u3000"_s,     u"none"_s,
+                               u"無"_s,                    u"Microsoft Word 2019"_s,    u"Word/Excel"_s,
+                               u"Google Docs & Sheets"_s,  u"Adobe Premiere Pro"_s,     u"Final Cut Pro, iMovie"_s};
     for (const QString &typed : software) {
         ComputerAnswers one = computerSkills({}, {}, {1});
         one.imageSoftware[1] = typed;
@@ -639,7 +647,8 @@ void languageAnswerSets(const Emit &emit)
     }
     // Other certificates as typed.
     const QStringList others{u"JLPT N2"_s, u"JLPT N2."_s, u"jlpt n2"_s, u"日檢N2"_s, u"  "_s, u"JLPT N2, TOPIK 3"_s,
-                             u"\u3000JLPT N2\u3000"_s};
+                             u"\u3000JLPT N2\u3000"_s, u"無"_s, u"none"_s, u"N/A"_s, u"TOEIC 850"_s,
+                             u"JLPT N2 and TOPIK 3"_s, u"JLPT N2、TOPIK 3、HSK 4"_s};
     for (int certificates : {0b0000, 0b0001}) {
         for (const QString &other : others) {
             LanguageAnswers a = withRatings(80, certificates);
@@ -664,7 +673,9 @@ void languageAnswerSets(const Emit &emit)
     const QStringList languages{u"korean"_s,          u"Korean."_s,         u"Korean, French"_s, u"Korean、French"_s,
                                 u"Korean，French"_s,  u"Korean and French"_s, u"Korean; French"_s, u"Japanese"_s,
                                 u"japanese"_s,        u"  "_s,              u"\u3000"_s,         u"韓文"_s,
-                                u"Korean, Korean"_s,  u"Korean and Korean"_s, u" Korean "_s,     u"Korean,"_s};
+                                u"Korean, Korean"_s,  u"Korean and Korean"_s, u" Korean "_s,     u"Korean,"_s,
+                                u"English"_s,         u"english, korean"_s, u"Taiwanese"_s,     u"Mandarin Chinese"_s,
+                                u"無"_s,              u"none"_s,            u"Japanese, Korean"_s, u"French, Italian, Thai"_s};
     const QList<std::array<int, 4>> rated{{Skip, Skip, Skip, Skip},
                                           {Proficient, Skip, Skip, Skip},
                                           {Average, Skip, Skip, Skip},
@@ -721,6 +732,14 @@ const QHash<QString, QString> &allowList()
     static const QHash<QString, QString> list{
         {u"\"Never give up\" is my motto."_s,
          u"a quoted phrase as the subject; the parser takes a quotation only as an object"_s},
+        {u"Besides English, I speak Japanese, as well as some Taiwanese."_s,
+         u"a language typed by the user; the parser has \"Taiwanese\" only as an adjective (\"some Cantonese\" and \"some Hokkien\" link)"_s},
+        {u"Besides English, I speak some Taiwanese."_s,
+         u"a language typed by the user; the parser has \"Taiwanese\" only as an adjective (\"some Cantonese\" and \"some Hokkien\" link)"_s},
+        {u"I speak Japanese, as well as some Taiwanese."_s,
+         u"a language typed by the user; the parser has \"Taiwanese\" only as an adjective (\"some Cantonese\" and \"some Hokkien\" link)"_s},
+        {u"I speak some Taiwanese."_s,
+         u"a language typed by the user; the parser has \"Taiwanese\" only as an adjective (\"some Cantonese\" and \"some Hokkien\" link)"_s},
     };
     return list;
 }
