@@ -13,6 +13,8 @@ packages=(
   python3-pyftpdlib curl
   libhunspell-dev
   hunspell-en-us
+  liblink-grammar-dev
+  link-grammar-dictionaries-en
   poppler-utils
   qt6-tools-dev
   libqt6opengl6-dev

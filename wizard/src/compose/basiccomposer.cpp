@@ -5,6 +5,7 @@
 #include "closingcomposer.h"
 #include "wizardrun.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -45,10 +46,13 @@ struct Named
 Named named(const AnswerNormaliser::NamedEntry &entry, bool isDepartment)
 {
     QString english = AnswerNormaliser::capitalised(entry.english, Capitals::Title);
-    // A department reads as its subject: "a degree in Foreign Languages".
-    static const QString department = u"Department of "_s;
-    if (isDepartment && english.startsWith(department, Qt::CaseInsensitive) && english.size() > department.size())
-        english = english.mid(department.size());
+    // A department reads as its subject: "a degree in Foreign Languages",
+    // also when typed short ("Dept. of Economics"), whose point would
+    // otherwise stand inside the sentence.
+    static const QRegularExpression department(u"^(?:Department|Dept\\.?) of (?=\\S)"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (isDepartment)
+        english.remove(department);
     // The English the sentence writes stands beside the Chinese name, so that
     // a reader sees when the two do not name the same thing.
     QString reading = english;

@@ -251,10 +251,11 @@ ComposedText programmingSentences(const ComputerAnswers &answers)
         else
             text.add(u" I am also "_s + familiar, ComposedText::reading(u"我也熟悉%1等資料庫系統。"_s, {answers.database}));
     }
-    text.add(u" I have taken part in several software projects."_s,
-             u"我參與過好幾個軟體專案。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
+    // The skills first, then the experience that shows them.
     if (on(SystemAnalysis))
         text.add(u" My greatest strength is systems analysis."_s, u"我最大的強項是系統分析。"_s);
+    text.add(u" I have taken part in several software projects."_s,
+             u"我參與過好幾個軟體專案。"_s + QString::fromUtf16(SentenceBanks::FixedClaimNote));
     return text;
 }
 

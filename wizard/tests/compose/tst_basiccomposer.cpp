@@ -168,6 +168,10 @@ private Q_SLOTS:
         a.school = u"  國立中央大學 , National Central University "_s;
         a.major = u"department of foreign languages"_s;
         QTest::newRow("spaces trimmed, department in lower case") << a << 1 << amyLinText;
+        a.major = u"Dept. of Foreign Languages"_s;
+        QTest::newRow("department typed short") << a << 1 << amyLinText;
+        a.major = u"外文系,dept of foreign languages"_s;
+        QTest::newRow("department typed short without a point") << a << 1 << amyLinText;
         a.school = u"國立臺灣大學 National Taiwan University"_s;
         a.major = u"外文系，Department of Foreign Languages"_s;
         QTest::newRow("Chinese then English without a comma, full-width comma") << a << 1

@@ -95,8 +95,8 @@ private Q_SLOTS:
             << hereAre + u"I have put a lot of effort into learning office software."_s + crlf + paperOnly;
         QTest::newRow("one page: programming, system analysis alone (mended)")
             << skills({}, {4}) << QList<int>{900, 101}
-            << hereAre + u"I have spent a lot of time learning programming."_s + crlf + experiences
-                   + u" My greatest strength is systems analysis."_s;
+            << hereAre + u"I have spent a lot of time learning programming."_s + crlf
+                   + u"My greatest strength is systems analysis. "_s + experiences;
 
         // Two and three used pages: the placeholders filled in page order, no second pick.
         QTest::newRow("two pages: paperwork and programming (mended)")
@@ -214,13 +214,12 @@ private Q_SLOTS:
         a.highLevelLanguage = u"C#"_s;
         a.webLanguage = u"PHP"_s;
         QTest::newRow("programming: selected entries and systems analysis (mended)")
-            << a << u"In programming, I am skilled in C# and PHP. "_s + experiences
-                   + u" My greatest strength is systems analysis."_s;
+            << a << u"In programming, I am skilled in C# and PHP. My greatest strength is systems analysis. "_s
+                   + experiences;
         a = skills({}, {3, 4});
         QTest::newRow("programming: database and systems analysis, no items (mended)")
             << a << u"In programming, I am familiar with database systems such as MySQL. "_s
-                   + experiences
-                   + u" My greatest strength is systems analysis."_s;
+                   + u"My greatest strength is systems analysis. "_s + experiences;
 
         QTest::newRow("visual: one skill, singular (mended)")
             << skills({}, {}, {5})

@@ -17,8 +17,9 @@ using namespace Qt::StringLiterals;
 using namespace LanguageComposer;
 
 // The autobiographies of docs/examples/, one per job category, composed from
-// the answers each dialog offers at its first opening: a name typed, the
-// personality box ticked, every hobby ticked, and in the professional step
+// the answers each dialog offers at its first opening: a name typed and the
+// basic entries the dialog leaves unchosen filled in, the personality box
+// ticked, every hobby ticked, and in the professional step
 // the choices listed in docs/examples/README.md with their details left as
 // offered. Run with QUILLORA_WRITE_EXAMPLES=1 to write the files anew after
 // a change of wording, then read them whole before committing them.
