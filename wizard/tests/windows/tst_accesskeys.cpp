@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("expected"); // controls with an access key
         QTest::newRow("hub") << WindowFactory([] { return new FrmGlobalStep; }) << 5;
         QTest::newRow("job") << WindowFactory([this] { return new FrmSelectJob(m_run); }) << 7;
-        QTest::newRow("basic data") << WindowFactory([this] { return new FrmBasicInfo(m_run); }) << 12;
+        QTest::newRow("basic data") << WindowFactory([this] { return new FrmBasicInfo(m_run); }) << 13;
         QTest::newRow("hobbies") << WindowFactory([this] { return new FrmHobby(m_run); }) << 5;
         QTest::newRow("languages") << WindowFactory([this] { return new FrmLanguage(m_run); }) << 16;
         QTest::newRow("computer") << WindowFactory([this] { return new FrmComputerSkill(m_run); }) << 2;

@@ -230,7 +230,7 @@ void TstFrmBasicInfo::firstOpeningShowsTheDesign()
     QCOMPARE(units->style(), 2);
     QCOMPARE(units->currentIndex(), 0);
     auto *leaveOut = control<Controls::CheckBox>(dialog, u"chkLeaveOutBody"_s);
-    QCOMPARE(leaveOut->caption(), u"不寫身高體重"_s);
+    QCOMPARE(leaveOut->caption(), u"不寫身高體重(&L)"_s);
     QVERIFY(!leaveOut->isChecked());
 
     auto *check = control<Controls::CheckBox>(dialog, u"chkPersonality"_s);
@@ -575,7 +575,7 @@ void TstFrmBasicInfo::enterConfirms()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(messages.count(), 0);
-    QVERIFY(m_run.basic.text().contains(u"from Harvard, majoring in Law."_s));
+    QVERIFY2(m_run.basic.text().contains(u"from Harvard with a degree in Law."_s), qPrintable(m_run.basic.text()));
 }
 
 void TstFrmBasicInfo::reopeningShowsTheEntriesTypedBefore()
